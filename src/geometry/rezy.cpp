@@ -12,9 +12,15 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-double stupne_na_rad(double a) { return a * PI / 180.0; }
+double stupne_na_rad(double a)
+{
+    return a * PI / 180.0;
+}
 
-double dlzka(double x, double y) { return std::hypot(x, y); }
+double dlzka(double x, double y)
+{
+    return std::hypot(x, y);
+}
 
 // Signed angle from u to v in radians, in [-pi, pi].
 double uhol_medzi(double ux, double uy, double vx, double vy)
@@ -183,8 +189,9 @@ std::optional<Chod> _chod(const std::vector<Usecka> &rozd, const std::vector<Hra
                 const Bod c = smer_i == 0 ? Bod{s.x2, s.y2} : Bod{s.x1, s.y1};
                 if (!blizko(a, cur))
                     continue;
-                if (std::abs(a.y - c.y) < tol &&
-                    std::any_of(zakaz_y.begin(), zakaz_y.end(), [&](double y) { return std::abs(a.y - y) < tol; }))
+                if (std::abs(a.y - c.y) < tol && std::any_of(zakaz_y.begin(), zakaz_y.end(), [&](double y) {
+                        return std::abs(a.y - y) < tol;
+                    }))
                     continue;
                 const Bod d = smer(c.x - a.x, c.y - a.y);
                 kand.push_back(Kandidat{false, int(i), c, 0.0, std::nullopt, d, d});
@@ -208,9 +215,15 @@ std::optional<Chod> _chod(const std::vector<Usecka> &rozd, const std::vector<Hra
         if (kand.empty())
             return std::nullopt;
 
-        std::vector<double> otocky(kand.size());
-        for (size_t k = 0; k < kand.size(); ++k)
-            otocky[k] = uhol_medzi(smer_prichodu.x, smer_prichodu.y, kand[k].d_odchod.x, kand[k].d_odchod.y);
+        // A zero direction on either side is no turn at all (tested explicitly:
+        // atan2 of signed zeros could give pi and look like a reversal).
+        std::vector<double> otocky(kand.size(), 0.0);
+        const bool bez_smeru = smer_prichodu.x == 0.0 && smer_prichodu.y == 0.0;
+        for (size_t k = 0; k < kand.size(); ++k) {
+            const Bod d = kand[k].d_odchod;
+            if (!bez_smeru && (d.x != 0.0 || d.y != 0.0))
+                otocky[k] = uhol_medzi(smer_prichodu.x, smer_prichodu.y, d.x, d.y);
+        }
         std::vector<size_t> dopredu;
         for (size_t k = 0; k < kand.size(); ++k)
             if (std::abs(std::abs(otocky[k]) - PI) > 0.001)
@@ -413,7 +426,9 @@ Obrys _zluc(const std::vector<Bod> &pts_in, const std::vector<double> &rads_in,
                 continue;
             const Bod C = *stredy[k];
             const double R = std::abs(rads[k]);
-            auto na_kruhu = [&](Bod q) { return std::abs(dlzka(q.x - C.x, q.y - C.y) - R) <= 0.02 * R + tol; };
+            auto na_kruhu = [&](Bod q) {
+                return std::abs(dlzka(q.x - C.x, q.y - C.y) - R) <= 0.02 * R + tol;
+            };
             if (k > 0 && !stredy[k - 1] && !zlozena[k - 1] && na_kruhu(pts[k - 1]) &&
                 !tecna_usecka(pts[k - 1], pts[k], C, rads[k], false)) {
                 zalom[k] = zalom[k] || so_zlomom(pts[k - 1], pts[k], C, rads[k], false);
@@ -604,7 +619,8 @@ KoncePohladu koniec_v_pohlade(const std::vector<Usecka> &segs, double /*x0*/, do
 // ---------------------------------------------------------------------------
 // Conversion into real millimetres
 
-std::optional<Obrys> prevod_body(const Obrys &body, const PrevodX &fx, const PrevodY &fy, double s, bool obrat)
+std::optional<Obrys> prevod_body(const Obrys &body, const PrevodX &fx, const PrevodY &fy, double s,
+                                 bool obrat)
 {
     Obrys out;
     out.reserve(body.size());
@@ -633,8 +649,8 @@ std::optional<Obrys> prevod_body(const Obrys &body, const PrevodX &fx, const Pre
     return out;
 }
 
-std::optional<Obrys> prevod_obrys(const Obrys &body, const PrevodX &fx, const PrevodY &fy, double s, bool obrat,
-                                  int des)
+std::optional<Obrys> prevod_obrys(const Obrys &body, const PrevodX &fx, const PrevodY &fy, double s,
+                                  bool obrat, int des)
 {
     Obrys out;
     out.reserve(body.size());
@@ -742,8 +758,10 @@ Obrys obluky_v_obryse(const Obrys &pts, double tol)
             std::vector<double> vnutro;
             for (size_t j = 1; j + 1 < len; ++j)
                 vnutro.push_back(turn[idx[j]]);
-            const bool vsetky_kladne = std::all_of(vnutro.begin(), vnutro.end(), [](double t) { return t > 0; });
-            const bool vsetky_zaporne = std::all_of(vnutro.begin(), vnutro.end(), [](double t) { return t < 0; });
+            const bool vsetky_kladne =
+                std::all_of(vnutro.begin(), vnutro.end(), [](double t) { return t > 0; });
+            const bool vsetky_zaporne =
+                std::all_of(vnutro.begin(), vnutro.end(), [](double t) { return t < 0; });
             const bool v_medziach = std::all_of(vnutro.begin(), vnutro.end(), [](double t) {
                 return std::abs(t) >= 1.0 && std::abs(t) <= 35.0;
             });
@@ -867,7 +885,8 @@ ObrysPlochy obrys_plochy(const std::vector<Usecka> &segs, double /*x0*/, double 
     Bod start{*std::min_element(dole.begin(), dole.end()), y0};
     std::optional<double> vod_dole;
     for (const Usecka &s : prip.rozd) {
-        if (std::abs(s.y1 - y0) < 0.1 * tol && std::abs(s.y2 - y0) < 0.1 * tol && std::abs(s.x1 - s.x2) >= tol) {
+        if (std::abs(s.y1 - y0) < 0.1 * tol && std::abs(s.y2 - y0) < 0.1 * tol &&
+            std::abs(s.x1 - s.x2) >= tol) {
             const double m = std::min(s.x1, s.x2);
             if (!vod_dole || m < *vod_dole)
                 vod_dole = m;
@@ -876,7 +895,8 @@ ObrysPlochy obrys_plochy(const std::vector<Usecka> &segs, double /*x0*/, double 
     if (vod_dole)
         start = Bod{*vod_dole, y0};
 
-    const auto chod = detail::_chod(prip.rozd, prip.hrany_obl, start, Bod{1.0, 0.0}, true, start, tol, {}, true);
+    const auto chod =
+        detail::_chod(prip.rozd, prip.hrany_obl, start, Bod{1.0, 0.0}, true, start, tol, {}, true);
     if (!chod)
         return {};
     Obrys body = detail::_zluc(chod->pts, chod->rads, chod->stredy, tol, y1 - y0, false, mm);

@@ -103,8 +103,8 @@ using KoncePohladu = std::pair<std::optional<Koniec>, std::optional<Koniec>>;
 
 struct ObrysPlochy
 {
-    std::optional<Obrys> body;      // empty: the view has no closed outline
-    std::vector<Usecka> nepouzite;  // split lines the outline did not use
+    std::optional<Obrys> body;     // empty: the view has no closed outline
+    std::vector<Usecka> nepouzite; // split lines the outline did not use
 };
 
 // Conversions of a drawn x / y into real millimetres; fx answers nothing
@@ -155,11 +155,11 @@ Pripravene _priprav(const std::vector<Usecka> &segs, const std::vector<Obluk> &o
 
 struct Chod
 {
-    std::vector<Bod> pts;                 // start, then the far end of every walked edge
-    std::vector<double> rads;             // signed radius per edge, 0.0 straight
+    std::vector<Bod> pts;                   // start, then the far end of every walked edge
+    std::vector<double> rads;               // signed radius per edge, 0.0 straight
     std::vector<std::optional<Bod>> stredy; // arc centre per edge
-    std::set<int> used_useky;             // consumed indices of rozd
-    std::set<int> used_obluky;            // consumed indices of hrany_obl
+    std::set<int> used_useky;               // consumed indices of rozd
+    std::set<int> used_obluky;              // consumed indices of hrany_obl
 };
 std::optional<Chod> _chod(const std::vector<Usecka> &rozd, const std::vector<HranaOblukova> &hrany_obl,
                           Bod start, Bod d_in, bool doprava, Bod ciel, double tol,

@@ -22,7 +22,10 @@ inline void PrintTo(const Usecka &s, std::ostream *os)
 {
     *os << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
 }
-inline void PrintTo(const Bod &b, std::ostream *os) { *os << "(" << b.x << ", " << b.y << ")"; }
+inline void PrintTo(const Bod &b, std::ostream *os)
+{
+    *os << "(" << b.x << ", " << b.y << ")";
+}
 
 } // namespace rezy
 
@@ -30,8 +33,14 @@ namespace test_pomoc {
 
 using namespace rezy;
 
-inline BodObrysu B(double x, double y, double r = 0.0) { return BodObrysu{x, y, r, std::nullopt}; }
-inline BodObrysu BU(double x, double y, double r, double ukos) { return BodObrysu{x, y, r, ukos}; }
+inline BodObrysu B(double x, double y, double r = 0.0)
+{
+    return BodObrysu{x, y, r, std::nullopt};
+}
+inline BodObrysu BU(double x, double y, double r, double ukos)
+{
+    return BodObrysu{x, y, r, ukos};
+}
 
 // Closed polygon of straight lines through the given corners.
 inline std::vector<Usecka> mnohouholnik(const std::vector<Bod> &rohy)

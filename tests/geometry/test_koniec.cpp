@@ -56,7 +56,10 @@ TEST(KoniecVPohlade, TabulkaPravychKoncov)
         Ocakavany pravy;
     };
     const std::vector<Pripad> pripady = {
-        {"obdlznik", pohlad(100, 100, {{100, 0, 100, 20}}), {}, {ROVNY, 0.0, 100, 100, Obrys{B(100, 0), B(100, 20)}}},
+        {"obdlznik",
+         pohlad(100, 100, {{100, 0, 100, 20}}),
+         {},
+         {ROVNY, 0.0, 100, 100, Obrys{B(100, 0), B(100, 20)}}},
         {"zvisla ciara na dva kusy",
          pohlad(100, 100, {{100, 0, 100, 8}, {100, 8, 100, 20}}),
          {},
@@ -90,10 +93,10 @@ TEST(KoniecVPohlade, TabulkaPravychKoncov)
          {},
          {LOMENY, 0.0, 100, 95, Obrys{B(100, 0), B(100, 15), B(95, 20)}}},
         {"vyrez v konci",
-         pohlad(100, 100, {{100, 0, 100, 5}, {100, 5, 90, 5}, {90, 5, 90, 15}, {90, 15, 100, 15}, {100, 15, 100, 20}}),
+         pohlad(100, 100,
+                {{100, 0, 100, 5}, {100, 5, 90, 5}, {90, 5, 90, 15}, {90, 15, 100, 15}, {100, 15, 100, 20}}),
          {},
-         {LOMENY, 0.0, 100, 100,
-          Obrys{B(100, 0), B(100, 5), B(90, 5), B(90, 15), B(100, 15), B(100, 20)}}},
+         {LOMENY, 0.0, 100, 100, Obrys{B(100, 0), B(100, 5), B(90, 5), B(90, 15), B(100, 15), B(100, 20)}}},
         {"zaobleny polkruhom",
          pohlad(100, 100, {}),
          {{100, 10, 10, 270, 90}},
@@ -134,9 +137,13 @@ TEST(KoniecVPohlade, ValcovyRezPrepocitaPolomer)
     // the inner vertices of a 16-gon, the outer sides run to the corners.
     const double a = 22.5 * std::numbers::pi / 180.0;
     const Bod v{532.5 - 39 * std::cos(a), 39 * std::sin(a)};
-    const std::vector<Usecka> segs = {{0, -25, 503.2, -25}, {0, 25, 503.2, 25},       {0, -25, 0, 25},
-                                      {503.2, -25, v.x, -v.y}, {v.x, v.y, 503.2, 25}};
-    const auto [lavy, pravy] = koniec_v_pohlade(segs, 0, 503.2, -25, 25, 0.05, {{532.5, 0, 39, 157.5, 202.5}});
+    const std::vector<Usecka> segs = {{0, -25, 503.2, -25},
+                                      {0, 25, 503.2, 25},
+                                      {0, -25, 0, 25},
+                                      {503.2, -25, v.x, -v.y},
+                                      {v.x, v.y, 503.2, 25}};
+    const auto [lavy, pravy] =
+        koniec_v_pohlade(segs, 0, 503.2, -25, 25, 0.05, {{532.5, 0, 39, 157.5, 202.5}});
     ASSERT_TRUE(pravy);
     EXPECT_EQ(pravy->typ, LOMENY);
     ASSERT_TRUE(pravy->body);
@@ -151,8 +158,8 @@ TEST(KoniecVPohlade, ValcovyRezPrepocitaPolomer)
 TEST(KoniecVPohlade, MedzeraVlavoNeovplyvniPravyKoniec)
 {
     // The left end has a gap wider than tol; the right end still reads.
-    const std::vector<Usecka> segs = {{0, 0, 0, 9}, {0, 10, 0, 20}, {0, 0, 100, 0}, {0, 20, 95, 20},
-                                      {100, 0, 100, 15}, {100, 15, 95, 20}};
+    const std::vector<Usecka> segs = {{0, 0, 0, 9},    {0, 10, 0, 20},    {0, 0, 100, 0},
+                                      {0, 20, 95, 20}, {100, 0, 100, 15}, {100, 15, 95, 20}};
     const auto [lavy, pravy] = koniec_v_pohlade(segs, 0, 100, 0, 20);
     porovnaj(lavy, {std::nullopt, 0.0, 0, 0, std::nullopt}, "lavy");
     porovnaj(pravy, {LOMENY, 0.0, 100, 95, Obrys{B(100, 0), B(100, 15), B(95, 20)}}, "pravy");

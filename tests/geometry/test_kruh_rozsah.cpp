@@ -6,7 +6,8 @@ using namespace test_pomoc;
 
 TEST(Kruh3, KruhCezTriBody)
 {
-    for (const auto &[a, b, c] : {std::tuple{Bod{0, 0}, Bod{1, 1}, Bod{2, 0}}, std::tuple{Bod{0, 0}, Bod{2, 0}, Bod{1, 1}}}) {
+    for (const auto &[a, b, c] :
+         {std::tuple{Bod{0, 0}, Bod{1, 1}, Bod{2, 0}}, std::tuple{Bod{0, 0}, Bod{2, 0}, Bod{1, 1}}}) {
         const auto k = detail::_kruh3(a, b, c);
         ASSERT_TRUE(k);
         EXPECT_NEAR(k->cx, 1.0, 1e-12);
@@ -51,7 +52,9 @@ TEST(Rozsah, TabulkaObrysov)
         {"ccw nadol", {B(0, 0, 5.0), B(10, 0)}, {0, 10, -5, 0}},
         {"cw nahor", {B(0, 0, -5.0), B(10, 0)}, {0, 10, 0, 5}},
         {"polomer kratsi ako polovica tetivy", {B(0, 0, 4.0), B(10, 0)}, {0, 10, 0, 0}},
-        {"zaobleny roh medzi osami", {B(0, 0), B(100, 0), B(100, 40, 20.0), B(80, 60), B(0, 60)}, {0, 100, 0, 60}},
+        {"zaobleny roh medzi osami",
+         {B(0, 0), B(100, 0), B(100, 40, 20.0), B(80, 60), B(0, 60)},
+         {0, 100, 0, 60}},
         {"jeden bod", {B(3, 4, 7.0)}, {3, 3, 4, 4}},
         // The last point's radius belongs to the edge back to the first point.
         {"uzatvaracia hrana", {B(-10, 0), B(10, 0, -10.0)}, {-10, 10, -10, 0}},

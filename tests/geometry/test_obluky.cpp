@@ -81,7 +81,8 @@ TEST(OblukyVObryse, NulovyUkosNieJeUkos)
         b.ukos = 0.0;
     const Obrys r = obluky_v_obryse(o);
     // The rebuilt point loses its fourth value, the others keep theirs.
-    EXPECT_TRUE(rovnake_obrysy(r, {BU(0, 0, 0, 0), BU(100, 0, 0, 0), B(100, 33, 15), BU(85, 48, 0, 0), BU(0, 48, 0, 0)}));
+    EXPECT_TRUE(rovnake_obrysy(
+        r, {BU(0, 0, 0, 0), BU(100, 0, 0, 0), B(100, 33, 15), BU(85, 48, 0, 0), BU(0, 48, 0, 0)}));
 }
 
 TEST(OblukyVObryse, PolkruhovyVyrezVHornejHrane)
@@ -93,7 +94,8 @@ TEST(OblukyVObryse, PolkruhovyVyrezVHornejHrane)
     }
     o.push_back(B(40, 48));
     o.push_back(B(0, 48));
-    EXPECT_TRUE(rovnake_obrysy(obluky_v_obryse(o), {B(0, 0), B(100, 0), B(100, 48), B(60, 48, -10), B(40, 48), B(0, 48)}));
+    EXPECT_TRUE(rovnake_obrysy(obluky_v_obryse(o),
+                               {B(0, 0), B(100, 0), B(100, 48), B(60, 48, -10), B(40, 48), B(0, 48)}));
 }
 
 TEST(OblukyVObryse, KruhovaDoskaZDvanastuholnika)
@@ -131,8 +133,8 @@ TEST(OblukyVObryse, ZaokruhleniePolomeru)
 
 TEST(OblukyVObryse, ExistujuciOblukOstava)
 {
-    const Obrys o = {B(0, 0),    B(85, 0, 15), B(100, 15),  B(100, 44), B(99.7, 45.5),
-                     B(98.8, 46.8), B(97.5, 47.7), B(96, 48), B(0, 48)};
+    const Obrys o = {B(0, 0),       B(85, 0, 15),  B(100, 15), B(100, 44), B(99.7, 45.5),
+                     B(98.8, 46.8), B(97.5, 47.7), B(96, 48),  B(0, 48)};
     EXPECT_TRUE(rovnake_obrysy(obluky_v_obryse(o),
                                {B(0, 0), B(85, 0, 15), B(100, 15), B(100, 44, 4), B(96, 48), B(0, 48)}));
 }
@@ -144,7 +146,8 @@ TEST(OblukyVObryse, PrvyBodVnutriBehu)
     Obrys o;
     for (size_t i = 0; i < d.size(); ++i)
         o.push_back(d[(i + 4) % d.size()]);
-    EXPECT_TRUE(rovnake_obrysy(obluky_v_obryse(o), {B(85, 48), B(0, 48), B(0, 0), B(100, 0), B(100, 33, 15)}));
+    EXPECT_TRUE(
+        rovnake_obrysy(obluky_v_obryse(o), {B(85, 48), B(0, 48), B(0, 0), B(100, 0), B(100, 33, 15)}));
 }
 
 TEST(OblukyVObryse, BehNadPolkruhMaStrednyBod)
@@ -160,7 +163,8 @@ TEST(OblukyVObryse, BehNadPolkruhMaStrednyBod)
         o.push_back(B(p.x, p.y));
     o.push_back(B(0, kruh.back().y));
     const Obrys r = obluky_v_obryse(o);
-    EXPECT_TRUE(rovnake_obrysy(r, {o[0], B(kruh[0].x, kruh[0].y, 20), B(kruh[4].x, kruh[4].y, 20), o[8], o[9]}));
+    EXPECT_TRUE(
+        rovnake_obrysy(r, {o[0], B(kruh[0].x, kruh[0].y, 20), B(kruh[4].x, kruh[4].y, 20), o[8], o[9]}));
     const Rozsah rz = _rozsah(r);
     EXPECT_NEAR(rz.x_max, 70.0, 1e-9);
     EXPECT_NEAR(rz.y_min, 10.0, 1e-9);

@@ -8,7 +8,10 @@ using namespace test_pomoc;
 
 namespace {
 
-std::vector<Usecka> obdlznik(double y = 0) { return mnohouholnik({{0, y}, {100, y}, {100, 50}, {0, 50}}); }
+std::vector<Usecka> obdlznik(double y = 0)
+{
+    return mnohouholnik({{0, y}, {100, y}, {100, 50}, {0, 50}});
+}
 
 } // namespace
 
@@ -47,7 +50,8 @@ TEST(ObrysPlochy, VyrezVHornejHraneAVystuhaVT)
     // A cut-out in the top edge, and a stiffener line standing on the bottom
     // edge (a T-joint): the outline goes round the cut-out, past the stiffener.
     const std::vector<Usecka> vyrez = {{40, 50, 40, 30}, {40, 30, 60, 30}, {60, 30, 60, 50}};
-    std::vector<Usecka> segs = {{0, 0, 100, 0}, {100, 0, 100, 50}, {100, 50, 60, 50}, {40, 50, 0, 50}, {0, 50, 0, 0}};
+    std::vector<Usecka> segs = {
+        {0, 0, 100, 0}, {100, 0, 100, 50}, {100, 50, 60, 50}, {40, 50, 0, 50}, {0, 50, 0, 0}};
     segs.insert(segs.end(), vyrez.begin(), vyrez.end());
     segs.push_back({80, 0, 80, 20});
     auto r = obrys_plochy(segs, 0, 100, 0, 50);
@@ -89,7 +93,8 @@ TEST(ObrysPlochy, VodorovnaSpodnaCiaraUrcujeRoh)
     ASSERT_TRUE(r.body);
     EXPECT_EQ((*r.body)[0], B(0, 0));
     // A horizontal bottom line shorter than tol does not count either.
-    const std::vector<Usecka> segs3 = mnohouholnik({{0, 0.02}, {5, 0}, {5.03, 0}, {100, 0.04}, {100, 20}, {0, 20}});
+    const std::vector<Usecka> segs3 =
+        mnohouholnik({{0, 0.02}, {5, 0}, {5.03, 0}, {100, 0.04}, {100, 20}, {0, 20}});
     r = obrys_plochy(segs3, 0, 100, 0, 20);
     ASSERT_TRUE(r.body);
     EXPECT_EQ((*r.body)[0], B(0, 0));
@@ -101,7 +106,8 @@ TEST(ObrysPlochy, SpodokJedinyOblukDotykajuciSaHrany)
     const std::vector<Usecka> segs = {{70, 20, 70, 40}, {70, 40, 30, 40}, {30, 40, 30, 20}};
     const auto r = obrys_plochy(segs, 30, 70, 0, 40, 0.05, {{50, 20, 20, 180, 360}});
     ASSERT_TRUE(r.body);
-    EXPECT_TRUE(rovnake_obrysy(*r.body, {B(50, 0, 20), B(70, 20), B(70, 40), B(30, 40), B(30, 20, 20)}, 1e-9));
+    EXPECT_TRUE(
+        rovnake_obrysy(*r.body, {B(50, 0, 20), B(70, 20), B(70, 40), B(30, 40), B(30, 20, 20)}, 1e-9));
     // Drawn already as two arcs meeting at 270 degrees: the same outline.
     const auto r2 = obrys_plochy(segs, 30, 70, 0, 40, 0.05, {{50, 20, 20, 180, 270}, {50, 20, 20, 270, 360}});
     ASSERT_TRUE(r2.body);
@@ -117,7 +123,8 @@ TEST(ObrysPlochy, OblukNadPolkruhVObryse)
     const auto r = obrys_plochy(segs, 0, 30, 0, 20, 0.05, {{20, 10, 10, 270, 180}});
     ASSERT_TRUE(r.body);
     const double h = 10 * std::sqrt(0.5);
-    EXPECT_TRUE(rovnake_obrysy(*r.body, {B(0, 0), B(20, 0, 10), B(20 + h, 10 + h, 10), B(10, 10), B(0, 10)}, 1e-9));
+    EXPECT_TRUE(
+        rovnake_obrysy(*r.body, {B(0, 0), B(20, 0, 10), B(20 + h, 10 + h, 10), B(10, 10), B(0, 10)}, 1e-9));
     EXPECT_EQ(_rozsah(*r.body), (Rozsah{0, 30, 0, 20}));
 }
 
@@ -125,9 +132,10 @@ TEST(ObrysPlochy, ZaoblenyRohSMierkou)
 {
     // Rounded corner drawn as chord, arc and chord (Part of a 1:1 drawing).
     const double a10 = 10 * std::numbers::pi / 180, a80 = 80 * std::numbers::pi / 180;
-    const Bod p10{90 + 10 * std::cos(a10), 40 + 10 * std::sin(a10)}, p80{90 + 10 * std::cos(a80), 40 + 10 * std::sin(a80)};
-    const std::vector<Usecka> segs = {{0, 0, 100, 0}, {100, 0, 100, 40}, {100, 40, p10.x, p10.y}, {p80.x, p80.y, 90, 50},
-                                      {90, 50, 0, 50}, {0, 50, 0, 0}};
+    const Bod p10{90 + 10 * std::cos(a10), 40 + 10 * std::sin(a10)},
+        p80{90 + 10 * std::cos(a80), 40 + 10 * std::sin(a80)};
+    const std::vector<Usecka> segs = {{0, 0, 100, 0},         {100, 0, 100, 40}, {100, 40, p10.x, p10.y},
+                                      {p80.x, p80.y, 90, 50}, {90, 50, 0, 50},   {0, 50, 0, 0}};
     const auto r = obrys_plochy(segs, 0, 100, 0, 50, 0.05, {{90, 40, 10, 10, 80}}, 1.0);
     ASSERT_TRUE(r.body);
     EXPECT_TRUE(rovnake_obrysy(*r.body, {B(0, 0), B(100, 0), B(100, 40, 10), B(90, 50), B(0, 50)}, 1e-9));

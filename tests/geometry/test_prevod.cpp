@@ -31,7 +31,8 @@ TEST(PrevodBody, BodBezRealnehoXZrusiCeluRetaz)
     // Every point is converted, x before y, also after the one that failed.
     EXPECT_EQ(volani_fx, 3);
     EXPECT_EQ(volani_fy, 3);
-    EXPECT_EQ(poradie, (std::vector<std::pair<char, double>>{{'x', 10}, {'y', 0}, {'x', 50}, {'y', 5}, {'x', 90}, {'y', 10}}));
+    EXPECT_EQ(poradie, (std::vector<std::pair<char, double>>{
+                           {'x', 10}, {'y', 0}, {'x', 50}, {'y', 5}, {'x', 90}, {'y', 10}}));
     EXPECT_FALSE(prevod_obrys({B(10, 0), B(50, 5), B(90, 10)}, fx, fy));
 }
 
@@ -59,10 +60,12 @@ TEST(PrevodObrys, ZrkadlenieSUkosom)
 {
     const Obrys kresba = {B(0, 0), BU(10, 0, 0, 30), B(10, 5), B(0, 5)};
     const PrevodX fx = [](double x) -> std::optional<double> { return 10 * x; };
-    auto r = prevod_obrys(kresba, fx, [](double y) { return 50 - 10 * y; }, 10, true, 1);
+    auto r = prevod_obrys(
+        kresba, fx, [](double y) { return 50 - 10 * y; }, 10, true, 1);
     ASSERT_TRUE(r);
     EXPECT_TRUE(rovnake_obrysy(*r, {B(0, 0), BU(100, 0, 0, -30), B(100, 50), B(0, 50)}, 0));
-    r = prevod_obrys(kresba, fx, [](double y) { return 10 * y; }, 10, false, 1);
+    r = prevod_obrys(
+        kresba, fx, [](double y) { return 10 * y; }, 10, false, 1);
     ASSERT_TRUE(r);
     EXPECT_TRUE(rovnake_obrysy(*r, {B(0, 0), BU(100, 0, 0, 30), B(100, 50), B(0, 50)}, 0));
 }
@@ -71,7 +74,8 @@ TEST(PrevodObrys, ZrkadlenieNesiePolomerSHranou)
 {
     // (0,0), (10,0), (10,4) r 2 to (8,6), (0,6) measured from the top (y' = 6 - y).
     const Obrys kresba = {B(0, 0), B(10, 0), B(10, 4, 2), BU(8, 6, 0, 0.0), B(0, 6)};
-    const auto r = prevod_obrys(kresba, IDENT_X, [](double y) { return 6 - y; }, 1, true, 3);
+    const auto r = prevod_obrys(
+        kresba, IDENT_X, [](double y) { return 6 - y; }, 1, true, 3);
     ASSERT_TRUE(r);
     // Reversed, the arc from (8, 0) to (10, 2) keeps +2; the bevel 0 of the top
     // edge, now the bottom edge, stays +0.
@@ -114,7 +118,9 @@ TEST(PrevodObrys, ZaciatokVLavomDolnomRohu)
         Obrys ocak;
     };
     const std::vector<Pripad> pripady = {
-        {"otocenie aj bez zrkadlenia", {B(10, 5), B(0, 5), B(0, 0), B(10, 0)}, {B(0, 0), B(10, 0), B(10, 5), B(0, 5)}},
+        {"otocenie aj bez zrkadlenia",
+         {B(10, 5), B(0, 5), B(0, 0), B(10, 0)},
+         {B(0, 0), B(10, 0), B(10, 5), B(0, 5)}},
         {"y na 3 desatinne miesta, potom mensie x",
          {B(5, 0.0004), B(9, 9), B(2, 0.0001), B(0, 9)},
          {B(2, 0.0001), B(0, 9), B(5, 0.0004), B(9, 9)}},
@@ -124,7 +130,9 @@ TEST(PrevodObrys, ZaciatokVLavomDolnomRohu)
         {"uplna zhoda: prvy v poradi",
          {B(9, 9), B(2, 0.0004), B(0, 9), B(2, 0.0001)},
          {B(2, 0.0004), B(0, 9), B(2, 0.0001), B(9, 9)}},
-        {"ukos sa nezaokruhluje", {BU(0.04, 0, 0, 12.345), B(5, 5), B(0, 5)}, {BU(0.04, 0, 0, 12.345), B(5, 5), B(0, 5)}},
+        {"ukos sa nezaokruhluje",
+         {BU(0.04, 0, 0, 12.345), B(5, 5), B(0, 5)},
+         {BU(0.04, 0, 0, 12.345), B(5, 5), B(0, 5)}},
     };
     for (const Pripad &p : pripady) {
         const auto r = prevod_obrys(p.vstup, IDENT_X, IDENT_Y, 1.0, false, 4);

@@ -57,7 +57,10 @@ TEST(Priprav, TabulkaDelenia)
          {{0, 0, 20, 0}, {10, 10, 10, 20}},
          {{10, 10, 10, 180, 270}},
          {{0, 0, 10, 0}, {10, 0, 20, 0}, {10, 10, 10, 20}}},
-        {"usecka v opacnom smere", {{10, 0, 0, 0}, {4, 0, 4, 5}}, {}, {{10, 0, 4, 0}, {4, 0, 0, 0}, {4, 0, 4, 5}}},
+        {"usecka v opacnom smere",
+         {{10, 0, 0, 0}, {4, 0, 4, 5}},
+         {},
+         {{10, 0, 4, 0}, {4, 0, 0, 0}, {4, 0, 4, 5}}},
     };
     for (const Pripad &p : pripady) {
         const auto v = detail::_priprav(p.segs, p.obluky, TOL);
@@ -91,7 +94,10 @@ TEST(Priprav, HranyOblukov)
 
 namespace {
 
-std::vector<Usecka> obdlznik() { return mnohouholnik({{0, 0}, {100, 0}, {100, 50}, {0, 50}}); }
+std::vector<Usecka> obdlznik()
+{
+    return mnohouholnik({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+}
 
 } // namespace
 
@@ -187,7 +193,8 @@ TEST(Chod, DvojitaCiaraSaSpotrebujeNaraz)
 
 TEST(Chod, MedzeryPodTolSaPreskocia)
 {
-    const std::vector<Usecka> segs = {{0, 0, 10, 0}, {10.04, 0.03, 10.04, 10}, {10, 10, 0, 10}, {0, 10, 0, 0.02}};
+    const std::vector<Usecka> segs = {
+        {0, 0, 10, 0}, {10.04, 0.03, 10.04, 10}, {10, 10, 0, 10}, {0, 10, 0, 0.02}};
     const auto r = detail::_chod(segs, {}, {0, 0}, {1, 0}, true, {0, 0}, TOL, {}, true);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->pts, (std::vector<Bod>{{0, 0}, {10, 0}, {10.04, 10}, {0, 10}, {0, 0.02}}));
@@ -231,6 +238,13 @@ TEST(Chod, NulovaHranaMaSmerNula)
     const auto r = detail::_chod(segs, {}, {0, 0}, {1, 0}, true, {-10, 10}, TOL);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->pts, (std::vector<Bod>{{0, 0}, {0, 0}, {-10, 10}}));
+
+    // The same to the left, with a first candidate pointing south-west: its
+    // turn is 0 as well, not a reversal.
+    const std::vector<Usecka> segs2 = {{0, 0, -10, -10}, {0, 0, 0, 0}, {0, 0, 0, -10}};
+    const auto r2 = detail::_chod(segs2, {}, {0, 0}, {1, 0}, false, {-10, -10}, TOL);
+    ASSERT_TRUE(r2);
+    EXPECT_EQ(r2->pts, (std::vector<Bod>{{0, 0}, {0, 0}, {-10, -10}}));
 }
 
 TEST(Chod, SlepaUlicka)

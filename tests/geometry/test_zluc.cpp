@@ -28,7 +28,8 @@ TEST(Zluc, TetivyZaoblenehoRohuSaPripojaKOblúku)
     const Bod p10 = na_kruhu(c, 10, 10), p80 = na_kruhu(c, 10, 80);
     const std::vector<Bod> pts = {{0, 0}, {100, 0}, {100, 40}, p10, p80, {90, 50}, {0, 50}, {0, 0}};
     const std::vector<double> rads = {0, 0, 0, 10, 0, 0, 0};
-    const Stredy stredy = {std::nullopt, std::nullopt, std::nullopt, c, std::nullopt, std::nullopt, std::nullopt};
+    const Stredy stredy = {std::nullopt, std::nullopt, std::nullopt, c,
+                           std::nullopt, std::nullopt, std::nullopt};
     const Obrys ocak = {B(0, 0), B(100, 0), B(100, 40, 10), B(90, 50), B(0, 50), B(0, 0)};
     EXPECT_TRUE(rovnake_obrysy(detail::_zluc(pts, rads, stredy, TOL, 50), ocak));
     // The chord ends lie on the circle: no kink, the recomputation leaves it alone.
@@ -40,7 +41,8 @@ TEST(Zluc, DotycnicovyKusOstavaRovny)
     // 1:5, drawn radius 1.3 and a 0.2 piece along the tangent.
     const std::vector<Bod> pts = {{1.3, 0}, {0, 1.3}, {-0.2, 1.3}};
     const Obrys ocak = {B(1.3, 0, 1.3), B(0, 1.3), B(-0.2, 1.3)};
-    EXPECT_TRUE(rovnake_obrysy(detail::_zluc(pts, {1.3, 0}, {Bod{0, 0}, std::nullopt}, TOL, 10, false, 5.0), ocak));
+    EXPECT_TRUE(
+        rovnake_obrysy(detail::_zluc(pts, {1.3, 0}, {Bod{0, 0}, std::nullopt}, TOL, 10, false, 5.0), ocak));
 }
 
 TEST(Zluc, PredbezneSpojenieSMierkou)
@@ -68,16 +70,14 @@ TEST(Zluc, BodyNaPriamkeSoZohladnenimMierky)
         size_t bodov;
     };
     const std::vector<Pripad> pripady = {
-        {0.009, 10.0, 2},   // 0.09 mm off at 1:10: removed
-        {0.0106, 10.0, 3},  // 0.106 mm: stays
-        {0.03, std::nullopt, 2},
-        {0.03, 10.0, 3},
-        {0.049, 1.0, 2},    // at 1:1 the limit is tol itself
+        {0.009, 10.0, 2},                                          // 0.09 mm off at 1:10: removed
+        {0.0106, 10.0, 3},                                         // 0.106 mm: stays
+        {0.03, std::nullopt, 2}, {0.03, 10.0, 3}, {0.049, 1.0, 2}, // at 1:1 the limit is tol itself
         {0.051, 1.0, 3},
     };
     for (const Pripad &p : pripady) {
-        const auto out = detail::_zluc({{0, 0}, {5, p.odchylka}, {10, 0}}, {0, 0}, {std::nullopt, std::nullopt},
-                                       TOL, 1, false, p.mm);
+        const auto out = detail::_zluc({{0, 0}, {5, p.odchylka}, {10, 0}}, {0, 0},
+                                       {std::nullopt, std::nullopt}, TOL, 1, false, p.mm);
         EXPECT_EQ(out.size(), p.bodov) << p.odchylka;
     }
 }
@@ -91,9 +91,9 @@ TEST(Zluc, ZlozenaUseckaSaNepripojiKOblúku)
     EXPECT_TRUE(rovnake_obrysy(detail::_zluc(pts, rads, stredy, TOL, 1, false, 1.0),
                                {B(6, -8), B(10, 0, 10), B(0, 10)}));
     // A single drawn segment from the same point is absorbed.
-    EXPECT_TRUE(rovnake_obrysy(detail::_zluc({{6, -8}, {10, 0}, {0, 10}}, {0, 10}, {std::nullopt, Bod{0, 0}}, TOL, 1,
-                                             false, 1.0),
-                               {B(6, -8, 10), B(0, 10)}));
+    EXPECT_TRUE(rovnake_obrysy(
+        detail::_zluc({{6, -8}, {10, 0}, {0, 10}}, {0, 10}, {std::nullopt, Bod{0, 0}}, TOL, 1, false, 1.0),
+        {B(6, -8, 10), B(0, 10)}));
 }
 
 TEST(Zluc, PrvyOblukUzavretehoChoduNepohltiPoslednuHranu)
@@ -157,7 +157,8 @@ TEST(PrepocetOblukov, KoniecMimoKruhuSaPosunieNaKruh)
     EXPECT_TRUE(rovnake_obrysy(s, {B(0, 10, -10), B(6.7519, -7.3764), B(5, -8)}, 1e-4));
 
     // As the last edge: no outer neighbour, the end moves horizontally.
-    const auto k = detail::_zluc({{0, 10}, p, {7.2125, -7.2125}}, {-10, 0}, {Bod{0, 0}, std::nullopt}, TOL, 1, true);
+    const auto k =
+        detail::_zluc({{0, 10}, p, {7.2125, -7.2125}}, {-10, 0}, {Bod{0, 0}, std::nullopt}, TOL, 1, true);
     EXPECT_TRUE(rovnake_obrysy(k, {B(0, 10, -10), B(6.9268, -7.2125)}, 1e-4));
 }
 
@@ -178,7 +179,8 @@ TEST(PrepocetOblukov, PriamoVolany)
     // the deepest point of the drawn arc.
     std::vector<Bod> pts = {{503.2, -25}, {503.2, 25}};
     std::vector<double> rads = {-39};
-    const std::vector<std::optional<std::pair<Bod, Bod>>> kresba = {std::pair{Bod{496.47, -14.928}, Bod{496.47, 14.928}}};
+    const std::vector<std::optional<std::pair<Bod, Bod>>> kresba = {
+        std::pair{Bod{496.47, -14.928}, Bod{496.47, 14.928}}};
     detail::_prepocet_oblukov(pts, rads, {Bod{532.5, 0}}, kresba, {true}, TOL);
     EXPECT_NEAR(rads[0], -37.0665, 1e-4);
     // Without the kink flag nothing happens.
