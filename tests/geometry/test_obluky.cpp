@@ -170,3 +170,24 @@ TEST(OblukyVObryse, BehNadPolkruhMaStrednyBod)
     EXPECT_NEAR(rz.y_min, 10.0, 1e-9);
     EXPECT_NEAR(rz.y_max, 50.0, 1e-9);
 }
+
+TEST(OblukyVObryse, VrcholSOtockouPodJedenStupenDeliBeh)
+{
+    // Six equal chords turning by 10, 10, 0.5, 10, 10 degrees: no run crosses the
+    // vertex of 0.5 degrees, so two arcs of three chords meet there.
+    std::vector<Bod> retaz = {{0, 0}};
+    double smer = 0.0;
+    for (double otocka : {0.0, 10.0, 10.0, 0.5, 10.0, 10.0}) {
+        smer += otocka;
+        const double a = smer * std::numbers::pi / 180.0;
+        retaz.push_back({retaz.back().x + 5 * std::cos(a), retaz.back().y + 5 * std::sin(a)});
+    }
+    Obrys o;
+    for (const Bod &p : retaz)
+        o.push_back(B(p.x, p.y));
+    o.push_back(B(retaz.back().x, -20));
+    o.push_back(B(0, -20));
+    const Obrys r = obluky_v_obryse(o);
+    const double R = cisla::zaokruhli(5 / (2 * std::sin(5 * std::numbers::pi / 180.0)), 2);
+    EXPECT_TRUE(rovnake_obrysy(r, {B(0, 0, R), B(retaz[3].x, retaz[3].y, R), o[6], o[7], o[8]}));
+}
