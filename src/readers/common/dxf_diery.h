@@ -4,6 +4,8 @@
 //
 // Every drawing reader fills a Vysledok; every later step (self-check,
 // preview, saving, exports) reads the NC1 text that nc1_text makes from it.
+#include "core/profily_katalog.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -205,14 +207,10 @@ double _num(const QString &s);
 // --------------------------------------------------------- section table
 
 // Row of the EN section table: h, b, tw, tf, r in mm.
-struct RiadokTab
-{
-    double h = 0.0, b = 0.0, tw = 0.0, tf = 0.0, r = 0.0;
-    bool operator==(const RiadokTab &) const = default;
-};
-// Series key -> nominal size -> row. (`_TAB`: a leading underscore followed by
-// a capital is reserved in C++.)
-using TabulkaEN = std::map<QString, std::map<int, RiadokTab>>;
+using RiadokTab = profily_katalog::RiadokEn;
+// Series key -> nominal size -> row; the same shape the profile catalogue reads.
+// (`_TAB`: a leading underscore followed by a capital is reserved in C++.)
+using TabulkaEN = profily_katalog::EnTabulka;
 const TabulkaEN &TAB_();
 // Row of a DSTV name such as IPE200 or UPE160.
 std::optional<RiadokTab> _tab(const QString &name);

@@ -31,11 +31,31 @@ TabulkaEN zostav_tab()
 }
 
 
-// The weight service and the catalogue of further sections are not in the
-// build yet: no table weight (the formula applies), no further sections.
+// The weight service is not in the build yet: no table weight (the formula applies).
 std::pair<double, QString> vaha_z_tabulky(const QString &) { return {0.0, "unknown"}; }
-std::optional<Prierez> najdi_v_katalogu(const QString &) { return std::nullopt; }
-std::vector<int> dalsie_velkosti_upn() { return {}; }
-QStringList mena_dalsich_profilov() { return {}; }
+
+std::optional<Prierez> najdi_v_katalogu(const QString &profil)
+{
+    const auto k = profily_katalog::najdi(profil, &TAB_());
+    if (!k)
+        return std::nullopt;
+    return Prierez{k->name, k->code, k->h, k->b, k->tw, k->tf, k->r};
+}
+
+QStringList mena_dalsich_profilov()
+{
+    QStringList m;
+    for (const auto &[kluc, riadok] : profily_katalog::detail::FREECAD())
+        m << kluc;
+    return m;
+}
+
+std::vector<int> dalsie_velkosti_upn()
+{
+    std::vector<int> v;
+    for (const auto &[size, riadok] : profily_katalog::detail::UPN_DALSIE())
+        v.push_back(size);
+    return v;
+}
 
 } // namespace dxf_diery::detail

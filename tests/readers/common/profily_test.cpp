@@ -362,3 +362,45 @@ TEST_F(CistaTabulkaZamien, PrierezAppliesTheSubstitutionFirst)
     ZAMENY().nastav(kluc_zameny(QString("Nosník 7")), "HEB300");
     EXPECT_EQ(prierez(QString::fromUtf8("nosník  7")), (Prierez{"HEB300", "I", 300, 300, 11, 19, 27}));
 }
+
+TEST_F(CistaTabulkaZamien, NamesOutsideTheGrammarFromTheCatalogue)
+{
+    EXPECT_EQ(_dstv_name("HE 200 A"), (Meno{"HEA200", "I"})); // answered from the EN table
+    EXPECT_EQ(_dstv_name("IPN 200"), (Meno{"IPN200", "I"}));
+    EXPECT_EQ(_dstv_name("W8x31").kod, "I");
+    EXPECT_EQ(_dstv_name("Foo 12"), (Meno{"FOO12", "?"}));
+    EXPECT_EQ(_dstv_name(""), (Meno{"", "?"}));
+    // The grammar's answer stands whenever it knows the name.
+    EXPECT_EQ(_dstv_name("IPE 999"), (Meno{"IPE999", "I"}));
+
+    EXPECT_EQ(prierez("HE 200 A"), (Prierez{"HEA200", "I", 190, 200, 6.5, 10, 18}));
+    const auto hem = prierez("HEM500"); // not in the EN table: the catalogue's row
+    ASSERT_TRUE(hem.has_value());
+    EXPECT_EQ(hem->nazov, "HEM500");
+    EXPECT_EQ(hem->kod, "I");
+    EXPECT_EQ(prierez("IPE999"), std::nullopt);
+    EXPECT_EQ(prierez("Foo 12"), std::nullopt);
+}
+
+TEST(KatalogMien, SortedUniqueNames)
+{
+    const QStringList m = katalog_mien();
+    QStringList bez = m;
+    bez.removeDuplicates();
+    EXPECT_EQ(bez.size(), m.size());
+    EXPECT_EQ(m.size(), 94 + 456 + 6);
+    auto poz = [&](const char *n) {
+        const int i = m.indexOf(n);
+        EXPECT_GE(i, 0) << n;
+        return i;
+    };
+    EXPECT_LT(poz("HEA100"), poz("HEA120"));
+    EXPECT_LT(poz("HEA120"), poz("HEA1000"));
+    EXPECT_LT(poz("HEA1000"), poz("HEAA100"));
+    EXPECT_LT(poz("HEAA100"), poz("HEB100"));
+    EXPECT_LT(poz("ISHB150(1)"), poz("ISHB150(2)"));
+    EXPECT_LT(poz("UPN50"), poz("UPN80"));
+    EXPECT_LT(poz("IPE80"), poz("IPE100"));
+    for (const QString &n : m)
+        EXPECT_TRUE(n.front() >= 'A' && n.front() <= 'Z') << n.toStdString();
+}
