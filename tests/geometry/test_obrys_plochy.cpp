@@ -1,7 +1,9 @@
 // Whole outer outline of a plate face or angle leg traced from its drawing.
 #include "pomocne.h"
 
+#include <algorithm>
 #include <numbers>
+#include <random>
 
 using namespace rezy;
 using namespace test_pomoc;
@@ -164,5 +166,68 @@ TEST(ObrysPlochy, BezObrysu)
         const auto r = obrys_plochy(p.segs, 0, 100, 0, 50, 0.05, p.obluky);
         EXPECT_FALSE(r.body) << p.nazov;
         EXPECT_TRUE(r.nepouzite.empty()) << p.nazov;
+    }
+}
+
+TEST(ObrysPlochy, NahodneSchodoveObrysyVLubovolnomPoradi)
+{
+    // Plates whose top is a staircase, drawn in shuffled order with random
+    // directions, some edges in collinear pieces or drawn twice, stiffener lines
+    // standing on the bottom (T-joints) and loose lines inside: the outline is
+    // always the staircase counter-clockwise from the lower left corner, and the
+    // inner lines come back unused.
+    std::mt19937 gen(12345);
+    auto cele = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+    for (int pokus = 0; pokus < 40; ++pokus) {
+        const int stlpcov = cele(1, 8);
+        std::vector<double> vysky;
+        for (int i = 0; i < stlpcov; ++i) {
+            double v;
+            do
+                v = 20.0 + 5.0 * cele(0, 10);
+            while (!vysky.empty() && v == vysky.back());
+            vysky.push_back(v);
+        }
+        const double sirka = 30.0;
+        const double W = sirka * stlpcov;
+        // Corners counter-clockwise from (0, 0).
+        std::vector<Bod> rohy = {{0, 0}, {W, 0}};
+        for (int i = stlpcov - 1; i >= 0; --i) {
+            rohy.push_back({sirka * (i + 1), vysky[size_t(i)]});
+            rohy.push_back({sirka * i, vysky[size_t(i)]});
+        }
+        std::vector<Usecka> segs;
+        for (size_t i = 0; i < rohy.size(); ++i) {
+            const Bod a = rohy[i], c = rohy[(i + 1) % rohy.size()];
+            if (cele(0, 3) == 0) {
+                const Bod m{(a.x + c.x) / 2, (a.y + c.y) / 2};
+                segs.push_back({a.x, a.y, m.x, m.y});
+                segs.push_back({m.x, m.y, c.x, c.y});
+            } else {
+                segs.push_back({a.x, a.y, c.x, c.y});
+            }
+            if (cele(0, 5) == 0)
+                segs.push_back({c.x, c.y, a.x, a.y});
+        }
+        std::vector<Usecka> vnutorne;
+        for (int i = 0; i < stlpcov; ++i) {
+            if (cele(0, 1))
+                vnutorne.push_back({sirka * i + 7, 0, sirka * i + 7, 10});
+            if (cele(0, 1))
+                vnutorne.push_back({sirka * i + 5, 12, sirka * i + 20, 15});
+        }
+        segs.insert(segs.end(), vnutorne.begin(), vnutorne.end());
+        std::shuffle(segs.begin(), segs.end(), gen);
+        for (Usecka &s : segs)
+            if (cele(0, 1))
+                s = {s.x2, s.y2, s.x1, s.y1};
+
+        const auto r = obrys_plochy(segs, 0, W, 0, 50);
+        ASSERT_TRUE(r.body) << "pokus " << pokus;
+        Obrys ocak;
+        for (const Bod &p : rohy)
+            ocak.push_back(B(p.x, p.y));
+        EXPECT_TRUE(rovnake_obrysy(*r.body, ocak, 1e-9)) << "pokus " << pokus;
+        EXPECT_EQ(r.nepouzite.size(), vnutorne.size()) << "pokus " << pokus;
     }
 }
