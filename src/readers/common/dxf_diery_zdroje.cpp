@@ -2,6 +2,7 @@
 #include "readers/common/dxf_diery_vaha.h"
 
 #include "core/profile_tables.h"
+#include "services/weight_manager.h"
 
 namespace dxf_diery::detail {
 
@@ -31,8 +32,11 @@ TabulkaEN zostav_tab()
 }
 
 
-// The weight service is not in the build yet: no table weight (the formula applies).
-std::pair<double, QString> vaha_z_tabulky(const QString &) { return {0.0, "unknown"}; }
+std::pair<double, QString> vaha_z_tabulky(const QString &name)
+{
+    const auto h = weight_manager::get_weight_per_m_ex(name);
+    return {h.kg_m, h.zdroj};
+}
 
 std::optional<Prierez> najdi_v_katalogu(const QString &profil)
 {
