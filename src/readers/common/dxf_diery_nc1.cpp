@@ -319,9 +319,12 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
             else
                 w = (face == u"v" || face == u"h") ? r.h : r.b;
             out << z.ak(face, w);
+            // An empty further piece is skipped: written through ak() it would
+            // repeat the face's own contour (or a rectangle of width 0).
             if (auto it = r.ak_dalsie.find(face); it != r.ak_dalsie.end())
                 for (const Obrys &kus : it->second)
-                    out << z.ak(face, 0.0, &kus);
+                    if (!kus.empty())
+                        out << z.ak(face, 0.0, &kus);
         }
     }
     // Inner contours.

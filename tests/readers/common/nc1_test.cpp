@@ -646,3 +646,14 @@ TEST(Nc1Text, InnerContourRadiiFollowTheReversal)
                                 z("   ", "      10.00", "     10.00", Z11, Z11, Z11, Z11, Z11),
                             }));
 }
+
+// An empty further piece of a face must not repeat the face's own contour.
+TEST(Nc1Text, EmptyFurtherPieceWritesNothing)
+{
+    Vysledok r("D1", 1, "PL10x100", 100);
+    r.h = 100, r.b = 10, r.tf = 10, r.tw = 10;
+    r.ak_dalsie["v"] = {{}, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}};
+    const QStringList l = casti(nc1_text(r));
+    EXPECT_EQ(l.count("AK"), 2);
+    EXPECT_EQ(l[l.lastIndexOf("AK") + 1], z("  v", "      20.00", "u", "     20.00", Z11, Z11, Z11, Z11, Z11));
+}
