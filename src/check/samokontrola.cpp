@@ -495,7 +495,7 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
         const double hr = hv.code == QLatin1String("B") ? hv.b : (stena ? hv.tw : hv.tf);
         for (std::size_t i = 0; i < c.points.size(); ++i) {
             const ContourPoint &p = c.points[i];
-            const QString pri = QStringLiteral(" pri x=") + g(p.x) + QStringLiteral(" y=") + g(p.y);
+            auto pri = [&p] { return QStringLiteral(" pri x=") + g(p.x) + QStringLiteral(" y=") + g(p.y); };
             for (std::size_t k = 0; k + 1 < p.extra.size(); k += 2) {
                 const double uhol = p.extra[k];
                 const double hlbka = p.extra[k + 1];
@@ -508,12 +508,12 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
                     continue;
                 }
                 if (!(0 < std::abs(uhol) && std::abs(uhol) < 90)) {
-                    chyby << miesto + QStringLiteral(": úkos hrany") + pri + QStringLiteral(" — uhol ") +
+                    chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — uhol ") +
                                  g(uhol) + QStringLiteral("°");
                     continue;
                 }
                 if (hlbka < -TOL || hlbka > hr + TOL) {
-                    chyby << miesto + QStringLiteral(": úkos hrany") + pri + QStringLiteral(" — hĺbka ") +
+                    chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — hĺbka ") +
                                  g(hlbka) + QStringLiteral(" mimo hrúbky ") + g(hr);
                 }
             }
@@ -806,10 +806,17 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
             continue;
         }
         const double rr = d.diameter / 2;
-        const QString miesto = QStringLiteral("diera ") + f + QStringLiteral(" x=") + g(d.x) +
-                               QStringLiteral(" y=") + g(d.y) + QStringLiteral(" Ø") + g(d.diameter);
+        // The place is written out only when there is something to say about it.
+        QString miesto_;
+        auto miesto = [&]() -> const QString & {
+            if (miesto_.isEmpty()) {
+                miesto_ = QStringLiteral("diera ") + f + QStringLiteral(" x=") + g(d.x) +
+                          QStringLiteral(" y=") + g(d.y) + QStringLiteral(" Ø") + g(d.diameter);
+            }
+            return miesto_;
+        };
         if (!(d.diameter > 0)) {
-            chyby << miesto + QStringLiteral(": priemer 0");
+            chyby << miesto() + QStringLiteral(": priemer 0");
             continue;
         }
         double rx = 0.0;
@@ -829,13 +836,13 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
         const bool za_koncom = cx - ex < -TOL || cx + ex > hv.L + TOL;
         const bool cez_koniec = za_koncom && kresba.diera_nakreslena && kresba.diera_nakreslena(f, d);
         if (cez_koniec) {
-            pozor << miesto + QStringLiteral(": zasahuje za koniec dielu — ") + KOLIZIA_TELO;
+            pozor << miesto() + QStringLiteral(": zasahuje za koniec dielu — ") + KOLIZIA_TELO;
         } else if (za_koncom) {
-            chyby << miesto + QStringLiteral(": zasahuje za koniec dielu");
+            chyby << miesto() + QStringLiteral(": zasahuje za koniec dielu");
         }
         // Face width.
         if (cy - ey < -TOL || cy + ey > w + TOL) {
-            chyby << miesto + QStringLiteral(": zasahuje mimo plochy (šírka ") + g(w) + QStringLiteral(")");
+            chyby << miesto() + QStringLiteral(": zasahuje mimo plochy (šírka ") + g(w) + QStringLiteral(")");
         }
         // Outline of the face.
         if (const auto *zoznam = obrysy_plochy(o.obrysy, f); zoznam && !zoznam->empty()) {
@@ -847,7 +854,7 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
                 }
             }
             if (!obrys) {
-                chyby << miesto + QStringLiteral(": mimo obrysu plochy (vo výreze / za šikmým rezom)");
+                chyby << miesto() + QStringLiteral(": mimo obrysu plochy (vo výreze / za šikmým rezom)");
             } else {
                 const double prah = std::min(ex, ey) - TOL;
                 double dist = std::numeric_limits<double>::infinity();
@@ -863,7 +870,7 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
                     }
                 }
                 if (!(cez_koniec && len_konce) && dist < prah) {
-                    chyby << miesto + QStringLiteral(": zasahuje cez obrys (okraj ") + cisla::f(dist, 1) +
+                    chyby << miesto() + QStringLiteral(": zasahuje cez obrys (okraj ") + cisla::f(dist, 1) +
                                  QStringLiteral(" mm od stredu)");
                 }
             }
@@ -884,14 +891,14 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
                 ospravedlnene = stojina_vyrezana(o.ik_v, f, hv.h, hv.tf, cx - ex, cx + ex);
             }
             if (!ospravedlnene) {
-                pozor << miesto + QStringLiteral(": zasahuje do ") + p.nazov + QStringLiteral(" — ") +
+                pozor << miesto() + QStringLiteral(": zasahuje do ") + p.nazov + QStringLiteral(" — ") +
                              KOLIZIA_TELO;
             }
         }
         const bool v_stene = std::any_of(pasy.begin(), pasy.end(), zasahuje);
         for (const Pas &p : zaoblenia(hv.code, f, hv.h, hv.b, hv.tf, hv.tw, hv.rad)) {
             if (zasahuje(p) && !v_stene) {
-                pozor << miesto + QStringLiteral(": v zaoblení pri ") + p.nazov + QStringLiteral(" — ") +
+                pozor << miesto() + QStringLiteral(": v zaoblení pri ") + p.nazov + QStringLiteral(" — ") +
                              KOLIZIA_ZAOBLENIE;
             }
         }
