@@ -52,6 +52,22 @@ std::vector<Zaznam> zaznamy()
     i.diery = {Diera("v", 500, 100, 22), Diera("o", 150, 25, 22), Diera("u", 150, 75, 22)};
     v.push_back(i);
 
+    // Further outer contours of one face.
+    Zaznam i2("N3", 1, "IPE200", 1000);
+    i2.h = 200, i2.b = 100, i2.tf = 8.5, i2.tw = 5.6, i2.r = 12;
+    i2.ak_dalsie["v"] = {{{400, 0}, {600, 0}, {600, 200}, {400, 200}}};
+    i2.diery = {Diera("v", 500, 100, 22)};
+    v.push_back(i2);
+
+    // Tube with a drawn shell outline, an inner contour and a hole.
+    Zaznam t2("T2", 4, "CHS48.3x3.2", 1000);
+    t2.h = 48.3, t2.b = 48.3, t2.tf = 3.2, t2.tw = 3.2;
+    t2.uhly = {5, 0, 0, 0};
+    t2.ak["v"] = {{0, 0}, {1000, 0}, {995.78, 151.74}, {0, 151.74}};
+    t2.ik["v"] = {{{400, 10}, {400, 30}, {450, 30}, {450, 10}}};
+    t2.diery = {Diera("v", 700, 75.87, 13)};
+    v.push_back(t2);
+
     Zaznam c("U1", 1, "UPN160", 500);
     c.h = 160, c.b = 65, c.tf = 10.5, c.tw = 7.5, c.r = 10.5;
     c.diery = {Diera("v", 100, 80, 18), Diera("o", 100, 35, 14), Diera("u", 400, 35, 14)};
