@@ -11,7 +11,8 @@ namespace slovnik {
 namespace {
 
 constexpr auto U = QRegularExpression::UseUnicodePropertiesOption;
-constexpr auto UI = QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption;
+constexpr auto UI =
+    QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption;
 
 QStringList zoznam(std::initializer_list<const char *> fragmenty)
 {
@@ -72,25 +73,24 @@ const VzoryPoctu &vzory_poctu()
         VzoryPoctu x;
         const QString pred = zoradene(POCET_PRED());
         const QString za = zoradene(POCET_ZA());
-        x.pred = QRegularExpression(QStringLiteral(R"x((?<![a-z0-9])(?:)x") + pred +
-                                        QStringLiteral(R"x()\.?(?:\s*/\s*(?:)x") + pred +
-                                        QStringLiteral(R"x()\.?)*\s*[:=.]?\s*(?:\(\s*)?)x") + CISLO +
-                                        QStringLiteral(R"x(\s*(?:x|×|(?:)x") + za + QStringLiteral(R"x()\.?)?(?![a-z]))x"),
-                                    UI);
-        x.za = QRegularExpression(QStringLiteral(R"x((?<![\w.,/:]))x") + CISLO + QStringLiteral(R"x(\s*-?\s*(?:)x") + za +
+        x.pred = QRegularExpression(
+            QStringLiteral(R"x((?<![a-z0-9])(?:)x") + pred + QStringLiteral(R"x()\.?(?:\s*/\s*(?:)x") + pred +
+                QStringLiteral(R"x()\.?)*\s*[:=.]?\s*(?:\(\s*)?)x") + CISLO +
+                QStringLiteral(R"x(\s*(?:x|×|(?:)x") + za + QStringLiteral(R"x()\.?)?(?![a-z]))x"),
+            UI);
+        x.za = QRegularExpression(QStringLiteral(R"x((?<![\w.,/:]))x") + CISLO +
+                                      QStringLiteral(R"x(\s*-?\s*(?:)x") + za +
                                       QStringLiteral(R"x()(?![a-z])\.?)x"),
                                   UI);
-        x.nie_diel = QRegularExpression(QStringLiteral("^(?:^|[^a-z])(?:") + NIE_DIEL().join(QLatin1Char('|')) +
-                                            QStringLiteral(")"),
-                                        UI);
-        x.samostatny = QRegularExpression(
-            QRegularExpression::anchoredPattern(QStringLiteral(R"x(\(?\s*(?:(\d{1,4})\s*[x×]|[x×]\s*(\d{1,4}))\s*\)?)x")),
+        x.nie_diel = QRegularExpression(
+            QStringLiteral("^(?:^|[^a-z])(?:") + NIE_DIEL().join(QLatin1Char('|')) + QStringLiteral(")"), UI);
+        x.samostatny = QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral(
+                                              R"x(\(?\s*(?:(\d{1,4})\s*[x×]|[x×]\s*(\d{1,4}))\s*\)?)x")),
+                                          UI);
+        x.zrkadlo_alebo_ako = QRegularExpression(
+            QStringLiteral(R"x(^\s*(?:)x") + ZRKADLO_SLOVA().join(QLatin1Char('|')) + QLatin1Char('|') +
+                AKO_NAKRESLENE_SLOVA().join(QLatin1Char('|')) + QStringLiteral(")"),
             UI);
-        x.zrkadlo_alebo_ako =
-            QRegularExpression(QStringLiteral(R"x(^\s*(?:)x") + ZRKADLO_SLOVA().join(QLatin1Char('|')) +
-                                   QLatin1Char('|') + AKO_NAKRESLENE_SLOVA().join(QLatin1Char('|')) +
-                                   QStringLiteral(")"),
-                               UI);
         return x;
     }();
     return v;
@@ -105,9 +105,10 @@ const QString SLOVO_MAT = QStringLiteral(
 struct VzoryAkosti
 {
     QRegularExpression s_akost{QStringLiteral(R"x(\bS\d{3}[A-Z0-9+]*\b)x"), U};
-    QRegularExpression s_dalej{QStringLiteral(R"x(\s()x") + S_PRIPONA +
-                                   QStringLiteral(R"x()(?!\s?=)(?:\s?\+\s?([A-Z][A-Z0-9]*)\b)?|\s?\+\s?([A-Z][A-Z0-9]*)\b)x"),
-                               U};
+    QRegularExpression s_dalej{
+        QStringLiteral(R"x(\s()x") + S_PRIPONA +
+            QStringLiteral(R"x()(?!\s?=)(?:\s?\+\s?([A-Z][A-Z0-9]*)\b)?|\s?\+\s?([A-Z][A-Z0-9]*)\b)x"),
+        U};
     QRegularExpression s_medzery{QStringLiteral(R"x(\bS\s(\d{3})\b(?:\s?()x") + S_PRIPONA +
                                      QStringLiteral(R"x())?(?:\s?\+\s?([A-Z][A-Z0-9]*)\b)?)x"),
                                  U};
@@ -120,9 +121,11 @@ struct VzoryAkosti
             R"x((?<![A-Za-z0-9])(X\d{1,3}Cr[A-Za-z0-9]*(?:-\d+){0,3}|AISI\s?\d{3}[A-Z]?|(?:Hardox|HARDOX|Strenx|STRENX|Domex|DOMEX|Weldox|WELDOX|Raex|RAEX|Quard|QUARD|XAR|Dillidur|DILLIDUR)\s?\d{3}[A-Z]*|P\d{3}(?:GH|NL[12]|NH|N|ML[12]|M|QL[12]|QH|Q)|D[CX]\d{2}D?(?:\+Z\d{2,3})?|DD1[1-4]|ASTM\s?A\s?\d{2,4}(?:\s?Gr(?:ade|\.)?\s?[A-Z0-9]+)?|A(?:572|992|588|514|500)(?:\s?Gr(?:ade|\.)?\s?[A-Z0-9]+)?|EN\s?AW-?\s?\d{4}[A-Z]?)(?![A-Za-z0-9]))x"),
         U};
     QRegularExpression cislo_mat{QStringLiteral(R"x((?<![\d.,])(1\.\d{4})(?![\d.,]\d))x"), U};
-    QRegularExpression za_slovom{SLOVO_MAT + QStringLiteral(
-                                                 R"x(\s*[:=.]?\s*(?:(?:en|din|[čc]sn)\s)?\s*(1\.\d{4}|1[0-7]\s?\d{3}(?:\.\d)?)(?![\d.,]\d))x"),
-                                 UI};
+    QRegularExpression za_slovom{
+        SLOVO_MAT +
+            QStringLiteral(
+                R"x(\s*[:=.]?\s*(?:(?:en|din|[čc]sn)\s)?\s*(1\.\d{4}|1[0-7]\s?\d{3}(?:\.\d)?)(?![\d.,]\d))x"),
+        UI};
     QRegularExpression cele_s{QRegularExpression::anchoredPattern(QStringLiteral(R"x(S\d{3}.*)x")), U};
     QRegularExpression cele_hb{QRegularExpression::anchoredPattern(QStringLiteral(R"x(HB\s?\d{3})x")), U};
     QRegularExpression cele_cislo{
@@ -161,13 +164,67 @@ QString bez_diakritiky(const QString &t)
 const QStringList &POCET_PRED()
 {
     static const QStringList l = zoznam({
-        "anz", "anzahl", "stuckzahl", "stueckzahl", "stuckz", "stkz", "menge", "mng", "stuck", "stueck", "qty",
-        "q'ty", "qnty", "quantity", "quan", R"(no\.?\s*off)", R"(number\s+off)", R"(nos\s+req(?:uired|d)?)",
-        R"(qty\s+req(?:uired|d)?)", "pieces", "pcs", "pocet", R"(pocet\s+kusov)", R"(pocet\s+kusu)", R"(pocet\s+ks)",
-        "mnozstvo", "mnozstvi", R"(mn\.)", "ilosc", R"(ilosc\s+sztuk)", R"(liczba\s+sztuk)", "mennyiseg",
-        "darabszam", R"(db\s*szam)", "qte", "quantite", "nbre", R"(nb\.)", "qta", R"(q\.ta)", "quantita", "cant",
-        "cantidad", "qtd", "qtde", "quantidade", "cantitate", "aantal", "antal", "antall", "maara", R"(kpl\s*maara)",
-        "kolicina", R"(kol\.)", "kol-vo", R"(kol\.?\s*vo)", "кол-во", "кол", "количество", "adet", "miktar",
+        "anz",
+        "anzahl",
+        "stuckzahl",
+        "stueckzahl",
+        "stuckz",
+        "stkz",
+        "menge",
+        "mng",
+        "stuck",
+        "stueck",
+        "qty",
+        "q'ty",
+        "qnty",
+        "quantity",
+        "quan",
+        R"(no\.?\s*off)",
+        R"(number\s+off)",
+        R"(nos\s+req(?:uired|d)?)",
+        R"(qty\s+req(?:uired|d)?)",
+        "pieces",
+        "pcs",
+        "pocet",
+        R"(pocet\s+kusov)",
+        R"(pocet\s+kusu)",
+        R"(pocet\s+ks)",
+        "mnozstvo",
+        "mnozstvi",
+        R"(mn\.)",
+        "ilosc",
+        R"(ilosc\s+sztuk)",
+        R"(liczba\s+sztuk)",
+        "mennyiseg",
+        "darabszam",
+        R"(db\s*szam)",
+        "qte",
+        "quantite",
+        "nbre",
+        R"(nb\.)",
+        "qta",
+        R"(q\.ta)",
+        "quantita",
+        "cant",
+        "cantidad",
+        "qtd",
+        "qtde",
+        "quantidade",
+        "cantitate",
+        "aantal",
+        "antal",
+        "antall",
+        "maara",
+        R"(kpl\s*maara)",
+        "kolicina",
+        R"(kol\.)",
+        "kol-vo",
+        R"(kol\.?\s*vo)",
+        "кол-во",
+        "кол",
+        "количество",
+        "adet",
+        "miktar",
     });
     return l;
 }
@@ -175,13 +232,13 @@ const QStringList &POCET_PRED()
 const QStringList &POCET_ZA()
 {
     static const QStringList l = zoznam({
-        "stk",   "stck",   "stuck", "stucke",   "stueck", "stuecke", R"(st(?!\s*\d))", "pcs",    "pc",    "pce",
-        "pces",  "pieces", "piece", "off",      "nos",    "no's",    "ea",             "ks",     "kus",   "kusy",
-        "kusu",  "kusov",  "szt",   "sztuk",    "sztuki", "sztuka",  "db",             "darab",  "pz",    "pzs",
-        "pezzi", "pezzo",  "pza",   "pzas",     "piezas", "pieza",   "uds",            R"(ud\.)", "unid", "unidades",
-        R"(un\.)", "pecas", "peca", "pc",       "buc",    "bucati",  "bucata",         "stuks",  "stuk",  "stykk",
-        "stykker", "styck", "kpl",  "kom",      "komada", "kos",     "kosov",          "sht",    "шт",    "adet",
-        R"(ad\.)",
+        "stk",    "stck",    "stuck",  "stucke",   "stueck",  "stuecke", R"(st(?!\s*\d))", "pcs",    "pc",
+        "pce",    "pces",    "pieces", "piece",    "off",     "nos",     "no's",           "ea",     "ks",
+        "kus",    "kusy",    "kusu",   "kusov",    "szt",     "sztuk",   "sztuki",         "sztuka", "db",
+        "darab",  "pz",      "pzs",    "pezzi",    "pezzo",   "pza",     "pzas",           "piezas", "pieza",
+        "uds",    R"(ud\.)", "unid",   "unidades", R"(un\.)", "pecas",   "peca",           "pc",     "buc",
+        "bucati", "bucata",  "stuks",  "stuk",     "stykk",   "stykker", "styck",          "kpl",    "kom",
+        "komada", "kos",     "kosov",  "sht",      "шт",      "adet",    R"(ad\.)",
     });
     return l;
 }
@@ -189,16 +246,89 @@ const QStringList &POCET_ZA()
 const QStringList &NIE_DIEL()
 {
     static const QStringList l = zoznam({
-        "schraube", "schrauben", "mutter", "muttern", "scheibe", "scheiben", "bolzen", "niet", "nieten", "bohrung",
-        "bohrungen", "loch", "locher", "langloch", "langlocher", "gewinde", "senkung", "dubel", "anker", "bolt",
-        "bolts", "nut", "nuts", "washer", "washers", "screw", "screws", "stud", "studs", "rivet", "hole", "holes",
-        "slot", "slots", "anchor", "anchors", R"(skrutk\w*)", R"(matic\w*)", R"(podlozk\w*)", R"(otvor\w*)",
-        R"(dier\w*)", R"(srub\w*)", R"(sroub\w*)", R"(nit\w*)", R"(kotv\w*)", R"(wkret\w*)", R"(srub\w*)",
-        R"(nakretk\w*)", R"(otwor\w*)", R"(podkladk\w*)", R"(csavar\w*)", R"(anya\w*)", R"(alatet\w*)",
-        R"(furat\w*)", "vis", R"(ecrou\w*)", R"(rondelle\w*)", R"(trou\w*)", R"(percage\w*)", R"(bullon\w*)",
-        "dad[oi]", R"(rondell\w*)", "for[oi]", R"(tornillo\w*)", R"(tuerca\w*)", R"(arandela\w*)", R"(agujero\w*)",
-        R"(parafuso\w*)", R"(porca\w*)", R"(furo\w*)", R"(bout\w*)", R"(moer\w*)", R"(gat\w*)", R"(skruv\w*)",
-        R"(mutter\w*)", R"(hul\w*)", R"(m\d)", "ø", "⌀", "%%c", R"(dia\b)", R"(diam\w*)", R"(d\s*=)",
+        "schraube",
+        "schrauben",
+        "mutter",
+        "muttern",
+        "scheibe",
+        "scheiben",
+        "bolzen",
+        "niet",
+        "nieten",
+        "bohrung",
+        "bohrungen",
+        "loch",
+        "locher",
+        "langloch",
+        "langlocher",
+        "gewinde",
+        "senkung",
+        "dubel",
+        "anker",
+        "bolt",
+        "bolts",
+        "nut",
+        "nuts",
+        "washer",
+        "washers",
+        "screw",
+        "screws",
+        "stud",
+        "studs",
+        "rivet",
+        "hole",
+        "holes",
+        "slot",
+        "slots",
+        "anchor",
+        "anchors",
+        R"(skrutk\w*)",
+        R"(matic\w*)",
+        R"(podlozk\w*)",
+        R"(otvor\w*)",
+        R"(dier\w*)",
+        R"(srub\w*)",
+        R"(sroub\w*)",
+        R"(nit\w*)",
+        R"(kotv\w*)",
+        R"(wkret\w*)",
+        R"(srub\w*)",
+        R"(nakretk\w*)",
+        R"(otwor\w*)",
+        R"(podkladk\w*)",
+        R"(csavar\w*)",
+        R"(anya\w*)",
+        R"(alatet\w*)",
+        R"(furat\w*)",
+        "vis",
+        R"(ecrou\w*)",
+        R"(rondelle\w*)",
+        R"(trou\w*)",
+        R"(percage\w*)",
+        R"(bullon\w*)",
+        "dad[oi]",
+        R"(rondell\w*)",
+        "for[oi]",
+        R"(tornillo\w*)",
+        R"(tuerca\w*)",
+        R"(arandela\w*)",
+        R"(agujero\w*)",
+        R"(parafuso\w*)",
+        R"(porca\w*)",
+        R"(furo\w*)",
+        R"(bout\w*)",
+        R"(moer\w*)",
+        R"(gat\w*)",
+        R"(skruv\w*)",
+        R"(mutter\w*)",
+        R"(hul\w*)",
+        R"(m\d)",
+        "ø",
+        "⌀",
+        "%%c",
+        R"(dia\b)",
+        R"(diam\w*)",
+        R"(d\s*=)",
         R"(iso\s*-?\s*\d{3,5})",
         R"(din\s*-?\s*(?:931|933|934|125|126|127|440|444|7990|6914|6915|6916|7989|9021|985|982|912|7985)\b)",
         R"(en\s*-?\s*(?:14399|15048)\b)",
@@ -209,10 +339,26 @@ const QStringList &NIE_DIEL()
 const QStringList &ZRKADLO_SLOVA()
 {
     static const QStringList l = zoznam({
-        "spiegelbildlich", R"(spiegelb\.)", "gespiegelt", "gegengleich", "mirrored", R"(mirror(?:\s+image)?)",
-        R"(opp(?:osite)?\.?\s+hand)", R"(handed\s+opposite)", R"(zrkadlov\w*)", R"(zrcadlov\w*)", R"(lustrzan\w*)",
-        R"(symetrycznie\s+odbit\w*)", R"(en\s+sym[ée]trique)", "sym[ée]trique", "speculare", R"(simmetric\w*)",
-        R"(sim[ée]tric\w*)", "gespiegeld", R"(spegelv[äa]nd\w*)", R"(t[üu]kr[öo]z\w*)",
+        "spiegelbildlich",
+        R"(spiegelb\.)",
+        "gespiegelt",
+        "gegengleich",
+        "mirrored",
+        R"(mirror(?:\s+image)?)",
+        R"(opp(?:osite)?\.?\s+hand)",
+        R"(handed\s+opposite)",
+        R"(zrkadlov\w*)",
+        R"(zrcadlov\w*)",
+        R"(lustrzan\w*)",
+        R"(symetrycznie\s+odbit\w*)",
+        R"(en\s+sym[ée]trique)",
+        "sym[ée]trique",
+        "speculare",
+        R"(simmetric\w*)",
+        R"(sim[ée]tric\w*)",
+        "gespiegeld",
+        R"(spegelv[äa]nd\w*)",
+        R"(t[üu]kr[öo]z\w*)",
     });
     return l;
 }
@@ -220,25 +366,35 @@ const QStringList &ZRKADLO_SLOVA()
 const QStringList &AKO_NAKRESLENE_SLOVA()
 {
     static const QStringList l = zoznam({
-        R"(wie\s+gezeichnet)", R"(wie\s+gez\.)", R"(lt\.\s+zeichnung)", R"(as\s+drawn)", R"(as\s+shown)",
-        R"(ako\s+nakreslen\w*)", R"(jak\s+nakreslen\w*)", R"(jak\s+na\s+rysunku)", R"(comme\s+dessin[ée]\w*)",
-        R"(come\s+disegnat\w*)", R"(como\s+dibujad\w*)", R"(zoals\s+getekend)", R"(som\s+ritat)", R"(rajz\s+szerint)",
+        R"(wie\s+gezeichnet)",
+        R"(wie\s+gez\.)",
+        R"(lt\.\s+zeichnung)",
+        R"(as\s+drawn)",
+        R"(as\s+shown)",
+        R"(ako\s+nakreslen\w*)",
+        R"(jak\s+nakreslen\w*)",
+        R"(jak\s+na\s+rysunku)",
+        R"(comme\s+dessin[ée]\w*)",
+        R"(come\s+disegnat\w*)",
+        R"(como\s+dibujad\w*)",
+        R"(zoals\s+getekend)",
+        R"(som\s+ritat)",
+        R"(rajz\s+szerint)",
     });
     return l;
 }
 
 const QRegularExpression &ZRKADLO_RE()
 {
-    static const QRegularExpression r(KUSY + QStringLiteral("(?:") + ZRKADLO_SLOVA().join(QLatin1Char('|')) +
-                                          QStringLiteral(")"),
-                                      UI);
+    static const QRegularExpression r(
+        KUSY + QStringLiteral("(?:") + ZRKADLO_SLOVA().join(QLatin1Char('|')) + QStringLiteral(")"), UI);
     return r;
 }
 
 const QRegularExpression &AKO_NAKRESLENE_RE()
 {
-    static const QRegularExpression r(KUSY + QStringLiteral("(?:") + AKO_NAKRESLENE_SLOVA().join(QLatin1Char('|')) +
-                                          QStringLiteral(")"),
+    static const QRegularExpression r(KUSY + QStringLiteral("(?:") +
+                                          AKO_NAKRESLENE_SLOVA().join(QLatin1Char('|')) + QStringLiteral(")"),
                                       UI);
     return r;
 }
@@ -382,12 +538,12 @@ bool je_akost(const QString &text)
 const QStringList &AKOSTI()
 {
     static const QStringList l = zoznam({
-        "S235JR",   "S235J0",  "S235J2",  "S275JR",  "S275J0",     "S275J2",     "S355JR",     "S355J0",
-        "S355J2",   "S355J2+N", "S355K2", "S355N",   "S355NL",     "S355M",      "S355ML",     "S420N",
-        "S420M",    "S460N",   "S460NL",  "S460M",   "S235JRH",    "S275J0H",    "S355J0H",    "S355J2H",
-        "S355NH",   "S420MH",  "S460NH",  "S315MC",  "S355MC",     "S420MC",     "S460MC",     "S500MC",
-        "S700MC",   "S355J0W", "S355J2W", "S690Q",   "S690QL",     "S960QL",     "S350GD",     "DX51D",
-        "Hardox 400", "Hardox 450", "Hardox 500", "P265GH", "P355NL1", "1.4301", "1.4404", "1.4571",
+        "S235JR",     "S235J0",     "S235J2",     "S275JR", "S275J0",  "S275J2",  "S355JR",  "S355J0",
+        "S355J2",     "S355J2+N",   "S355K2",     "S355N",  "S355NL",  "S355M",   "S355ML",  "S420N",
+        "S420M",      "S460N",      "S460NL",     "S460M",  "S235JRH", "S275J0H", "S355J0H", "S355J2H",
+        "S355NH",     "S420MH",     "S460NH",     "S315MC", "S355MC",  "S420MC",  "S460MC",  "S500MC",
+        "S700MC",     "S355J0W",    "S355J2W",    "S690Q",  "S690QL",  "S960QL",  "S350GD",  "DX51D",
+        "Hardox 400", "Hardox 450", "Hardox 500", "P265GH", "P355NL1", "1.4301",  "1.4404",  "1.4571",
     });
     return l;
 }
@@ -397,14 +553,15 @@ const QSet<QString> &CISLA_MATERIALU()
     static const QSet<QString> s = [] {
         QSet<QString> out;
         for (const char *c :
-             {"1.0035", "1.0036", "1.0037", "1.0038", "1.0039", "1.0044", "1.0045", "1.0050", "1.0060", "1.0070",
-              "1.0114", "1.0116", "1.0117", "1.0143", "1.0144", "1.0145", "1.0225", "1.0226", "1.0242", "1.0244",
-              "1.0250", "1.0254", "1.0255", "1.0308", "1.0330", "1.0338", "1.0345", "1.0425", "1.0481", "1.0488",
-              "1.0490", "1.0491", "1.0503", "1.0529", "1.0539", "1.0545", "1.0546", "1.0547", "1.0549", "1.0553",
-              "1.0562", "1.0565", "1.0566", "1.0570", "1.0576", "1.0577", "1.0582", "1.0590", "1.0976", "1.0978",
-              "1.0980", "1.0982", "1.0984", "1.0986", "1.4003", "1.4016", "1.4301", "1.4306", "1.4307", "1.4310",
-              "1.4318", "1.4362", "1.4372", "1.4401", "1.4404", "1.4435", "1.4436", "1.4462", "1.4509", "1.4512",
-              "1.4539", "1.4541", "1.4571", "1.4828", "1.4841", "1.8928", "1.8974", "1.8988"})
+             {"1.0035", "1.0036", "1.0037", "1.0038", "1.0039", "1.0044", "1.0045", "1.0050", "1.0060",
+              "1.0070", "1.0114", "1.0116", "1.0117", "1.0143", "1.0144", "1.0145", "1.0225", "1.0226",
+              "1.0242", "1.0244", "1.0250", "1.0254", "1.0255", "1.0308", "1.0330", "1.0338", "1.0345",
+              "1.0425", "1.0481", "1.0488", "1.0490", "1.0491", "1.0503", "1.0529", "1.0539", "1.0545",
+              "1.0546", "1.0547", "1.0549", "1.0553", "1.0562", "1.0565", "1.0566", "1.0570", "1.0576",
+              "1.0577", "1.0582", "1.0590", "1.0976", "1.0978", "1.0980", "1.0982", "1.0984", "1.0986",
+              "1.4003", "1.4016", "1.4301", "1.4306", "1.4307", "1.4310", "1.4318", "1.4362", "1.4372",
+              "1.4401", "1.4404", "1.4435", "1.4436", "1.4462", "1.4509", "1.4512", "1.4539", "1.4541",
+              "1.4571", "1.4828", "1.4841", "1.8928", "1.8974", "1.8988"})
             out.insert(QString::fromLatin1(c));
         return out;
     }();
@@ -416,8 +573,23 @@ const QSet<QString> &CISLA_MATERIALU()
 const QStringList &PLECH_SLOVA()
 {
     static const QStringList l = zoznam({
-        "Blech", R"(Bl\.)", "Plate", "Platte", "Plech", R"(Pl\.)", "T[ôo]le", "Lamiera", "Chapa", "Blacha", "Plaat",
-        "Lemez", "Pl[åa]t", "Plade", "Plo[čc]a", "Plo[čc]evina", "Tabl[ăa]",
+        "Blech",
+        R"(Bl\.)",
+        "Plate",
+        "Platte",
+        "Plech",
+        R"(Pl\.)",
+        "T[ôo]le",
+        "Lamiera",
+        "Chapa",
+        "Blacha",
+        "Plaat",
+        "Lemez",
+        "Pl[åa]t",
+        "Plade",
+        "Plo[čc]a",
+        "Plo[čc]evina",
+        "Tabl[ăa]",
     });
     return l;
 }
@@ -425,8 +597,22 @@ const QStringList &PLECH_SLOVA()
 const QStringList &MIERKA_SLOVA()
 {
     static const QStringList l = zoznam({
-        R"(\bM\b)", "Ma(?:ß|ss)stab", R"(Mstb\.?)", "Mierka", "M[ěe][řr][íi]tko", "Scale", "[ÉE]chelle", R"(Ech\.?)",
-        "Scala", "Escala", "Schaal", "Skala", "M[ée]retar[áa]ny", "Mjerilo", "Merilo", "Масштаб",
+        R"(\bM\b)",
+        "Ma(?:ß|ss)stab",
+        R"(Mstb\.?)",
+        "Mierka",
+        "M[ěe][řr][íi]tko",
+        "Scale",
+        "[ÉE]chelle",
+        R"(Ech\.?)",
+        "Scala",
+        "Escala",
+        "Schaal",
+        "Skala",
+        "M[ée]retar[áa]ny",
+        "Mjerilo",
+        "Merilo",
+        "Масштаб",
     });
     return l;
 }
@@ -457,9 +643,10 @@ const QRegularExpression &PLECH_RE()
 
 const QRegularExpression &MIERKA_RE()
 {
-    static const QRegularExpression r(QStringLiteral("(?:") + MIERKA_SLOVA().join(QLatin1Char('|')) +
-                                          QStringLiteral(R"x()\s*[:.]?\s*(\d+(?:[.,]\d+)?)\s*:\s*(\d+(?:[.,]\d+)?))x"),
-                                      UI);
+    static const QRegularExpression r(
+        QStringLiteral("(?:") + MIERKA_SLOVA().join(QLatin1Char('|')) +
+            QStringLiteral(R"x()\s*[:.]?\s*(\d+(?:[.,]\d+)?)\s*:\s*(\d+(?:[.,]\d+)?))x"),
+        UI);
     return r;
 }
 

@@ -18,9 +18,8 @@ QString u(const char *t)
 TEST(SlovnikPocet, Folding)
 {
     const std::pair<const char *, const char *> pripady[] = {
-        {"Stück", "stuck"}, {"počet", "pocet"}, {"ilość", "ilosc"}, {"ß", "ss"},     {"ẞ", "ss"},
-        {"Ł", "l"},         {"Ø18", "ø18"},     {"ø18", "o18"},     {"ﬁ", "fi"},     {"Đ", "đ"},
-        {"ŽĽŤ", "zlt"},     {"", ""},
+        {"Stück", "stuck"}, {"počet", "pocet"}, {"ilość", "ilosc"}, {"ß", "ss"}, {"ẞ", "ss"},    {"Ł", "l"},
+        {"Ø18", "ø18"},     {"ø18", "o18"},     {"ﬁ", "fi"},        {"Đ", "đ"},  {"ŽĽŤ", "zlt"}, {"", ""},
     };
     for (const auto &[vstup, vystup] : pripady)
         EXPECT_EQ(s(bez_diakritiky(u(vstup))), vystup) << vstup;
@@ -29,9 +28,9 @@ TEST(SlovnikPocet, Folding)
 TEST(SlovnikPocet, CountsFound)
 {
     const std::pair<const char *, int> pripady[] = {
-        {"Anz. 10 Stk.", 10}, {"Qty: 4", 4},         {"10 Stück", 10},         {"Počet: 3 ks", 3},
-        {"Ilość 2 szt.", 2},  {"6 off", 6},          {"Anzahl / Quantity 5", 5}, {"pcs 4", 4},
-        {"Кол-во: 7", 7},     {"Menge: (3)", 3},     {"Pos 12 - 4 Stk", 4},
+        {"Anz. 10 Stk.", 10}, {"Qty: 4", 4},     {"10 Stück", 10},           {"Počet: 3 ks", 3},
+        {"Ilość 2 szt.", 2},  {"6 off", 6},      {"Anzahl / Quantity 5", 5}, {"pcs 4", 4},
+        {"Кол-во: 7", 7},     {"Menge: (3)", 3}, {"Pos 12 - 4 Stk", 4},
     };
     for (const auto &[vstup, n] : pripady) {
         auto p = pocet_z_textu(u(vstup));
@@ -47,10 +46,10 @@ TEST(SlovnikPocet, CountsFound)
 
 TEST(SlovnikPocet, CountsRefused)
 {
-    for (const char *t : {"", "4 Stk. Schraube M16x50", "6 Bohrungen Ø18", "2x45°", "84,8x150",
-                          "2 Stk. spiegelbildlich", "3 Stk wie gezeichnet", "2 Stk. Ø 18 mm", "Ø 20 Stk", "M 16 Stk",
-                          "2+2 Stk", "Qty 0", "Stk 5", "Stückzahl: 10,00", "Menge 12,5 kg", "qty 12345",
-                          "12 holes", "Anz. 4 Bohrungen"})
+    for (const char *t :
+         {"", "4 Stk. Schraube M16x50", "6 Bohrungen Ø18", "2x45°", "84,8x150", "2 Stk. spiegelbildlich",
+          "3 Stk wie gezeichnet", "2 Stk. Ø 18 mm", "Ø 20 Stk", "M 16 Stk", "2+2 Stk", "Qty 0", "Stk 5",
+          "Stückzahl: 10,00", "Menge 12,5 kg", "qty 12345", "12 holes", "Anz. 4 Bohrungen"})
         EXPECT_FALSE(pocet_z_textu(u(t)).has_value()) << t;
     EXPECT_FALSE(pocet_z_textu(QString()).has_value());
 }
@@ -58,9 +57,9 @@ TEST(SlovnikPocet, CountsRefused)
 TEST(SlovnikPocet, BareCount)
 {
     const std::pair<const char *, std::optional<int>> pripady[] = {
-        {"2x", 2},      {"2 x", 2},          {"2×", 2},    {"x2", 2},     {"× 2", 2},   {"(2x)", 2},
-        {"X3", 3},      {" 4x ", 4},         {"2x45°", {}}, {"4x Ø14", {}}, {"2x6", {}},  {"M8x2", {}},
-        {"0x", {}},     {"", {}},            {"2x foo", {}},
+        {"2x", 2},   {"2 x", 2},   {"2×", 2},   {"x2", 2},     {"× 2", 2},
+        {"(2x)", 2}, {"X3", 3},    {" 4x ", 4}, {"2x45°", {}}, {"4x Ø14", {}},
+        {"2x6", {}}, {"M8x2", {}}, {"0x", {}},  {"", {}},      {"2x foo", {}},
     };
     for (const auto &[vstup, n] : pripady)
         EXPECT_EQ(pocet_samostatny(u(vstup)), n) << vstup;
@@ -99,10 +98,20 @@ TEST(SlovnikPocet, ListSizes)
 TEST(SlovnikAkost, SGrades)
 {
     const std::pair<const char *, const char *> pripady[] = {
-        {"S355J2H", "S355J2H"},   {"S355 J2 +N", "S355J2+N"}, {"S 355 J2", "S355J2"},   {"S355 W", "S355W"},
-        {"S355J2 W", "S355J2"},   {"S355 H=200", "S355"},     {"S355J2 +N", "S355J2+N"}, {"S355J2+ N", "S355J2+N"},
-        {"S 355 J2, S235JR", "S235JR"}, {"s355j2", ""},       {"STEEL", ""},            {"", ""},
-        {"Material S355J2+N", "S355J2+N"}, {"S 355 +N", "S355+N"},
+        {"S355J2H", "S355J2H"},
+        {"S355 J2 +N", "S355J2+N"},
+        {"S 355 J2", "S355J2"},
+        {"S355 W", "S355W"},
+        {"S355J2 W", "S355J2"},
+        {"S355 H=200", "S355"},
+        {"S355J2 +N", "S355J2+N"},
+        {"S355J2+ N", "S355J2+N"},
+        {"S 355 J2, S235JR", "S235JR"},
+        {"s355j2", ""},
+        {"STEEL", ""},
+        {"", ""},
+        {"Material S355J2+N", "S355J2+N"},
+        {"S 355 +N", "S355+N"},
     };
     for (const auto &[vstup, vystup] : pripady)
         EXPECT_EQ(s(akost_s(u(vstup))), vystup) << vstup;
@@ -135,10 +144,11 @@ TEST(SlovnikAkost, OtherGrades)
 
 TEST(SlovnikAkost, WholeTextIsAGrade)
 {
-    for (const char *t : {"S355J2", "St 37-2", "1.4301", "Hardox 450", "HB450", "11 375", "S355J2 Blech", "1.2345",
-                          "  S235JR  "})
+    for (const char *t : {"S355J2", "St 37-2", "1.4301", "Hardox 450", "HB450", "11 375", "S355J2 Blech",
+                          "1.2345", "  S235JR  "})
         EXPECT_TRUE(je_akost(u(t))) << t;
-    for (const char *t : {"STEEL", "Stahl", "siehe Stückliste", "", "Material 1.4301 gebeizt", "St 37-2 verzinkt"})
+    for (const char *t :
+         {"STEEL", "Stahl", "siehe Stückliste", "", "Material 1.4301 gebeizt", "St 37-2 verzinkt"})
         EXPECT_FALSE(je_akost(u(t))) << t;
     // every grade of the grade boxes is a grade
     for (const QString &a : AKOSTI())
@@ -148,8 +158,14 @@ TEST(SlovnikAkost, WholeTextIsAGrade)
 TEST(SlovnikSlova, Position)
 {
     const std::pair<const char *, const char *> pripady[] = {
-        {"Pos. 12", "12"},       {"Pos.-Nr. 1005", "1005"}, {"Positions-Nr: A12", "A12"}, {"Pozícia: 14", "14"},
-        {"Repère 9", "9"},       {"Teil-Nr. 55", "55"},     {"POS 15", "15"},             {"Pos: P1001, 2 Stk", "P1001"},
+        {"Pos. 12", "12"},
+        {"Pos.-Nr. 1005", "1005"},
+        {"Positions-Nr: A12", "A12"},
+        {"Pozícia: 14", "14"},
+        {"Repère 9", "9"},
+        {"Teil-Nr. 55", "55"},
+        {"POS 15", "15"},
+        {"Pos: P1001, 2 Stk", "P1001"},
     };
     for (const auto &[vstup, znacka] : pripady) {
         auto m = POZICIA_RE().match(u(vstup));
