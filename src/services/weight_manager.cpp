@@ -57,8 +57,14 @@ std::optional<Hmotnost> z_vlastnej_tabulky(const QString &p)
 std::optional<Hmotnost> zo_vzorcov(const QString &p)
 {
     static const QRegularExpression cislo_re(QStringLiteral(R"(\d+\.?\d*)"));
+    static const QRegularExpression ciarka(QStringLiteral(R"((\d),(\d))"));
+    // A comma between digits is a decimal comma ("PL 10,5x200", "CHS 48,3x2,6"), as
+    // everywhere else in the designation grammar; read as a separator it would give
+    // a trusted but wrong weight.
+    QString cisla_text = p;
+    cisla_text.replace(ciarka, QStringLiteral("\\1.\\2"));
     std::vector<double> d;
-    auto it = cislo_re.globalMatch(p);
+    auto it = cislo_re.globalMatch(cisla_text);
     while (it.hasNext()) {
         auto x = cisla::cislo(it.next().captured());
         if (!x)

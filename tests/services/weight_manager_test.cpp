@@ -73,6 +73,9 @@ TEST(WeightManager, SourcesInOrder)
         {"SHS100X5", profile_family::plocha_jakla_mm2(100, 100, 5, false) * 7.85 / 1000, "formula"},
         {"SHS 100x5", profile_family::plocha_jakla_mm2(100, 100, 5, false) * 7.85 / 1000, "formula"},
         {"L 50x50x3", (50 + 50 - 3) * 3 * 7.85 / 1000, "formula"}, // table row without a mass
+        // decimal commas are decimals, not separators
+        {"PL 10,5x200", 10.5 * 200 * 7.85 / 1000, "formula"},
+        {"CHS 48,3x2,6", (48.3 - 2.6) * 2.6 * 3.14159 * 7.85 / 1000, "formula"},
     };
     for (const auto &p : pripady) {
         const Hmotnost h = get_weight_per_m_ex(QString::fromUtf8(p.meno));
