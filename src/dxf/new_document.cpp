@@ -10,15 +10,15 @@ QString version_code(DxfVersion v)
 }
 
 // ---------------------------------------------------------------------------
-// EntityList
+// NewEntitySpace
 
-void EntityList::append_owned(std::unique_ptr<Entity> e)
+void NewEntitySpace::append_owned(std::unique_ptr<Entity> e)
 {
     entities_.push_back(e.get());
     doc_->owned_.push_back(std::move(e));
 }
 
-Line &EntityList::add_line(Vec3 start, Vec3 end, const QString &layer)
+Line &NewEntitySpace::add_line(Vec3 start, Vec3 end, const QString &layer)
 {
     auto e = std::make_unique<Line>();
     e->start = start;
@@ -27,7 +27,7 @@ Line &EntityList::add_line(Vec3 start, Vec3 end, const QString &layer)
     return add(std::move(e));
 }
 
-Point &EntityList::add_point(Vec3 location, const QString &layer)
+Point &NewEntitySpace::add_point(Vec3 location, const QString &layer)
 {
     auto e = std::make_unique<Point>();
     e->location = location;
@@ -35,7 +35,7 @@ Point &EntityList::add_point(Vec3 location, const QString &layer)
     return add(std::move(e));
 }
 
-Circle &EntityList::add_circle(Vec3 center, double radius, const QString &layer)
+Circle &NewEntitySpace::add_circle(Vec3 center, double radius, const QString &layer)
 {
     auto e = std::make_unique<Circle>();
     e->center = center;
@@ -44,7 +44,7 @@ Circle &EntityList::add_circle(Vec3 center, double radius, const QString &layer)
     return add(std::move(e));
 }
 
-Arc &EntityList::add_arc(Vec3 center, double radius, double start_angle, double end_angle, const QString &layer)
+Arc &NewEntitySpace::add_arc(Vec3 center, double radius, double start_angle, double end_angle, const QString &layer)
 {
     auto e = std::make_unique<Arc>();
     e->center = center;
@@ -55,7 +55,7 @@ Arc &EntityList::add_arc(Vec3 center, double radius, double start_angle, double 
     return add(std::move(e));
 }
 
-LWPolyline &EntityList::add_lwpolyline(const std::vector<LWVertex> &vertices, bool closed, const QString &layer)
+LWPolyline &NewEntitySpace::add_lwpolyline(const std::vector<LWVertex> &vertices, bool closed, const QString &layer)
 {
     auto e = std::make_unique<LWPolyline>();
     e->vertices = vertices;
@@ -64,7 +64,7 @@ LWPolyline &EntityList::add_lwpolyline(const std::vector<LWVertex> &vertices, bo
     return add(std::move(e));
 }
 
-Text &EntityList::add_text(const QString &text, Vec3 insert, double height, const QString &layer)
+Text &NewEntitySpace::add_text(const QString &text, Vec3 insert, double height, const QString &layer)
 {
     auto e = std::make_unique<Text>();
     e->text = text;
@@ -74,7 +74,7 @@ Text &EntityList::add_text(const QString &text, Vec3 insert, double height, cons
     return add(std::move(e));
 }
 
-Text &EntityList::add_aligned_text(const QString &text, Vec3 align_point, double height, int halign, int valign,
+Text &NewEntitySpace::add_aligned_text(const QString &text, Vec3 align_point, double height, int halign, int valign,
                                    const QString &layer)
 {
     Text &t = add_text(text, align_point, height, layer);
@@ -84,7 +84,7 @@ Text &EntityList::add_aligned_text(const QString &text, Vec3 align_point, double
     return t;
 }
 
-MText &EntityList::add_mtext(const QString &text, Vec3 insert, double char_height, const QString &layer)
+MText &NewEntitySpace::add_mtext(const QString &text, Vec3 insert, double char_height, const QString &layer)
 {
     auto e = std::make_unique<MText>();
     e->text = text;
@@ -94,7 +94,7 @@ MText &EntityList::add_mtext(const QString &text, Vec3 insert, double char_heigh
     return add(std::move(e));
 }
 
-Insert &EntityList::add_insert(const QString &block_name, Vec3 insert, const QString &layer)
+Insert &NewEntitySpace::add_insert(const QString &block_name, Vec3 insert, const QString &layer)
 {
     auto e = std::make_unique<Insert>();
     e->name = block_name;
@@ -103,7 +103,7 @@ Insert &EntityList::add_insert(const QString &block_name, Vec3 insert, const QSt
     return add(std::move(e));
 }
 
-Dimension &EntityList::add_linear_dim(Vec3 line_point, Vec3 p1, Vec3 p2, double angle, const QString &text,
+Dimension &NewEntitySpace::add_linear_dim(Vec3 line_point, Vec3 p1, Vec3 p2, double angle, const QString &text,
                                       const QString &layer)
 {
     auto e = std::make_unique<Dimension>();
@@ -337,7 +337,7 @@ NewBlock &NewDocument::add_block(const QString &name, Vec3 base_point)
     if (block(name) || name.startsWith(QLatin1String("*Model_Space"), Qt::CaseInsensitive) ||
         name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive))
         throw DXFError(QStringLiteral("block \"%1\" already exists").arg(name));
-    blocks_.push_back(std::unique_ptr<NewBlock>(new NewBlock{name, base_point, 0, {}, EntityList(this)}));
+    blocks_.push_back(std::unique_ptr<NewBlock>(new NewBlock{name, base_point, 0, {}, NewEntitySpace(this)}));
     return *blocks_.back();
 }
 

@@ -40,7 +40,7 @@ QString version_code(DxfVersion v); // "AC1015", "AC1024"
 class NewDocument;
 
 // The entities of the model space, the paper space or a block, in order.
-class EntityList
+class NewEntitySpace
 {
 public:
     const std::vector<const Entity *> &entities() const { return entities_; }
@@ -82,7 +82,7 @@ public:
 
 private:
     friend class NewDocument;
-    explicit EntityList(NewDocument *doc) : doc_(doc) {}
+    explicit NewEntitySpace(NewDocument *doc) : doc_(doc) {}
     void append_owned(std::unique_ptr<Entity> e);
     NewDocument *doc_;
     std::vector<const Entity *> entities_;
@@ -94,7 +94,7 @@ struct NewBlock
     Vec3 base_point;
     int flags = 0; // 1 anonymous
     QString description;
-    EntityList entities;
+    NewEntitySpace entities;
 };
 
 // The view of the active model-space viewport.
@@ -153,10 +153,10 @@ public:
     const std::vector<const AppId *> &appids() const { return appids_; }
     const Layer *layer(const QString &name) const;
 
-    EntityList &modelspace() { return modelspace_; }
-    const EntityList &modelspace() const { return modelspace_; }
-    EntityList &paperspace() { return paperspace_; }
-    const EntityList &paperspace() const { return paperspace_; }
+    NewEntitySpace &modelspace() { return modelspace_; }
+    const NewEntitySpace &modelspace() const { return modelspace_; }
+    NewEntitySpace &paperspace() { return paperspace_; }
+    const NewEntitySpace &paperspace() const { return paperspace_; }
 
     // A new block definition (throws DXFError when the name exists).
     NewBlock &add_block(const QString &name, Vec3 base_point = {});
@@ -167,7 +167,7 @@ public:
     const ActiveView &active_view() const { return active_view_; }
 
 private:
-    friend class EntityList;
+    friend class NewEntitySpace;
     template <class T> T &add_entry(std::vector<const T *> &list, const QString &name);
     DxfVersion version_;
     std::vector<std::pair<QString, HeaderValue>> header_;
@@ -177,8 +177,8 @@ private:
     std::vector<const TextStyle *> styles_;
     std::vector<const DimStyle *> dimstyles_;
     std::vector<const AppId *> appids_;
-    EntityList modelspace_{this};
-    EntityList paperspace_{this};
+    NewEntitySpace modelspace_{this};
+    NewEntitySpace paperspace_{this};
     std::vector<std::unique_ptr<NewBlock>> blocks_;
     ActiveView active_view_;
 };
