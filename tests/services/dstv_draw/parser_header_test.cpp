@@ -1,8 +1,10 @@
 // Entry of the reader: lines, comments, start line, header rows and number tokens.
 #include "services/dstv_draw/parser.h"
 
+#include "tlac.h"
 #include <QDir>
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

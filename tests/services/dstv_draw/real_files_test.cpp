@@ -1,8 +1,10 @@
 // NC1 files written by other programs, and reading from several threads at once.
 #include "services/dstv_draw/dstv_draw.h"
 
+#include "tlac.h"
 #include <QDir>
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <future>
