@@ -240,7 +240,8 @@ std::optional<Obrys> _orez_x(const Obrys &pts, double a, double b);
 std::optional<Obrys> orez_y(const Obrys &pts, double a, double b);
 // Pieces left between full-width gaps, left to right; nothing when a cut
 // would pass through an arc.
-std::optional<std::vector<Obrys>> rozdel_obrys(const Obrys &pts, std::vector<std::pair<double, double>> medzery);
+std::optional<std::vector<Obrys>> rozdel_obrys(const Obrys &pts,
+                                               std::vector<std::pair<double, double>> medzery);
 // The single x range the outline covers on the line at height y.
 std::optional<std::pair<double, double>> rozsah_na_vyske(const Obrys &pts, double y);
 // Hole edges along the part paired into hole centres.
@@ -262,7 +263,8 @@ using FunkciaKonca = std::function<double(double)>;
 
 // Unrolled shell between two end curves, counter-clockwise. With `ref`
 // (outer-surface curves), the pinning to 0 and L comes from `ref`.
-Obrys plast_rury_f(const FunkciaKonca &f_zac, const FunkciaKonca &f_kon, double D, double L, double krok = 5.0,
+Obrys plast_rury_f(const FunkciaKonca &f_zac, const FunkciaKonca &f_kon, double D, double L,
+                   double krok = 5.0,
                    const std::optional<std::pair<FunkciaKonca, FunkciaKonca>> &ref = std::nullopt);
 // The same for two plane ends (only a and kz read).
 Obrys plast_rury(const Rez &zac, const Rez &kon, double D, double L, double krok = 10.0);
@@ -343,10 +345,53 @@ struct RozsahPlasta
 // Shell ranges of the slots; nothing when a plate face lies on or beyond the
 // inner surface (also for t >= D/2: no cavity), or a middle opening crosses
 // the seam.
-std::optional<std::vector<RozsahPlasta>> strbiny_plasta(const std::vector<Strbina> &strbiny, double D, double t);
+std::optional<std::vector<RozsahPlasta>> strbiny_plasta(const std::vector<Strbina> &strbiny, double D,
+                                                        double t);
 // Shell outline of a straight tube with the end openings as notches, and the
 // middle openings as inner outlines.
-std::pair<Obrys, std::vector<Obrys>> plast_so_strbinami(double L, double D, const std::vector<RozsahPlasta> &rozsahy);
+std::pair<Obrys, std::vector<Obrys>> plast_so_strbinami(double L, double D,
+                                                        const std::vector<RozsahPlasta> &rozsahy);
+
+// ---- end evaluation of rolled sections
+
+// Face letter -> (shaped start, shaped end), in order of first sight.
+using MapaLomenych = std::vector<std::pair<QString, std::array<std::optional<Obrys>, 2>>>;
+// Face letter -> drawn outline of that face.
+using MapaKontur = std::vector<std::pair<QString, Obrys>>;
+// Flange letter -> (x where the full flange starts, x where it ends); absent
+// where it runs up to the web end.
+using MapaSkratenia = std::vector<std::pair<QString, std::array<std::optional<double>, 2>>>;
+// x of the web end in the thickness band of a flange (end 0 or 1, "u"/"o").
+using KoniecVPase = std::function<std::optional<double>(int, const QString &)>;
+
+// Flange view: a shaped end that is only the web strip running on beyond a
+// straight flange end becomes that straight end; any other end is returned.
+dxf_diery::KoniecZaznamu _pasnica_pri_stojine(const dxf_diery::KoniecZaznamu &k, const QString &kod, double b,
+                                              double tw);
+// Leg u of an angle without the projection of leg v running on in the heel band.
+Obrys _bez_priemetu_ramena(const Obrys &pts, double t);
+// Flange ends that the web view shows by itself (Tekla views only).
+void _konce_pasnic_z_hran(dxf_diery::Vysledok &r, const std::vector<dxf_diery::Zaznam> &zaznamy,
+                          MapaSkratenia &skrat, const KoniecVPase &koniec_v_pase,
+                          std::vector<double> &povolene);
+// End evaluation of one rolled section: saw planes from the views, every
+// drawn edge checked against them, outlines, header angles and length into
+// the part record; tubes and shaped ends handed on. Writes `_kontura` into
+// the view records whose outline it takes as a face outline.
+void vyhodnot_rezy(dxf_diery::Vysledok &r, std::vector<dxf_diery::Zaznam> &zaznamy,
+                   const KontextCitania *kontext = nullptr);
+// x where a shaped end crossing the band ya..yb in one straight segment
+// leaves the face with the most material; nothing when it turns inside the band.
+std::optional<double> _sikmo_cez_pas(const Obrys &body, double ya, double yb, bool zaciatok);
+// Flange face cut back at (start, end), with the web strip running on as far
+// as the web outline has material at the flange's height.
+Obrys _pasnica_s_pasom(const Obrys &pts, const std::array<std::optional<double>, 2> &konce_fl,
+                       const Obrys *obr_v, const QString &code, const QString &fl, double h, double b,
+                       double tw, double tf);
+// Outlines and header angles of a part with a shaped end, a drawn outline the
+// saw model does not reproduce, or a shortened flange.
+void _lomene_ak(dxf_diery::Vysledok &r, MapaLomenych lomene, const Rez &zac, const Rez &kon,
+                const MapaKontur &kontury, const MapaSkratenia &skrat, const MapaKontur &kontury_sur);
 
 namespace detail {
 

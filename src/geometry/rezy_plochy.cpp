@@ -14,12 +14,21 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-double stupne(double rad) { return rad * 180.0 / PI; }
-double radiany(double deg) { return deg * PI / 180.0; }
+double stupne(double rad)
+{
+    return rad * 180.0 / PI;
+}
+double radiany(double deg)
+{
+    return deg * PI / 180.0;
+}
 
 } // namespace
 
-bool Rez::rovny() const { return std::abs(kz) < 1e-6 && std::abs(ky) < 1e-6; }
+bool Rez::rovny() const
+{
+    return std::abs(kz) < 1e-6 && std::abs(ky) < 1e-6;
+}
 
 const std::vector<Bod> *najdi_obrys(const MapaObrysov &m, const QString &plocha)
 {
@@ -61,7 +70,8 @@ MapaObrysov obrysy(const QString &kod, double h, double b, double tw, const Rez 
     }
     // A plane is linear, so the two bounds of each range suffice.
     auto bod = [](const Rez &rez, Rozsah2 zs, Rozsah2 ys, bool zaciatok) {
-        double best = zaciatok ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+        double best =
+            zaciatok ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
         for (double z : {zs.first, zs.second})
             for (double y : {ys.first, ys.second}) {
                 const double x = rez.x(z, y);

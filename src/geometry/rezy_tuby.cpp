@@ -17,8 +17,14 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-double r2(double x) { return cisla::zaokruhli(x, 2); }
-BodObrysu B3(double x, double y) { return BodObrysu{x, y, 0.0, std::nullopt}; }
+double r2(double x)
+{
+    return cisla::zaokruhli(x, 2);
+}
+BodObrysu B3(double x, double y)
+{
+    return BodObrysu{x, y, 0.0, std::nullopt};
+}
 
 dxf_diery::Obrys do_zaznamu(const Obrys &o)
 {
@@ -42,14 +48,14 @@ struct KoniecRury
 {
     enum class Druh { rovina, sedlo, klin, prizma };
     Druh druh = Druh::rovina;
-    Rez rez;                     // rovina
-    std::optional<Prizma> prz;   // prizma
-    double R = 0.0;              // outer radius of the tube
-    double rho = 0.0;            // radius the curve is drawn on (rovina, prizma)
-    double xc = 0.0;             // sedlo, klin
-    double velkost = 0.0;        // R2 of the other tube, or depth of the wedge
-    double zn = 1.0;             // +1 start end, -1 far end
-    bool celny = true;           // saddle / wedge found in a front view
+    Rez rez;                   // rovina
+    std::optional<Prizma> prz; // prizma
+    double R = 0.0;            // outer radius of the tube
+    double rho = 0.0;          // radius the curve is drawn on (rovina, prizma)
+    double xc = 0.0;           // sedlo, klin
+    double velkost = 0.0;      // R2 of the other tube, or depth of the wedge
+    double zn = 1.0;           // +1 start end, -1 far end
+    bool celny = true;         // saddle / wedge found in a front view
 
     double operator()(double th) const
     {
@@ -69,7 +75,10 @@ struct KoniecRury
     }
 };
 
-bool celny_pohlad(const QString &pl) { return pl == QLatin1String("v") || pl == QLatin1String("f"); }
+bool celny_pohlad(const QString &pl)
+{
+    return pl == QLatin1String("v") || pl == QLatin1String("f");
+}
 
 } // namespace
 
@@ -212,7 +221,8 @@ bool _prizma_potvrdena(const Prizma &pr, const std::vector<dxf_diery::Zaznam> &z
         std::vector<std::pair<double, double>> body;
         if (z.hrany_xy)
             for (const auto &p : *z.hrany_xy)
-                if (x_od <= p.first && p.first <= x_do && std::find(body.begin(), body.end(), p) == body.end())
+                if (x_od <= p.first && p.first <= x_do &&
+                    std::find(body.begin(), body.end(), p) == body.end())
                     body.push_back(p);
         for (const auto &[x, y] : body)
             if (!na_reze_rury(pr, Rez{}, R, ri, x, y, celny_pohlad(z.plocha), z.ref, z.H))
@@ -223,8 +233,9 @@ bool _prizma_potvrdena(const Prizma &pr, const std::vector<dxf_diery::Zaznam> &z
     return potvrdene;
 }
 
-void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array<std::vector<SedloKonca>, 2> &sedla,
-                    bool sedlo_text, const std::array<std::optional<Prizma>, 2> &prizmy)
+void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon,
+                    const std::array<std::vector<SedloKonca>, 2> &sedla, bool sedlo_text,
+                    const std::array<std::optional<Prizma>, 2> &prizmy)
 {
     const double D = r.h;
     if (!(D > 0.0) || !std::isfinite(D)) {
@@ -256,7 +267,8 @@ void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array
             } else {
                 if (s.velkost < R - 0.01) {
                     r.kontrola << QStringLiteral("rúra: sedlo na rúru R") + cisla::g(s.velkost) +
-                                      QStringLiteral(" menšiu než rúra R") + cisla::g(R) + QStringLiteral(" — ručne");
+                                      QStringLiteral(" menšiu než rúra R") + cisla::g(R) +
+                                      QStringLiteral(" — ručne");
                     return;
                 }
                 e.druh = KoniecRury::Druh::sedlo;
@@ -273,7 +285,8 @@ void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array
     }
 
     // Drawing radius: TUBE profiles draw their end curves on the inner surface.
-    static const QRegularExpression TUBE(QStringLiteral("^\\s*TUBE"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression TUBE(QStringLiteral("^\\s*TUBE"),
+                                         QRegularExpression::CaseInsensitiveOption);
     double rho = R;
     if (TUBE.match(r.profil).hasMatch() && r.tw > 0.0 && r.tw < R)
         rho = R - r.tw;
@@ -296,8 +309,8 @@ void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array
     if (prizmy[1] && r.zdroj == QLatin1String("Tekla")) {
         const double odch = std::abs(dl_rezu - L);
         if (0.1 < odch && odch <= 0.500001) {
-            r.info << QStringLiteral("dĺžka z obrysu rezu ") + cisla::g(r2(dl_rezu)) + QStringLiteral(" (kóta ") +
-                          cisla::g(L) + QStringLiteral(" zaokrúhlená)");
+            r.info << QStringLiteral("dĺžka z obrysu rezu ") + cisla::g(r2(dl_rezu)) +
+                          QStringLiteral(" (kóta ") + cisla::g(L) + QStringLiteral(" zaokrúhlená)");
             L = r2(dl_rezu);
             r.dlzka = L;
         }
@@ -321,7 +334,8 @@ void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array
         for (const auto &s : sedla) {
             if (s.empty())
                 continue;
-            (s.front().klin ? kls : r2s) << cisla::g(s.front().klin ? s.front().velkost : 2.0 * s.front().velkost);
+            (s.front().klin ? kls : r2s)
+                << cisla::g(s.front().klin ? s.front().velkost : 2.0 * s.front().velkost);
         }
         QStringList casti;
         if (!r2s.isEmpty())
@@ -331,7 +345,8 @@ void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array
             casti << QStringLiteral("klin z dvoch rovín hĺbky ") + kls.join(QStringLiteral(" / "));
         r.info << casti.join(QStringLiteral(", ")) + QStringLiteral(" — obrys plášťa AK v NC1");
         if (chiralny) {
-            r.kontrola << QStringLiteral("rúra: sedlo spolu so zloženým rezom — smer rozvinutia neoverený, ručne");
+            r.kontrola << QStringLiteral(
+                "rúra: sedlo spolu so zloženým rezom — smer rozvinutia neoverený, ručne");
             return;
         }
     } else if (prizmy[0] || prizmy[1]) {
@@ -347,11 +362,12 @@ void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array
             r.info << QStringLiteral("pohľad ") + pr->vid + QStringLiteral(": koniec rúry rezaný ") +
                           QString::number(static_cast<int>(pr->body.size()) - 1) +
                           QStringLiteral(" rovinami s hranou kolmou na pohľad (") +
-                          uhly_rovin.join(QStringLiteral(" / ")) + QStringLiteral(" k osi) — obrys plášťa AK v NC1");
+                          uhly_rovin.join(QStringLiteral(" / ")) +
+                          QStringLiteral(" k osi) — obrys plášťa AK v NC1");
         }
         if (chiralny) {
-            r.kontrola << QStringLiteral(
-                "rúra: rez rovinami spolu so šikmým rezom inej orientácie — smer rozvinutia neoverený, ručne");
+            r.kontrola << QStringLiteral("rúra: rez rovinami spolu so šikmým rezom inej orientácie — smer "
+                                         "rozvinutia neoverený, ručne");
             return;
         }
     } else if (zac.rovny() && kon.rovny()) {
@@ -362,20 +378,23 @@ void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon, const std::array
             u << cisla::g(a) + QStringLiteral("°");
         QString veta = QStringLiteral("šikmý rez: uhly ") + u.join(QStringLiteral(" / "));
         if (chiralny)
-            veta += QStringLiteral(" (zložený rez — rovina pootočená okolo osi rúry; obrys plášťa sa nepíše, rez je "
-                                   "v hlavičke podľa DSTV)");
+            veta += QStringLiteral(
+                " (zložený rez — rovina pootočená okolo osi rúry; obrys plášťa sa nepíše, rez je "
+                "v hlavičke podľa DSTV)");
         r.info << veta;
     }
     if (sedlo_text && ziadne_sedlo)
         r.varovania << QStringLiteral("„anpassen an“ v popise, ale sedlo vo výkrese nenájdené — overiť");
     if (chiralny)
         return;
-    const Obrys plast = plast_rury_f(kresba[0], kresba[1], D, L, 5.0, std::pair<FunkciaKonca, FunkciaKonca>{ends[0], ends[1]});
+    const Obrys plast = plast_rury_f(kresba[0], kresba[1], D, L, 5.0,
+                                     std::pair<FunkciaKonca, FunkciaKonca>{ends[0], ends[1]});
     r.ak.clear();
     r.ak[QStringLiteral("v")] = do_zaznamu(plast);
 }
 
-std::optional<std::vector<RozsahPlasta>> strbiny_plasta(const std::vector<Strbina> &strbiny, double D, double t)
+std::optional<std::vector<RozsahPlasta>> strbiny_plasta(const std::vector<Strbina> &strbiny, double D,
+                                                        double t)
 {
     const double R = D / 2.0;
     const double ri = R - t;
@@ -419,7 +438,8 @@ std::optional<std::vector<RozsahPlasta>> strbiny_plasta(const std::vector<Strbin
     return out;
 }
 
-std::pair<Obrys, std::vector<Obrys>> plast_so_strbinami(double L, double D, const std::vector<RozsahPlasta> &rozsahy)
+std::pair<Obrys, std::vector<Obrys>> plast_so_strbinami(double L, double D,
+                                                        const std::vector<RozsahPlasta> &rozsahy)
 {
     const double U = r2(PI * D);
     using Trojica = std::array<double, 3>;

@@ -1,7 +1,7 @@
 // Notches cut into face outlines, clipping and splitting of outlines, and
 // flange hole edges of side views that the produced holes do not explain.
-#include "core/cisla.h"
 #include "geometry/rezy.h"
+#include "core/cisla.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,10 @@ namespace rezy {
 
 namespace {
 
-BodObrysu B3(double x, double y) { return BodObrysu{x, y, 0.0, std::nullopt}; }
+BodObrysu B3(double x, double y)
+{
+    return BodObrysu{x, y, 0.0, std::nullopt};
+}
 
 } // namespace
 
@@ -72,8 +75,10 @@ Obrys vloz_zarezy(const Obrys &pts, const std::vector<Zarez> &zarezy, double W)
                 else if (z.okraj == 3 && q.y < p.y && std::abs(z.x1 - p.x) <= tol && q.y < z.y1 && z.y2 < p.y)
                     lave.push_back(&z);
             }
-            std::stable_sort(prave.begin(), prave.end(), [](const Zarez *a, const Zarez *b) { return a->y1 < b->y1; });
-            std::stable_sort(lave.begin(), lave.end(), [](const Zarez *a, const Zarez *b) { return a->y1 > b->y1; });
+            std::stable_sort(prave.begin(), prave.end(),
+                             [](const Zarez *a, const Zarez *b) { return a->y1 < b->y1; });
+            std::stable_sort(lave.begin(), lave.end(),
+                             [](const Zarez *a, const Zarez *b) { return a->y1 > b->y1; });
             for (const Zarez *z : prave) {
                 out.push_back(B3(p.x, z->y1));
                 out.push_back(B3(z->x1, z->y1));
@@ -137,7 +142,8 @@ std::optional<Obrys> orez_y(const Obrys &pts, double a, double b)
     return out;
 }
 
-std::optional<std::vector<Obrys>> rozdel_obrys(const Obrys &pts, std::vector<std::pair<double, double>> medzery)
+std::optional<std::vector<Obrys>> rozdel_obrys(const Obrys &pts,
+                                               std::vector<std::pair<double, double>> medzery)
 {
     double x_min = pts.front().x, x_max = pts.front().x;
     for (const BodObrysu &p : pts) {
@@ -213,7 +219,8 @@ std::vector<double> chybajuce_diery(const std::vector<double> &hrany,
     for (double e : uniq) {
         const bool vysvetlena = std::any_of(diery.begin(), diery.end(), [&](const auto &dd) {
             const auto [x, d] = dd;
-            return std::abs(e - (x - d / 2)) <= tol || std::abs(e - (x + d / 2)) <= tol || std::abs(e - x) <= tol;
+            return std::abs(e - (x - d / 2)) <= tol || std::abs(e - (x + d / 2)) <= tol ||
+                   std::abs(e - x) <= tol;
         });
         if (!vysvetlena)
             nevysv.push_back(e);
@@ -233,7 +240,8 @@ QString veta_chybajuce_diery(const QString &plocha, const std::vector<double> &p
     QStringList xs;
     for (size_t i = 0; i < pozicie.size() && i < 6; ++i)
         xs << cisla::f(pozicie[i], 0);
-    return QStringLiteral("bočný pohľad ukazuje ") + QString::number(pozicie.size()) + QStringLiteral(" dier v ") +
+    return QStringLiteral("bočný pohľad ukazuje ") + QString::number(pozicie.size()) +
+           QStringLiteral(" dier v ") +
            (plocha == QLatin1String("o") ? QStringLiteral("hornej") : QStringLiteral("spodnej")) +
            QStringLiteral(" pásnici, ktoré v NC1 nie sú (x≈") + xs.join(QStringLiteral(", ")) +
            (pozicie.size() > 6 ? QStringLiteral("…") : QString()) + QStringLiteral(") — doplniť ručne");

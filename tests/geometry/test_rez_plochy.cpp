@@ -10,7 +10,10 @@ using namespace test_pomoc;
 
 namespace {
 
-std::vector<Bod> obdlznik(double L, double w) { return {{0, 0}, {L, 0}, {L, w}, {0, w}}; }
+std::vector<Bod> obdlznik(double L, double w)
+{
+    return {{0, 0}, {L, 0}, {L, w}, {0, w}};
+}
 
 } // namespace
 
@@ -157,18 +160,12 @@ TEST(OutlineDistance, ArcEdgeTable)
         double x, y, ocak;
     };
     const Pripad tab[] = {
-        {B(10, 0, 10), B(0, 10), 6, 8, 0.0},
-        {B(10, 0, 10), B(0, 10), 6.9, 6.9, 0.049},
-        {B(10, 0, 10), B(0, 10), 5, 5, 2.736},
-        {B(10, 0, 10), B(0, 10), 12, -1, 2.236},
-        {B(10, 0, 10), B(0, 10), 10.5, -0.5, 0.512},
-        {B(10, 0, -10), B(0, 10), 4, 2, 0.0},
-        {B(10, 0, -10), B(0, 10), 5, 5, 2.736},
-        {B(0, 0, 2), B(10, 0), 5, 5, 0.0},
-        {B(0, 0, 2), B(10, 0), 5, -5, 0.0},
-        {B(0, 0, 2), B(10, 0), 5, 0, 4.9035},
-        {B(0, 0, 2), B(10, 0), 20, 0, 10.0},
-        {B(0, 0, 0), B(10, 0), 5, 4, 4.0},
+        {B(10, 0, 10), B(0, 10), 6, 8, 0.0},         {B(10, 0, 10), B(0, 10), 6.9, 6.9, 0.049},
+        {B(10, 0, 10), B(0, 10), 5, 5, 2.736},       {B(10, 0, 10), B(0, 10), 12, -1, 2.236},
+        {B(10, 0, 10), B(0, 10), 10.5, -0.5, 0.512}, {B(10, 0, -10), B(0, 10), 4, 2, 0.0},
+        {B(10, 0, -10), B(0, 10), 5, 5, 2.736},      {B(0, 0, 2), B(10, 0), 5, 5, 0.0},
+        {B(0, 0, 2), B(10, 0), 5, -5, 0.0},          {B(0, 0, 2), B(10, 0), 5, 0, 4.9035},
+        {B(0, 0, 2), B(10, 0), 20, 0, 10.0},         {B(0, 0, 0), B(10, 0), 5, 4, 4.0},
     };
     for (const Pripad &p : tab) {
         const double d = vzd_od_obrysu(p.x, p.y, p.a, p.c);
@@ -182,8 +179,9 @@ TEST(EndShape, PolygonFromTwoEnds)
     EXPECT_TRUE(rovnake_obrysy(_polygon({B(0, 0), B(0, 100)}, {B(500, 0), B(500, 100)}),
                                {B(0, 0), B(500, 0), B(500, 100), B(0, 100)}));
     // The rounding at the bottom of the left end comes back as the same arc, walked down.
-    EXPECT_TRUE(rovnake_obrysy(_polygon({B(5, 0, -5), B(0, 5), B(0, 100)}, {B(500, 0, 5), B(505, 5), B(505, 100)}),
-                               {B(5, 0), B(500, 0, 5), B(505, 5), B(505, 100), B(0, 100), B(0, 5, 5)}));
+    EXPECT_TRUE(
+        rovnake_obrysy(_polygon({B(5, 0, -5), B(0, 5), B(0, 100)}, {B(500, 0, 5), B(505, 5), B(505, 100)}),
+                       {B(5, 0), B(500, 0, 5), B(505, 5), B(505, 100), B(0, 100), B(0, 5, 5)}));
     // A face ending in a point at the bottom drops the first point.
     const Obrys bod = _polygon({B(0, 0), B(0, 100)}, {B(0, 0), B(100, 100)});
     EXPECT_TRUE(rovnake_obrysy(bod, {B(0, 0), B(100, 100), B(0, 100)}));
@@ -217,7 +215,8 @@ TEST(OutlineCompare, MatchesModelUpToShiftWithinTolerance)
     EXPECT_FALSE(_zhodny(kres, nullptr));
     std::vector<Bod> prazdny;
     EXPECT_FALSE(_zhodny({}, &prazdny));
-    EXPECT_TRUE(_zhodny({BU(10, 0, 0, 0), BU(1010, 0, 0, 0), BU(1010, 100, 0, 0), BU(10, 100, 0, 0)}, &model));
+    EXPECT_TRUE(
+        _zhodny({BU(10, 0, 0, 0), BU(1010, 0, 0, 0), BU(1010, 100, 0, 0), BU(10, 100, 0, 0)}, &model));
     EXPECT_FALSE(_zhodny({BU(10, 0, 0, 45), B(1010, 0), B(1010, 100), B(10, 100)}, &model));
     EXPECT_FALSE(_zhodny({B(10, 0, 20), B(1010, 0), B(1010, 100), B(10, 100)}, &model));
     EXPECT_FALSE(_zhodny({B(10, 0), B(500, 0), B(1010, 0), B(1010, 100), B(10, 100)}, &model));
@@ -225,8 +224,9 @@ TEST(OutlineCompare, MatchesModelUpToShiftWithinTolerance)
 
 TEST(OutlineCleanUp, RepeatsAndMidEdgePoints)
 {
-    EXPECT_TRUE(rovnake_obrysy(_bez_zdvojenych({B(0, 0), B(0, 0), B(50, 0), B(100, 0), B(100, 50), B(0, 50), B(0, 0)}),
-                               {B(0, 0), B(100, 0), B(100, 50), B(0, 50)}));
+    EXPECT_TRUE(rovnake_obrysy(
+        _bez_zdvojenych({B(0, 0), B(0, 0), B(50, 0), B(100, 0), B(100, 50), B(0, 50), B(0, 0)}),
+        {B(0, 0), B(100, 0), B(100, 50), B(0, 50)}));
     const Obrys oblucik{B(0, 0, 40), B(50, 0), B(100, 0), B(100, 50), B(0, 50)};
     EXPECT_TRUE(rovnake_obrysy(_bez_zdvojenych(oblucik), oblucik));
     EXPECT_TRUE(rovnake_obrysy(_bez_zdvojenych({B(0, 0), B(100, 0), B(50, 0), B(100, 50), B(0, 50)}),

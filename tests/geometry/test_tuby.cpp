@@ -68,8 +68,8 @@ TEST(TubeShell, SampleCountsAndStraightEnds)
     const Obrys r = plast_rury_f(c, c, 100, 1000);
     EXPECT_TRUE(rovnake_obrysy(r, {B(0, 0), B(1000, 0), B(1000, 314.16), B(0, 314.16), B(0, 4.36)}));
     auto sin = [](double th) { return 50.0 * std::sin(th); };
-    EXPECT_EQ(plast_rury_f(sin, c, 100, 1000, 5.0).size(), 2u + 73u);  // n = 72
-    EXPECT_EQ(plast_rury_f(sin, c, 100, 1000, 80.0).size(), 2u + 5u);  // 4.5 rounds to even 4
+    EXPECT_EQ(plast_rury_f(sin, c, 100, 1000, 5.0).size(), 2u + 73u); // n = 72
+    EXPECT_EQ(plast_rury_f(sin, c, 100, 1000, 80.0).size(), 2u + 5u); // 4.5 rounds to even 4
     // With reference curves the drawn start keeps its offset of 2 mm.
     auto z = [](double th) { return 2.0 + 50.0 * std::sin(th); };
     const Obrys s = plast_rury_f(z, c, 100, 1000, 5.0, std::pair<FunkciaKonca, FunkciaKonca>{sin, c});
@@ -119,8 +119,8 @@ TEST(SlantedTubeCut, PointsOnTheProjection)
     const Rez rovny{0, 0, 0}, sikmy{500, 1.0, 0};
     EXPECT_FALSE(na_reze_rury(rovny, Rez{1000, 0, 0}, 30, 26, 0, 30, true, "dole", 60));
     for (double phi = 0; phi < 6.3; phi += 0.4)
-        EXPECT_TRUE(na_reze_rury(sikmy, rovny, 30, 30, 530 + 30 * std::cos(phi), 30 + 30 * std::sin(phi), false,
-                                 "dole", 60));
+        EXPECT_TRUE(na_reze_rury(sikmy, rovny, 30, 30, 530 + 30 * std::cos(phi), 30 + 30 * std::sin(phi),
+                                 false, "dole", 60));
     EXPECT_TRUE(na_reze_rury(sikmy, rovny, 30, 30, 510, 10, true, "dole", 60));
     EXPECT_FALSE(na_reze_rury(sikmy, rovny, 30, 30, 501, 10, true, "dole", 60));
     EXPECT_TRUE(na_reze_rury(sikmy, rovny, 30, 30, 510 + 1.5, 10, true, "dole", 60));
@@ -210,7 +210,8 @@ TEST(TubeEnds, SlantedAndCompoundCuts)
     EXPECT_EQ(r.varovania, QStringList{"„anpassen an“ v popise, ale sedlo vo výkrese nenájdené — overiť"});
     ASSERT_EQ(r.ak.count("v"), 1u);
     EXPECT_TRUE(je_ccw(r.ak.at("v")));
-    EXPECT_TRUE(samokontrola::skontroluj(r).chyby.isEmpty()) << samokontrola::skontroluj(r).chyby.join("|").toStdString();
+    EXPECT_TRUE(samokontrola::skontroluj(r).chyby.isEmpty())
+        << samokontrola::skontroluj(r).chyby.join("|").toStdString();
 
     Vysledok c = rura(60.3, 4, 1000);
     Rez zc{0, 0.25, 0}, kc{1000, 0, 0.5};
@@ -239,10 +240,10 @@ TEST(TubeEnds, LengthFitRules)
         bool sprava;
     };
     // Cut curves span 1007.53 (start square at 0).
-    const Pripad tab[] = {{1008, "Tekla", 1007.53, true},       // 0.47 off: the dimension was rounded
-                          {1007.98, "Tekla", 1007.53, true},    // 0.45 off
-                          {1008.08, "Tekla", 1008.08, false},   // 0.55 off
-                          {1007.58, "Tekla", 1007.58, false},   // 0.05 off
+    const Pripad tab[] = {{1008, "Tekla", 1007.53, true},     // 0.47 off: the dimension was rounded
+                          {1007.98, "Tekla", 1007.53, true},  // 0.45 off
+                          {1008.08, "Tekla", 1008.08, false}, // 0.55 off
+                          {1007.58, "Tekla", 1007.58, false}, // 0.05 off
                           {1008, "HiCAD", 1008, false}};
     for (const Pripad &p : tab) {
         Vysledok r = rura(60.3, 4, p.kota);
@@ -273,10 +274,11 @@ TEST(TubeEnds, PrismMessageAndChirality)
     Vysledok r = rura(76, 4, 1007.5);
     Rez zac, kon{1000, 0, 0};
     _rura_vysledok(r, zac, kon, {{{}, {}}}, false, {std::nullopt, pr});
-    EXPECT_TRUE(r.info.contains(
-        "pohľad A: koniec rúry rezaný 2 rovinami s hranou kolmou na pohľad (53° / 18° k osi) — obrys plášťa AK v NC1"));
+    EXPECT_TRUE(r.info.contains("pohľad A: koniec rúry rezaný 2 rovinami s hranou kolmou na pohľad (53° / "
+                                "18° k osi) — obrys plášťa AK v NC1"));
     EXPECT_EQ(r.ak.count("v"), 1u);
-    EXPECT_TRUE(samokontrola::skontroluj(r).chyby.isEmpty()) << samokontrola::skontroluj(r).chyby.join("|").toStdString();
+    EXPECT_TRUE(samokontrola::skontroluj(r).chyby.isEmpty())
+        << samokontrola::skontroluj(r).chyby.join("|").toStdString();
 
     Vysledok c = rura(76, 4, 1007.5);
     Rez zc{0, 0, 0.3}, kc{1000, 0, 0};
@@ -316,29 +318,35 @@ TEST(TubeSlots, HorizontalPlateAtStartOfD114)
         return Strbina{druh, x1, x2, "vodorovna", w1, w2, std::nullopt};
     };
     using V = std::vector<RozsahPlasta>;
-    EXPECT_EQ(*strbiny_plasta({sl("zac", 0, 140, 51.65, 62.65)}, 114.3, 5),
-              (V{{"zac", 0, 140, 353.05, 359.08}, {"zac", 0, 140, 0.0, 6.04}, {"zac", 0, 140, 173.5, 185.58}}));
-    const auto [ak, ik] = plast_so_strbinami(1000, 114.3, *strbiny_plasta({sl("zac", 0, 140, 51.65, 62.65)}, 114.3, 5));
+    EXPECT_EQ(
+        *strbiny_plasta({sl("zac", 0, 140, 51.65, 62.65)}, 114.3, 5),
+        (V{{"zac", 0, 140, 353.05, 359.08}, {"zac", 0, 140, 0.0, 6.04}, {"zac", 0, 140, 173.5, 185.58}}));
+    const auto [ak, ik] =
+        plast_so_strbinami(1000, 114.3, *strbiny_plasta({sl("zac", 0, 140, 51.65, 62.65)}, 114.3, 5));
     EXPECT_TRUE(rovnake_obrysy(ak, {B(1000, 0), B(1000, 359.08), B(140, 359.08), B(140, 353.05), B(0, 353.05),
                                     B(0, 185.58), B(140, 185.58), B(140, 173.5), B(0, 173.5), B(0, 6.04),
                                     B(140, 6.04), B(140, 0)}));
     EXPECT_TRUE(ik.empty());
 
-    EXPECT_EQ(*strbiny_plasta({sl("zac", 0, 140, 51.15, 63.15)}, 114.3, 5),
-              (V{{"zac", 0, 140, 352.49, 359.08}, {"zac", 0, 140, 0.0, 6.59}, {"zac", 0, 140, 172.95, 186.13}}));
+    EXPECT_EQ(
+        *strbiny_plasta({sl("zac", 0, 140, 51.15, 63.15)}, 114.3, 5),
+        (V{{"zac", 0, 140, 352.49, 359.08}, {"zac", 0, 140, 0.0, 6.59}, {"zac", 0, 140, 172.95, 186.13}}));
     EXPECT_FALSE(strbiny_plasta({sl("stred", 400, 540, 51.15, 63.15)}, 114.3, 5));
-    const auto kon = plast_so_strbinami(1000, 114.3, *strbiny_plasta({sl("kon", 860, 1000, 51.15, 63.15)}, 114.3, 5));
+    const auto kon =
+        plast_so_strbinami(1000, 114.3, *strbiny_plasta({sl("kon", 860, 1000, 51.15, 63.15)}, 114.3, 5));
     EXPECT_TRUE(rovnake_obrysy(kon.first, {B(0, 0), B(860, 0), B(860, 6.59), B(1000, 6.59), B(1000, 172.95),
                                            B(860, 172.95), B(860, 186.13), B(1000, 186.13), B(1000, 352.49),
                                            B(860, 352.49), B(860, 359.08), B(0, 359.08)}));
-    EXPECT_EQ(*strbiny_plasta({sl("zac", 0, 140, 51.15, 63.15)}, 114.3, 0),
-              (V{{"zac", 0, 140, 353.07, 359.08}, {"zac", 0, 140, 0.0, 6.01}, {"zac", 0, 140, 173.53, 185.55}}));
+    EXPECT_EQ(
+        *strbiny_plasta({sl("zac", 0, 140, 51.15, 63.15)}, 114.3, 0),
+        (V{{"zac", 0, 140, 353.07, 359.08}, {"zac", 0, 140, 0.0, 6.01}, {"zac", 0, 140, 173.53, 185.55}}));
     // Wholly above the axis: beyond the seam, also for a middle slot.
     EXPECT_EQ(*strbiny_plasta({sl("stred", 0, 140, 62.15, 74.15)}, 114.3, 5),
               (V{{"stred", 0, 140, 340.11, 353.6}, {"stred", 0, 140, 185.03, 198.52}}));
     // Lower face on the axis: a zero-height notch that the clean-up removes.
     const auto os = *strbiny_plasta({sl("zac", 0, 140, 57.15, 69.15)}, 114.3, 5);
-    EXPECT_EQ(os, (V{{"zac", 0, 140, 345.81, 359.08}, {"zac", 0, 140, 0.0, 0.0}, {"zac", 0, 140, 179.54, 192.81}}));
+    EXPECT_EQ(
+        os, (V{{"zac", 0, 140, 345.81, 359.08}, {"zac", 0, 140, 0.0, 0.0}, {"zac", 0, 140, 179.54, 192.81}}));
     EXPECT_TRUE(rovnake_obrysy(plast_so_strbinami(1000, 114.3, os).first,
                                {B(1000, 0), B(1000, 359.08), B(140, 359.08), B(140, 345.81), B(0, 345.81),
                                 B(0, 192.81), B(140, 192.81), B(140, 179.54), B(0, 179.54), B(0, 0)}));

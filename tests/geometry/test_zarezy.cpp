@@ -7,16 +7,22 @@ namespace {
 
 const Obrys OBD{B(0, 0), B(1000, 0), B(1000, 200), B(0, 200)};
 
-Zarez hrana(double x1, double x2, int okraj, double d) { return Zarez{x1, x2, okraj, d, 0.0, 0.0}; }
-Zarez koniec(double x1, double x2, int strana, double y1, double y2) { return Zarez{x1, x2, strana, 0.0, y1, y2}; }
+Zarez hrana(double x1, double x2, int okraj, double d)
+{
+    return Zarez{x1, x2, okraj, d, 0.0, 0.0};
+}
+Zarez koniec(double x1, double x2, int strana, double y1, double y2)
+{
+    return Zarez{x1, x2, strana, 0.0, y1, y2};
+}
 
 } // namespace
 
 TEST(NotchInsertion, MidEdgeNotchAddsExactlyFourPoints)
 {
-    EXPECT_TRUE(rovnake_obrysy(vloz_zarezy(OBD, {hrana(100, 150, 0, 20)}, 200),
-                               {B(0, 0), B(100, 0), B(100, 20), B(150, 20), B(150, 0), B(1000, 0), B(1000, 200),
-                                B(0, 200)}));
+    EXPECT_TRUE(rovnake_obrysy(
+        vloz_zarezy(OBD, {hrana(100, 150, 0, 20)}, 200),
+        {B(0, 0), B(100, 0), B(100, 20), B(150, 20), B(150, 0), B(1000, 0), B(1000, 200), B(0, 200)}));
     const Obrys dva = vloz_zarezy(OBD, {hrana(100, 150, 0, 20), hrana(600, 700, 1, 30)}, 200);
     EXPECT_EQ(dva.size(), OBD.size() + 8);
 }
@@ -58,8 +64,8 @@ TEST(NotchInsertion, EndNotches)
     // A right-end notch never lands on the left end.
     EXPECT_TRUE(rovnake_obrysy(vloz_zarezy(OBD, {koniec(0.0, 30.0, 2, 80.0, 130.0)}, 200), OBD));
     const Obrys lava = vloz_zarezy(OBD, {koniec(0.0, 30.0, 3, 80.0, 130.0)}, 200);
-    EXPECT_TRUE(rovnake_obrysy(lava, {B(0, 0), B(1000, 0), B(1000, 200), B(0, 200), B(0, 130), B(30, 130),
-                                      B(30, 80), B(0, 80)}));
+    EXPECT_TRUE(rovnake_obrysy(
+        lava, {B(0, 0), B(1000, 0), B(1000, 200), B(0, 200), B(0, 130), B(30, 130), B(30, 80), B(0, 80)}));
     // An arc end edge gets none.
     const Obrys obl{B(0, 0), B(1000, 0, 150), B(1000, 200), B(0, 200)};
     EXPECT_EQ(vloz_zarezy(obl, {koniec(970.0, 1000.0, 2, 80.0, 130.0)}, 200).size(), 4u);
@@ -197,9 +203,11 @@ TEST(MissingHoles, EdgeTable)
 
 TEST(MissingHoles, Sentence)
 {
-    EXPECT_EQ(veta_chybajuce_diery("o", {300.0, 522.5}),
-              "bočný pohľad ukazuje 2 dier v hornej pásnici, ktoré v NC1 nie sú (x≈300, 522) — doplniť ručne");
+    EXPECT_EQ(
+        veta_chybajuce_diery("o", {300.0, 522.5}),
+        "bočný pohľad ukazuje 2 dier v hornej pásnici, ktoré v NC1 nie sú (x≈300, 522) — doplniť ručne");
     EXPECT_EQ(veta_chybajuce_diery("u", {1, 2, 3, 4, 5, 6, 7}),
-              "bočný pohľad ukazuje 7 dier v spodnej pásnici, ktoré v NC1 nie sú (x≈1, 2, 3, 4, 5, 6…) — doplniť ručne");
+              "bočný pohľad ukazuje 7 dier v spodnej pásnici, ktoré v NC1 nie sú (x≈1, 2, 3, 4, 5, 6…) — "
+              "doplniť ručne");
     EXPECT_TRUE(veta_chybajuce_diery("u", {}).isEmpty());
 }
