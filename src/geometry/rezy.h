@@ -250,6 +250,35 @@ std::vector<double> stredy_zo_znaciek(std::vector<double> xs, double d_min = 6.0
 // the part) do not explain: centres first, then bare edges.
 std::vector<double> chybajuce_diery(const std::vector<double> &hrany,
                                     const std::vector<std::pair<double, double>> &diery, double tol = 1.5);
+// Web cut-outs between the part ends (drawn units): outlines in walk order
+// (not yet counter-clockwise), numbers of the segments and arcs they used.
+struct VyrezyStojiny
+{
+    std::vector<Obrys> obrysy;
+    std::set<int> pou_u;
+    std::set<int> pou_o;
+};
+VyrezyStojiny vyrezy_v_stojine(const std::vector<Usecka> &segs, const std::vector<Obluk> &obluky, double x0,
+                               double x1, std::pair<double, double> y_pas, double tol = 0.02);
+// Notches open to a long edge of a face (okraj 0 / 1) and the x of vertical
+// edges no notch explains (0.1 mm grid, ascending).
+std::pair<std::vector<Zarez>, std::vector<double>>
+zarezy_okraja(const std::vector<Usecka> &segs, double W, double L, double tol = 0.6,
+              std::optional<std::pair<double, double>> pas_stojiny = std::nullopt, bool po_koniec = false);
+// Closed cut-outs wholly inside a face (counter-clockwise), x ranges of other
+// closed shapes, and the positions of the segments the cut-outs used.
+struct VyrezyPlochy
+{
+    std::vector<Obrys> vyrezy;
+    std::vector<std::pair<double, double>> ine;
+    std::set<int> pouzite;
+};
+VyrezyPlochy vyrezy_plochy(const std::vector<Usecka> &segs, double W, double L, double tol = 0.6,
+                           std::optional<std::pair<double, double>> mimo = std::nullopt,
+                           const std::vector<Kruh> &kruhy = {});
+// Rectangles missing at an end of a face beside its long edges (okraj 2 right
+// end, 3 left end; d the depth, y1..y2 the height range).
+std::vector<Zarez> zarezy_cela(const std::vector<Usecka> &segs, double W, double L, double tol = 0.6);
 // The sentence for missing holes of flange "o" or "u" (empty list: empty text).
 QString veta_chybajuce_diery(const QString &plocha, const std::vector<double> &pozicie);
 
