@@ -55,6 +55,15 @@ public:
     }
 
     void run(QByteArray data);
+    // After a failed run: model space and paper space exist.
+    void ensure_layouts()
+    {
+        if (doc_.layouts_.empty()) {
+            if (!ctx_)
+                ctx_ = std::make_unique<LoadContext>(&doc_, doc_.store_, Codec(), true, messages_);
+            build_layouts();
+        }
+    }
 
 private:
     Document &doc_;
@@ -812,11 +821,19 @@ Result read(const QByteArray &data)
 {
     Result r;
     r.doc = std::make_unique<Document>();
+    DocumentLoader loader(*r.doc, true, &r.messages);
     try {
-        DocumentLoader(*r.doc, true, &r.messages).run(data);
+        loader.run(data);
     } catch (const std::exception &e) {
-        // Recover mode reports instead of throwing; what was read stays.
+        // Recover mode reports instead of throwing; what was read stays, and
+        // the document gets its layouts so that callers can walk it.
         r.messages << QStringLiteral("reading stopped: %1").arg(QString::fromUtf8(e.what()));
+        try {
+            loader.ensure_layouts();
+        } catch (const std::exception &) {
+            r.doc = std::make_unique<Document>();
+            DocumentLoader(*r.doc, true, nullptr).run(QByteArray());
+        }
     }
     return r;
 }
