@@ -28,7 +28,8 @@ const Field<Leader> leader_fields[] = {
     {340, "annotation", FieldType::Handle, &Leader::annotation},
     {211, "horizontal_direction", FieldType::Point3, &Leader::horizontal_direction},
     {212, "leader_offset_block_ref", FieldType::Point3, &Leader::leader_offset_block_ref},
-    {213, "leader_offset_annotation_placement", FieldType::Point3, &Leader::leader_offset_annotation_placement},
+    {213, "leader_offset_annotation_placement", FieldType::Point3,
+     &Leader::leader_offset_annotation_placement},
 };
 
 // A point list: x (code c) starts a new point; y and z fill the last one.

@@ -21,7 +21,7 @@ public:
     bool has_start_tangent = false;
     bool has_end_tangent = false;
     std::vector<double> knots;
-    std::vector<double> weights; // empty = all 1
+    std::vector<double> weights;      // empty = all 1
     std::vector<Vec3> control_points; // WCS
     std::vector<Vec3> fit_points;     // WCS
     bool closed() const { return flags & 1; }
@@ -36,7 +36,7 @@ public:
     Leader() : Entity(QStringLiteral("LEADER")) {}
     QString dimstyle = QStringLiteral("Standard");
     int has_arrowhead = 1;
-    int path_type = 0; // 0 straight segments, 1 spline
+    int path_type = 0;       // 0 straight segments, 1 spline
     int annotation_type = 3; // 0 text, 1 tolerance, 2 block, 3 none
     int hookline_direction = 1;
     int has_hookline = 1;

@@ -48,9 +48,10 @@ bool LWPolyline::load_tag(LoadContext &ctx, const RawTag &tag, const QString &su
     case 41:
     case 42:
         if (vertices.empty()) {
-            ctx.problem(QStringLiteral("LWPOLYLINE vertex value (group code %1) before the first vertex near line %2")
-                            .arg(tag.code())
-                            .arg(tag.line()));
+            ctx.problem(
+                QStringLiteral("LWPOLYLINE vertex value (group code %1) before the first vertex near line %2")
+                    .arg(tag.code())
+                    .arg(tag.line()));
             return false;
         }
         {

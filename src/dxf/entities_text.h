@@ -66,14 +66,14 @@ class MText : public Entity
 {
 public:
     MText() : Entity(QStringLiteral("MTEXT")) {}
-    QString text; // all chunks (group codes 3 and 1) joined, formatting codes intact
-    Vec3 insert;  // WCS
+    QString text;                       // all chunks (group codes 3 and 1) joined, formatting codes intact
+    Vec3 insert;                        // WCS
     Vec3 text_direction{1.0, 0.0, 0.0}; // WCS x axis direction (group code 11)
     bool has_text_direction = false;
     double char_height = 2.5;
     double width = 0.0; // reference rectangle width
     double defined_height = 0.0;
-    double rotation = 0.0; // degrees; ignored when text_direction is given
+    double rotation = 0.0;    // degrees; ignored when text_direction is given
     int attachment_point = 1; // 1 top left ... 9 bottom right
     int flow_direction = 1;
     QString style = QStringLiteral("Standard");
@@ -101,7 +101,7 @@ private:
 
 // Plain-text helpers shared with other entities (DIMENSION text, ...).
 QString caret_decode(const QString &s);
-QString plain_text_from_text(const QString &s);   // TEXT rules
-QString plain_text_from_mtext(const QString &s);  // MTEXT rules
+QString plain_text_from_text(const QString &s);  // TEXT rules
+QString plain_text_from_mtext(const QString &s); // MTEXT rules
 
 } // namespace dxf

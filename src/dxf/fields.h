@@ -25,7 +25,8 @@ template <class E> struct Field
 };
 
 // Applies `tag` to `obj` when the table knows its group code.
-template <class E> bool load_fields(E &obj, std::span<const Field<E>> table, LoadContext &ctx, const RawTag &tag)
+template <class E>
+bool load_fields(E &obj, std::span<const Field<E>> table, LoadContext &ctx, const RawTag &tag)
 {
     const int code = tag.code();
     for (const Field<E> &f : table) {

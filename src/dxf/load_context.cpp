@@ -17,8 +17,7 @@ QString shown(std::string_view s)
 
 LoadContext::LoadContext(Document *d, const TagStore &s, Codec c, bool r, QStringList *m)
     : doc(d), store(s), codec(c), recover(r), messages(m)
-{
-}
+{}
 
 void LoadContext::problem(const QString &message)
 {

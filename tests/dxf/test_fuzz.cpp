@@ -14,7 +14,9 @@ namespace {
 QByteArray mutate(const QByteArray &src, std::mt19937 &rng)
 {
     QByteArray d = src;
-    auto pick = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qint64>(0, std::max<qint64>(n - 1, 0))(rng)); };
+    auto pick = [&](qsizetype n) {
+        return qsizetype(std::uniform_int_distribution<qint64>(0, std::max<qint64>(n - 1, 0))(rng));
+    };
     const char junk[] = "0\n\r -+.eE9AZ{}\\%^\x00\xff\x80SECTIONENDSECEOF";
     switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
     case 0: // truncate
@@ -55,8 +57,9 @@ QByteArray mutate(const QByteArray &src, std::mt19937 &rng)
     }
     default: { // huge or negative counts and numbers
         QList<QByteArray> lines = d.split('\n');
-        static const char *values[] = {"2147483647", "-2147483648", "99999999999999999999", "1e308", "-1e308",
-                                       "nan", "inf", "", "-1", "0"};
+        static const char *values[] = {
+            "2147483647", "-2147483648", "99999999999999999999", "1e308", "-1e308", "nan", "inf", "", "-1",
+            "0"};
         for (int i = 0, n = 1 + pick(10); i < n && !lines.isEmpty(); ++i)
             lines[pick(lines.size())] = values[pick(std::size(values))];
         d = lines.join('\n');

@@ -18,7 +18,8 @@ namespace {
 
 QJsonObject expectations()
 {
-    return QJsonDocument::fromJson(dxf_test::bytes_of(dxf_test::sample(QStringLiteral("expected-ezdxf-0.18.json"))))
+    return QJsonDocument::fromJson(
+               dxf_test::bytes_of(dxf_test::sample(QStringLiteral("expected-ezdxf-0.18.json"))))
         .object();
 }
 
@@ -122,8 +123,8 @@ TEST(Samples, ReadsWhatEzdxfCannot)
         EXPECT_EQ(int(r.doc->blocks().size()), c.blocks);
     }
     // blocks without names get a name of their own, so nothing is lost
-    const recover::Result r =
-        recover::readfile(dxf_test::sample(QStringLiteral("integration_tests_data_r12_blocks_with_no_names.dxf")));
+    const recover::Result r = recover::readfile(
+        dxf_test::sample(QStringLiteral("integration_tests_data_r12_blocks_with_no_names.dxf")));
     EXPECT_NE(r.doc->block(QStringLiteral("*RECOVERED_BLOCK1")), nullptr);
     EXPECT_TRUE(r.messages.join(u'\n').contains(QLatin1String("BLOCK without name")));
 }
@@ -131,14 +132,19 @@ TEST(Samples, ReadsWhatEzdxfCannot)
 // Samples ezdxf opens only in recover mode
 TEST(Samples, RecoverOnlyFiles)
 {
-    const recover::Result r = recover::readfile(dxf_test::sample(QStringLiteral("integration_tests_data_recover01.dxf")));
+    const recover::Result r =
+        recover::readfile(dxf_test::sample(QStringLiteral("integration_tests_data_recover01.dxf")));
     EXPECT_FALSE(r.messages.isEmpty());
     EXPECT_EQ(r.doc->modelspace().size(), 1504u);
-    EXPECT_THROW(readfile(dxf_test::sample(QStringLiteral("integration_tests_data_recover01.dxf"))), DXFStructureError);
-    EXPECT_THROW(readfile(dxf_test::sample(QStringLiteral("integration_tests_data_empty_handles.dxf"))), DXFStructureError);
+    EXPECT_THROW(readfile(dxf_test::sample(QStringLiteral("integration_tests_data_recover01.dxf"))),
+                 DXFStructureError);
+    EXPECT_THROW(readfile(dxf_test::sample(QStringLiteral("integration_tests_data_empty_handles.dxf"))),
+                 DXFStructureError);
     // ezdxf insists on x, y order of coordinates; this file's order differs but
     // is valid DXF, so strict mode reads it
-    EXPECT_EQ(readfile(dxf_test::sample(QStringLiteral("integration_tests_data_AC1003_LINE_Example.dxf")))->modelspace().size(),
+    EXPECT_EQ(readfile(dxf_test::sample(QStringLiteral("integration_tests_data_AC1003_LINE_Example.dxf")))
+                  ->modelspace()
+                  .size(),
               22u);
 }
 
@@ -148,6 +154,7 @@ TEST(Samples, SpecialEncodings)
     const auto bin = readfile(dxf_test::sample(QStringLiteral("integration_tests_data_bin_dxf_r13.dxf")));
     EXPECT_TRUE(bin->tag_store().binary);
     EXPECT_EQ(bin->query(QStringLiteral("LINE")).size(), 3u);
-    const auto trash = readfile(dxf_test::sample(QStringLiteral("integration_tests_data_R12_with_trash_beyond_EOF.dxf")));
+    const auto trash =
+        readfile(dxf_test::sample(QStringLiteral("integration_tests_data_R12_with_trash_beyond_EOF.dxf")));
     EXPECT_EQ(trash->dxfversion(), QStringLiteral("AC1009"));
 }
