@@ -152,7 +152,7 @@ std::optional<int> DimVars::integer(const QString &name) const
         return std::nullopt;
     if (auto i = std::get_if<int>(v))
         return *i;
-    if (auto d = std::get_if<double>(v); d && std::isfinite(*d) && *d == std::round(*d))
+    if (auto d = std::get_if<double>(v); d && std::abs(*d) <= 2147483647.0 && *d == std::round(*d))
         return int(*d);
     return std::nullopt;
 }

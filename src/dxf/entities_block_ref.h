@@ -5,6 +5,7 @@
 
 #include "dxf/dimvars.h"
 #include "dxf/entities_text.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -14,6 +15,7 @@ class Insert : public Entity
 {
 public:
     Insert() : Entity(QStringLiteral("INSERT")) {}
+    static std::span<const Field<Insert>> fields();
     QString name; // block name
     Vec3 insert;  // OCS
     double xscale = 1.0;
@@ -39,6 +41,7 @@ class Dimension : public Entity
 {
 public:
     Dimension() : Entity(QStringLiteral("DIMENSION")) {}
+    static std::span<const Field<Dimension>> fields();
     QString block_name; // the block holding the dimension's graphics
     QString dimstyle = QStringLiteral("Standard");
     int dimtype = 0;    // low 3 bits: see Type; 32 block used by this dimension only, 64 ordinate x, 128 user

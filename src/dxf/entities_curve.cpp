@@ -55,6 +55,16 @@ bool load_point_list(std::vector<Vec3> &list, int xcode, LoadContext &ctx, const
 
 } // namespace
 
+std::span<const Field<Spline>> Spline::fields()
+{
+    return spline_fields;
+}
+
+std::span<const Field<Leader>> Leader::fields()
+{
+    return leader_fields;
+}
+
 bool Spline::load_tag(LoadContext &ctx, const RawTag &tag, const QString &)
 {
     switch (tag.code()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ class Spline : public Entity
 {
 public:
     Spline() : Entity(QStringLiteral("SPLINE")) {}
+    static std::span<const Field<Spline>> fields();
     int flags = 0; // 1 closed, 2 periodic, 4 rational, 8 planar, 16 linear
     int degree = 3;
     double knot_tolerance = 1e-10;
@@ -34,6 +36,7 @@ class Leader : public Entity
 {
 public:
     Leader() : Entity(QStringLiteral("LEADER")) {}
+    static std::span<const Field<Leader>> fields();
     QString dimstyle = QStringLiteral("Standard");
     int has_arrowhead = 1;
     int path_type = 0;       // 0 straight segments, 1 spline

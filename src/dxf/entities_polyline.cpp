@@ -37,6 +37,21 @@ const Field<Polyline> polyline_fields[] = {
 
 } // namespace
 
+std::span<const Field<LWPolyline>> LWPolyline::fields()
+{
+    return lwpolyline_fields;
+}
+
+std::span<const Field<Vertex>> Vertex::fields()
+{
+    return vertex_fields;
+}
+
+std::span<const Field<Polyline>> Polyline::fields()
+{
+    return polyline_fields;
+}
+
 bool LWPolyline::load_tag(LoadContext &ctx, const RawTag &tag, const QString &sub)
 {
     switch (tag.code()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ class Image : public Entity
 {
 public:
     Image() : Entity(QStringLiteral("IMAGE")) {}
+    static std::span<const Field<Image>> fields();
     Vec3 insert;     // WCS, lower left corner
     Vec3 u_pixel;    // WCS vector of one pixel along the image's x
     Vec3 v_pixel;    // WCS vector of one pixel along the image's y
@@ -40,6 +42,7 @@ class Viewport : public Entity
 {
 public:
     Viewport() : Entity(QStringLiteral("VIEWPORT")) {}
+    static std::span<const Field<Viewport>> fields();
     Vec3 center; // paper space
     double width = 1.0;
     double height = 1.0;

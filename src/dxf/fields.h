@@ -7,22 +7,13 @@
 // covers the codes c, c+10 and c+20 (x, y, z).
 #pragma once
 
+#include "dxf/field.h"
 #include "dxf/load_context.h"
 
 #include <span>
 #include <variant>
 
 namespace dxf {
-
-enum class FieldType { Int, Real, Text, Name, Point2, Point3, Handle, Bool };
-
-template <class E> struct Field
-{
-    int code;
-    const char *name;
-    FieldType type;
-    std::variant<int E::*, double E::*, QString E::*, Vec3 E::*, Handle E::*, bool E::*> member;
-};
 
 // Applies `tag` to `obj` when the table knows its group code.
 template <class E>

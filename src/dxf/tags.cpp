@@ -335,6 +335,9 @@ bool is_binary_dxf(const QByteArray &data)
 
 TagStore load_tags(QByteArray data, bool recover, QStringList *messages)
 {
+    // Tag records keep 32-bit offsets; binary values are stored as text, about twice their size.
+    if (std::uint64_t(data.size()) >= 0x7FFFFFFFu)
+        throw DXFFileError(QStringLiteral("DXF data of %1 bytes is too large to read").arg(data.size()));
     if (is_binary_dxf(data))
         return load_binary(data, recover, messages);
     return load_ascii(std::move(data), recover, messages);
