@@ -6,6 +6,7 @@
 #include "fixtures.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -157,4 +158,33 @@ TEST(Samples, SpecialEncodings)
     const auto trash =
         readfile(dxf_test::sample(QStringLiteral("integration_tests_data_R12_with_trash_beyond_EOF.dxf")));
     EXPECT_EQ(trash->dxfversion(), QStringLiteral("AC1009"));
+}
+
+// The texts of real files decode like python3-ezdxf decodes them
+// (expected-texts-ezdxf.json, written by make_text_expectations.py).
+TEST(Samples, TextsAgreeWithEzdxf)
+{
+    const QJsonObject all =
+        QJsonDocument::fromJson(dxf_test::bytes_of(dxf_test::sample(QStringLiteral("expected-texts-ezdxf.json"))))
+            .object();
+    ASSERT_GE(all.size(), 30);
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const recover::Result r = recover::readfile(dxf_test::sample(it.key()));
+        QJsonArray ours;
+        for (const Entity *e : r.doc->modelspace().entities()) {
+            if (auto t = e->as<Text>(); t && e->dxftype() == QLatin1String("TEXT"))
+                ours.append(QJsonArray{QStringLiteral("TEXT"), t->text});
+            else if (auto m = e->as<MText>())
+                ours.append(QJsonArray{QStringLiteral("MTEXT"), m->text});
+            else if (auto ins = e->as<Insert>()) {
+                for (const Attrib *a : ins->attribs)
+                    ours.append(QJsonArray{QStringLiteral("ATTRIB"), a->text});
+            }
+        }
+        const QJsonArray want = it.value().toObject().value(QStringLiteral("texts")).toArray();
+        ASSERT_EQ(ours.size(), want.size());
+        for (qsizetype i = 0; i < want.size(); ++i)
+            EXPECT_EQ(ours[i].toArray(), want[i].toArray()) << i;
+    }
 }
