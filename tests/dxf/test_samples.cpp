@@ -263,6 +263,34 @@ QJsonArray values(const Entity *e)
             out.append(k);
     } else if (t == QLatin1String("POINT")) {
         append(out, pt(static_cast<const Point *>(e)->location));
+    } else if (t == QLatin1String("HATCH")) {
+        auto h = static_cast<const Hatch *>(e);
+        out.append(h->solid_fill ? 1 : 0);
+        out.append(h->pattern_name);
+        out.append(int(h->paths.size()));
+        for (const HatchPath &p : h->paths) {
+            out.append(p.flags);
+            if (p.is_polyline()) {
+                out.append(QStringLiteral("P"));
+                out.append(p.closed ? 1 : 0);
+                out.append(int(p.vertices.size()));
+                for (const HatchPolylineVertex &v : p.vertices) {
+                    for (double d : {v.x, v.y, v.bulge})
+                        out.append(d);
+                }
+            } else {
+                out.append(QStringLiteral("E"));
+                out.append(int(p.edges.size()));
+                for (const HatchEdge &edge : p.edges) {
+                    out.append(int(edge.type));
+                    if (edge.type == HatchEdge::SPLINE) {
+                        out.append(int(edge.control_points.size()));
+                        out.append(int(edge.fit_points.size()));
+                        out.append(int(edge.knots.size()));
+                    }
+                }
+            }
+        }
     }
     return out;
 }
@@ -291,7 +319,7 @@ TEST(Samples, GeometryAgreesWithEzdxf)
         SCOPED_TRACE(it.key().toStdString());
         const recover::Result r = recover::readfile(dxf_test::sample(it.key()));
         const auto &ents = r.doc->modelspace().entities();
-        const QJsonArray want = it.value().toArray();
+        const QJsonArray want = it.value().toObject().value(QStringLiteral("entities")).toArray();
         ASSERT_GE(int(ents.size()), int(want.size()));
         for (qsizetype i = 0; i < want.size(); ++i) {
             const QJsonArray w = want[i].toArray();
@@ -309,6 +337,30 @@ TEST(Samples, GeometryAgreesWithEzdxf)
                     << e->dxftype().toStdString() << " entity " << i << " value " << k << ": "
                     << ours[k].toVariant().toString().toStdString() << " vs "
                     << theirs[k].toVariant().toString().toStdString();
+            ++compared;
+        }
+        // every HATCH of the model space and the blocks, in the same order
+        std::vector<const Entity *> hatches;
+        for (const Entity *e : r.doc->modelspace().entities()) {
+            if (e->dxftype() == QLatin1String("HATCH"))
+                hatches.push_back(e);
+        }
+        for (const BlockLayout *b : r.doc->blocks()) {
+            if (b->name.compare(QLatin1String("*Model_Space"), Qt::CaseInsensitive) == 0)
+                continue;
+            for (const Entity *e : b->entities()) {
+                if (e->dxftype() == QLatin1String("HATCH"))
+                    hatches.push_back(e);
+            }
+        }
+        const QJsonArray want_hatches = it.value().toObject().value(QStringLiteral("hatches")).toArray();
+        ASSERT_EQ(hatches.size(), std::size_t(want_hatches.size()));
+        for (qsizetype i = 0; i < want_hatches.size(); ++i) {
+            const QJsonArray ours = values(hatches[std::size_t(i)]);
+            const QJsonArray theirs = want_hatches[i].toArray();
+            ASSERT_EQ(ours.size(), theirs.size()) << "hatch " << i;
+            for (qsizetype k = 0; k < theirs.size(); ++k)
+                EXPECT_TRUE(same(ours[k], theirs[k])) << "hatch " << i << " value " << k;
             ++compared;
         }
     }

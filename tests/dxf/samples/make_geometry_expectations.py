@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes expected-geometry-ezdxf.json: for each sample python3-ezdxf reads,
 the key values of the first 300 model-space entities (type, layer, colour and
-the defining points and numbers), as its recover mode reads them.
+the defining points and numbers), and of every HATCH in the model space and
+in the blocks, as its recover mode reads them.
 Run: /usr/bin/python3 make_geometry_expectations.py"""
 import glob
 import json
@@ -49,6 +50,21 @@ def values(e):
         return [int(d.degree)] + [c for p in e.control_points for c in pt(p)] + [r(k) for k in e.knots]
     if t == "POINT":
         return pt(d.location)
+    if t == "HATCH":
+        out = [int(d.solid_fill), d.pattern_name, len(e.paths)]
+        for p in e.paths:
+            out.append(int(p.path_type_flags))
+            if p.type.name == "POLYLINE":
+                out += ["P", int(p.is_closed), len(p.vertices)]
+                for x, y, b in p.vertices:
+                    out += [r(x), r(y), r(b)]
+            else:
+                out += ["E", len(p.edges)]
+                for edge in p.edges:
+                    out.append(int(edge.type))
+                    if edge.type.name == "SPLINE":
+                        out += [len(edge.control_points), len(edge.fit_points), len(edge.knot_values)]
+        return out
     return []
 
 
@@ -65,8 +81,13 @@ def main():
                 ents.append([e.dxftype(), None, None, []])
                 continue
             ents.append([e.dxftype(), e.dxf.get("layer", "0"), int(e.dxf.get("color", 256)), values(e)])
-        if ents:
-            result[os.path.basename(path)] = ents
+        hatches = [values(e) for e in doc.modelspace() if e.dxftype() == "HATCH"]
+        for blk in doc.blocks:
+            if blk.name.upper() == "*MODEL_SPACE":
+                continue  # the model space came first
+            hatches += [values(e) for e in blk if e.dxftype() == "HATCH"]
+        if ents or hatches:
+            result[os.path.basename(path)] = {"entities": ents, "hatches": hatches}
     with open(os.path.join(HERE, "expected-geometry-ezdxf.json"), "w", encoding="utf8") as f:
         json.dump(result, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
 
