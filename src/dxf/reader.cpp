@@ -197,26 +197,58 @@ void DocumentLoader::detect_version_and_codec()
 
 void DocumentLoader::split_sections()
 {
+    static const std::string_view section_names[] = {"HEADER",   "CLASSES", "TABLES",         "BLOCKS",
+                                                      "ENTITIES", "OBJECTS", "THUMBNAILIMAGE", "ACDSDATA"};
     const auto n = std::uint32_t(store().tags.size());
     bool inside = false;
     bool eof = false;
     Section cur;
+    // Tags outside of sections are reported once per run.
+    std::uint32_t orphans = 0;
+    std::uint32_t orphan_first = 0;
+    auto flush_orphans = [&]() {
+        if (orphans)
+            note(QStringLiteral("skipped %1 tag(s) outside of a section%2").arg(orphans).arg(near(orphan_first)));
+        orphans = 0;
+    };
+    auto orphan = [&](std::uint32_t i) {
+        if (orphans++ == 0) {
+            orphan_first = i;
+            if (!recover_)
+                problem(QStringLiteral("found tag (%1, \"%2\") outside of a section%3")
+                            .arg(code(i))
+                            .arg(ctx_->text(RawTag(&doc_, i)).left(40))
+                            .arg(near(i)));
+        }
+    };
     auto close = [&](std::uint32_t at) {
         cur.end = at;
-        if (!cur.name.isEmpty()) {
-            // A repeated section continues the first one (recover); strict keeps
-            // both, in order, which reads the same way.
-            sections_.push_back(cur);
-        }
+        if (!cur.name.isEmpty())
+            sections_.push_back(cur); // a repeated section is read like a continuation
         inside = false;
+    };
+    auto open = [&](std::uint32_t name_tag) {
+        flush_orphans();
+        inside = true;
+        cur = Section{};
+        cur.name = QString::fromLatin1(trimmed(value(name_tag)).data(), qsizetype(trimmed(value(name_tag)).size()))
+                       .toUpper();
+        cur.begin = name_tag + 1;
     };
     for (std::uint32_t i = 0; i < n; ++i) {
         if (code(i) != 0) {
             if (!inside) {
-                problem(QStringLiteral("found tag (%1, \"%2\") outside of a section%3")
-                            .arg(code(i))
-                            .arg(QString::fromLatin1(value(i).data(), qsizetype(std::min<std::size_t>(value(i).size(), 40))))
-                            .arg(near(i)));
+                // (2, NAME) right after a damaged structure tag: a section whose
+                // SECTION tag is missing or broken.
+                const std::string_view v = trimmed(value(i));
+                if (recover_ && code(i) == 2 && i > 0 && code(i - 1) == 0 &&
+                    std::find(std::begin(section_names), std::end(section_names), v) != std::end(section_names)) {
+                    note(QStringLiteral("missing SECTION tag before section %1%2")
+                             .arg(QString::fromLatin1(v.data(), qsizetype(v.size())), near(i)));
+                    open(i);
+                    continue;
+                }
+                orphan(i);
             }
             continue;
         }
@@ -227,15 +259,14 @@ void DocumentLoader::split_sections()
                             .arg(cur.name, near(i)));
                 close(i);
             }
-            inside = true;
-            cur = Section{};
             if (i + 1 < n && code(i + 1) == 2) {
-                cur.name = QString::fromLatin1(trimmed(value(i + 1)).data(), qsizetype(trimmed(value(i + 1)).size()))
-                               .toUpper();
-                cur.begin = i + 2;
+                open(i + 1);
                 ++i;
             } else {
                 problem(QStringLiteral("missing section name after SECTION%1; section ignored").arg(near(i)));
+                flush_orphans();
+                inside = true;
+                cur = Section{};
                 cur.begin = i + 1;
             }
         } else if (v == "ENDSEC") {
@@ -251,10 +282,10 @@ void DocumentLoader::split_sections()
             eof = true;
             break;
         } else if (!inside) {
-            problem(QStringLiteral("found %1 outside of a section%2")
-                        .arg(QString::fromLatin1(v.data(), qsizetype(std::min<std::size_t>(v.size(), 40))), near(i)));
+            orphan(i);
         }
     }
+    flush_orphans();
     if (inside) {
         problem(QStringLiteral("missing ENDSEC tag of section %1 at the end of the file").arg(cur.name));
         close(n);

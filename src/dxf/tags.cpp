@@ -14,9 +14,14 @@ bool is_blank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// A raw value as shown in messages: printable ASCII, at most 40 characters.
 QString shown(std::string_view s)
 {
-    QString t = QString::fromLatin1(s.data(), qsizetype(std::min<std::size_t>(s.size(), 40)));
+    QString t;
+    for (std::size_t i = 0; i < s.size() && i < 40; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        t += (c >= 32 && c < 127) ? QChar(c) : QChar(u'?');
+    }
     if (s.size() > 40)
         t += QStringLiteral("...");
     return t;
