@@ -1,5 +1,6 @@
 #include "loading/dxf_poistka.h"
 
+#include "dxf/decompose.h"
 #include "dxf/dxf.h"
 #include "loading/sablona.h"
 
@@ -74,10 +75,10 @@ bool typ_sipky(Druh d)
 }
 
 // The handles of the BLOCK_RECORD entries that the library's expansion of
-// `objekt` expands; nullopt when the object offers no such list.
-std::optional<std::vector<dxf::Handle>> protokol(const dxf::DXFObject &)
+// `objekt` expands (its referenced-blocks protocol).
+std::vector<dxf::Handle> protokol(const dxf::Document &doc, const dxf::DXFObject &objekt)
 {
-    return std::nullopt;
+    return dxf::referenced_blocks(doc, objekt);
 }
 
 // The multileader style handle: the first 340 of the entity outside its
@@ -166,13 +167,10 @@ public:
         : doc_(doc), nazov_(nazov), max_hlbka_(max_hlbka), max_entit_(max_entit), max_minsert_(max_minsert)
     {}
 
-    std::int64_t odkaz(const dxf::Entity &e, Druh d, const std::vector<Odkaz> &refs)
+    // The count of a reference entity other than an INSERT (INSERTs are
+    // counted in sucet()).
+    std::int64_t odkaz(const std::vector<Odkaz> &refs)
     {
-        if (d == Druh::insert) {
-            const auto [r, c] = detail::_pole(e);
-            if (r * c > max_minsert_)
-                throw ChybaZlozitosti(detail::_text_minsert(nazov_, r, c, max_minsert_));
-        }
         std::int64_t n = 1;
         for (const Odkaz &o : refs) {
             n += o.nasobnost * blok(*o.blok);
@@ -255,7 +253,9 @@ private:
                 const auto [r, c] = detail::_pole(*e);
                 if (r * c > max_minsert_)
                     throw ChybaZlozitosti(detail::_text_minsert(nazov_, r, c, max_minsert_));
-                n += 1;
+                // The INSERT itself and, as our expansion delivers them, its
+                // ATTRIBs in every copy.
+                n += 1 + (ins ? std::int64_t(ins->attribs.size()) : 0) * r * c;
                 if (const dxf::BlockLayout *b = blok_podla_mena(ins ? ins->name : e->tags().text(2)))
                     n += r * c * blok(*b);
                 if (n > max_entit_)
@@ -268,7 +268,7 @@ private:
                 n += ploche;
                 continue;
             }
-            n += odkaz(*e, d, refs);
+            n += odkaz(refs);
             if (n > max_entit_)
                 throw ChybaZlozitosti(detail::_text_entit(nazov_, max_entit_));
         }
@@ -344,10 +344,13 @@ std::pair<std::int64_t, std::int64_t> _pole(const dxf::Entity &e)
 std::vector<const dxf::BlockLayout *> _bloky_protokolu(const dxf::Document &doc, const dxf::DXFObject &objekt)
 {
     std::vector<const dxf::BlockLayout *> out;
-    const auto handles = protokol(objekt);
-    if (!handles)
+    std::vector<dxf::Handle> handles;
+    try {
+        handles = protokol(doc, objekt);
+    } catch (const std::exception &) {
         return out;
-    for (const dxf::Handle h : *handles) {
+    }
+    for (const dxf::Handle h : handles) {
         if (const dxf::BlockLayout *b = _blok_podla_handle(doc, h))
             out.push_back(b);
     }
@@ -356,14 +359,14 @@ std::vector<const dxf::BlockLayout *> _bloky_protokolu(const dxf::Document &doc,
 
 const dxf::BlockLayout *_blok_podla_handle(const dxf::Document &doc, std::uint64_t handle)
 {
-    const dxf::DXFObject *o = doc.by_handle(handle);
-    if (!o || o->dxftype() != T_BLOCK_RECORD)
+    try {
+        const dxf::DXFObject *o = doc.by_handle(handle);
+        if (!o || o->dxftype() != T_BLOCK_RECORD)
+            return nullptr;
+        return dxf::block_by_record(doc, handle);
+    } catch (const std::exception &) {
         return nullptr;
-    for (const dxf::BlockLayout *b : doc.blocks()) {
-        if (b->block_record == handle)
-            return b;
     }
-    return nullptr;
 }
 
 QString meno_suboru(const QString &cesta)
