@@ -436,6 +436,54 @@ QString _text_rozpocet(const QString &meno)
 
 // ------------------------------------------------------------------ budget
 
+namespace {
+
+// The library's expansion ticks its budget once for every entity it
+// delivers, before it makes the next one; this hands each tick to a Rozpocet.
+class HakRozpoctu : public dxf::WorkBudget
+{
+public:
+    explicit HakRozpoctu(Rozpocet &r) : r_(r) {}
+    void tick() override { r_.tik(); }
+
+private:
+    Rozpocet &r_;
+};
+
+} // namespace
+
+dxf::BoundingBox bbox_extents(const std::vector<const dxf::Entity *> &entities, bool fast,
+                              const QString &nazov, Rozpocet *rozpocet)
+{
+    std::optional<Rozpocet> vlastny;
+    if (!rozpocet)
+        rozpocet = &vlastny.emplace(nazov.isEmpty() ? detail::_nazov_vykresu(entities) : nazov);
+    if (entities.empty())
+        return {};
+    const dxf::Document *doc = entities.front()->document();
+    if (!doc)
+        return {};
+    HakRozpoctu hak(*rozpocet);
+    return dxf::extents(*doc, entities, fast, &hak);
+}
+
+QString detail::_nazov_vykresu(const std::vector<const dxf::Entity *> &entities)
+{
+    try {
+        if (entities.empty() || !entities.front())
+            return {};
+        const dxf::Document *doc = entities.front()->document();
+        if (!doc)
+            return {};
+        const QString *cesta = doc->memo<QString>(MEMO_CESTA);
+        if (!cesta || cesta->isEmpty())
+            return {};
+        return meno_suboru(*cesta);
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
 double monotonne_hodiny()
 {
     using namespace std::chrono;

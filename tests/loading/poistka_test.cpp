@@ -1,4 +1,5 @@
 // Block-bomb fuse and work budget.
+#include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
 #include "pomocne.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 
 using dxf_poistka::ChybaPrevodu;
 using dxf_poistka::ChybaZlozitosti;
@@ -323,4 +325,52 @@ TEST(Poistka, DimensionsAndLeaders)
     // a handle that is no BLOCK_RECORD names no block
     EXPECT_EQ(dxf_poistka::detail::_blok_podla_handle(*doc, ms[0]->handle), nullptr);
     EXPECT_EQ(dxf_poistka::detail::_blok_podla_handle(*doc, pip->block_record), pip);
+}
+
+// ------------------------------------------------------------------ bounding boxes under the budget
+
+TEST(BboxExtents, SameBoxAsTheLibraryOneTickPerDeliveredEntity)
+{
+    const auto doc = pomocne::citaj(QStringLiteral("priklad_22.dxf"));
+    const auto &ms = doc->modelspace().entities();
+    for (const bool fast : {false, true}) {
+        Rozpocet r(QStringLiteral("x"));
+        const dxf::BoundingBox b = dxf_poistka::bbox_extents(ms, fast, {}, &r);
+        const dxf::BoundingBox ref = dxf::extents(*doc, ms, fast);
+        ASSERT_TRUE(b.has_data);
+        EXPECT_EQ(b.extmin, ref.extmin);
+        EXPECT_EQ(b.extmax, ref.extmax);
+        EXPECT_EQ(r.pocet, 25);
+        // a budget handed in keeps counting
+        dxf_poistka::bbox_extents({ms.front()}, fast, {}, &r);
+        EXPECT_EQ(r.pocet, 26);
+    }
+    // an empty list: no point, no tick
+    Rozpocet r;
+    EXPECT_FALSE(dxf_poistka::bbox_extents({}, false, {}, &r).has_data);
+    EXPECT_EQ(r.pocet, 0);
+}
+
+TEST(BboxExtents, SpentBudgetStopsTheExpansion)
+{
+    QTemporaryDir dir;
+    // the fuse passes 100 x 100 copies; a small budget stops measuring them
+    const auto doc = dxf_diely::nacitaj(pomocne::kopia(dir, QStringLiteral("minsert_100x100.dxf")));
+    std::lock_guard zamok(doc->mutex());
+    const auto &ms = doc->modelspace().entities();
+    Rozpocet maly(QStringLiteral("a.dxf"), 1000);
+    try {
+        dxf_poistka::bbox_extents(ms, false, {}, &maly);
+        ADD_FAILURE() << "measured";
+    } catch (const ChybaZlozitosti &e) {
+        EXPECT_TRUE(e.sprava().startsWith(QStringLiteral("Výkres „a.dxf“ sa pri meraní"))) << e.what();
+    }
+    EXPECT_EQ(maly.pocet, 1001);
+    // without a budget: the default limits, the name of the loaded file
+    EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu(ms), QStringLiteral("minsert_100x100.dxf"));
+    EXPECT_TRUE(dxf_poistka::bbox_extents(ms).has_data);
+    // a private document read outside the loader has no name
+    const auto vlastny = pomocne::citaj(QStringLiteral("minsert_100x100.dxf"));
+    EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu(vlastny->modelspace().entities()), QString());
+    EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu({}), QString());
 }
