@@ -1,0 +1,156 @@
+// Tag loading, code pages and text helpers.
+#include "fixtures.h"
+
+#include "dxf/tags.h"
+
+#include <gtest/gtest.h>
+
+using namespace dxf;
+
+TEST(Tags, AsciiTagsKeepValuesAndSkipComments)
+{
+    const QByteArray data(
+        "  0\r\nSECTION\r\n999\r\na comment\r\n  2\r\nENTITIES\r\n 10\r\n 1.5 \r\n  0\r\nEOF\r\ntrash");
+    const TagStore s = load_tags(data, false);
+    ASSERT_EQ(s.tags.size(), 4u);
+    EXPECT_EQ(s.tags[0].code, 0);
+    EXPECT_EQ(s.value(0), "SECTION");
+    EXPECT_EQ(s.tags[1].code, 2);
+    EXPECT_EQ(s.tags[2].code, 10);
+    EXPECT_EQ(parse_real(s.value(2)), 1.5);
+    EXPECT_EQ(s.value(3), "EOF");
+    EXPECT_EQ(s.tags[3].line, 9u);
+}
+
+TEST(Tags, InvalidGroupCodeIsAnErrorInStrictModeAndSkippedInRecoverMode)
+{
+    const QByteArray data("0\nSECTION\n2\nENTITIES\nxx\n0\nLINE\n0\nENDSEC\n");
+    EXPECT_THROW(load_tags(data, false), DXFStructureError);
+    QStringList msgs;
+    const TagStore s = load_tags(data, true, &msgs);
+    ASSERT_EQ(s.tags.size(), 4u);
+    EXPECT_EQ(s.value(2), "LINE");
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].contains(QLatin1String("line 5"))) << msgs[0].toStdString();
+}
+
+TEST(Tags, NumberParsingAndSalvage)
+{
+    EXPECT_EQ(parse_real("  -1.25e2 "), -125.0);
+    EXPECT_EQ(parse_real("+.5"), 0.5);
+    EXPECT_FALSE(parse_real("1.5x"));
+    EXPECT_FALSE(parse_real(""));
+    EXPECT_EQ(salvage_real("47.11xyz"), 47.11);
+    EXPECT_EQ(parse_int(" 42"), 42);
+    EXPECT_FALSE(parse_int("42abc"));
+    EXPECT_EQ(salvage_int("42abc"), 42);
+    EXPECT_EQ(parse_handle("1F"), 0x1Fu);
+    EXPECT_FALSE(parse_handle(""));
+    EXPECT_FALSE(parse_handle("XYZ"));
+}
+
+TEST(Codec, WindowsCodePagesFromOwnTables)
+{
+    struct Case
+    {
+        const char *codepage;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"ANSI_1250", QByteArray("\x8E\xBE\x9D\xE8\xF4"), QStringLiteral("Žľťčô")},
+        {"ANSI_1252",
+         QByteArray("Gr\xF6\xDF"
+                    "e"),
+         QStringLiteral("Größe")},
+        {"ANSI_1251", QByteArray("\xC4\xE0"), QStringLiteral("Да")},
+        {"ANSI_1253", QByteArray("\xE1"), QStringLiteral("α")},
+        {"ANSI_874", QByteArray("\xA1"), QStringLiteral("ก")},
+        {"ANSI_1258", QByteArray("\x80"), QStringLiteral("€")},
+        {"nonsense", QByteArray("\xE4"), QStringLiteral("ä")}, // unknown -> 1252
+    };
+    for (const Case &c : cases) {
+        const Codec codec = Codec::from_codepage(QString::fromLatin1(c.codepage));
+        EXPECT_EQ(codec.decode(std::string_view(c.bytes.constData(), std::size_t(c.bytes.size()))), c.text)
+            << c.codepage;
+    }
+    EXPECT_EQ(Codec::from_codepage(QStringLiteral("ANSI_1250")).name(), QStringLiteral("cp1250"));
+    EXPECT_EQ(Codec::utf8().decode("\xC5\xBD"), QStringLiteral("Ž"));
+}
+
+TEST(Codec, MultiByteCodePagesThroughQt)
+{
+    const Codec sjis = Codec::from_codepage(QStringLiteral("ANSI_932"));
+    EXPECT_EQ(sjis.name(), QStringLiteral("cp932"));
+    EXPECT_EQ(sjis.decode("\x93\xFA\x96\x7B"), QStringLiteral("日本"));
+}
+
+TEST(TextHelpers, UnicodeEscapesAndPercentCodes)
+{
+    EXPECT_EQ(decode_unicode_escapes(QStringLiteral("a\\U+00D8b\\U+2211")), QStringLiteral("aØb∑"));
+    EXPECT_EQ(decode_unicode_escapes(QStringLiteral("\\U+00d8")), QStringLiteral("Ø"));
+    EXPECT_EQ(decode_unicode_escapes(QStringLiteral("\\U+12")), QStringLiteral("\\U+12"));
+    EXPECT_EQ(replace_percent_codes(QStringLiteral("%%c20 45%%d %%p0.1 100%%%")),
+              QStringLiteral("Ø20 45° ±0.1 100%"));
+    EXPECT_EQ(replace_percent_codes(QStringLiteral("%%uunder%%u %%C5")), QStringLiteral("under Ø5"));
+    EXPECT_EQ(replace_percent_codes(QStringLiteral("%%216")), QStringLiteral("Ø"));
+}
+
+TEST(TextHelpers, TextPlainText)
+{
+    EXPECT_EQ(plain_text_from_text(QStringLiteral("A^JB%%c")), QStringLiteral("ABØ"));
+    EXPECT_EQ(plain_text_from_text(QStringLiteral("x^ y")), QStringLiteral("x^y"));
+}
+
+TEST(TextHelpers, MTextPlainText)
+{
+    struct Case
+    {
+        QString raw;
+        QString plain;
+    };
+    const Case cases[] = {
+        {QStringLiteral("{\\fArial|b1;Bold}\\PLine2"), QStringLiteral("Bold\nLine2")},
+        {QStringLiteral("\\S1/2; inch"), QStringLiteral("1/2 inch")},
+        {QStringLiteral("\\H2.5x;big\\~and\\\\ \\{x\\}"), QStringLiteral("big and\\ {x}")},
+        {QStringLiteral("%%c12 %%d %%x"), QStringLiteral("Ø12 ° %%x")},
+        {QStringLiteral("\\LUnder\\l\\Ocol\\Nnext"), QStringLiteral("Undercol next")},
+        {QStringLiteral("broken\\C1"), QStringLiteral("broken\\C1")},
+        {QStringLiteral("tab^Ix"), QStringLiteral("tab\tx")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(plain_text_from_mtext(c.raw), c.plain) << c.raw.toStdString();
+}
+
+TEST(CodePages, FixturesDecodeSlovakAndGermanText)
+{
+    struct Case
+    {
+        const char *file;
+        const char *encoding;
+        QString text;
+    };
+    const Case cases[] = {
+        {"cp1250_r12.dxf", "cp1250", QStringLiteral("Žľťčô")},
+        {"cp1250_r2000.dxf", "cp1250", QStringLiteral("Žľťčô")},
+        {"cp1252_r12.dxf", "cp1252", QStringLiteral("Größe")},
+        {"cp1252_r2000.dxf", "cp1252", QStringLiteral("Größe")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto doc = readfile(dxf_test::fixture(QString::fromLatin1(c.file)));
+        EXPECT_EQ(doc->encoding(), QString::fromLatin1(c.encoding));
+        const auto texts = doc->modelspace().of_type<Text>();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0]->text, c.text);
+        // \U+ escapes decoded; %%c kept in the content, resolved by plain_text()
+        EXPECT_EQ(texts[1]->text, QStringLiteral("⌀ 20 %%c20 ∑"));
+        EXPECT_EQ(texts[1]->plain_text(), QStringLiteral("⌀ 20 Ø20 ∑"));
+        // names are decoded as well
+        EXPECT_NE(doc->layers().get(c.text), nullptr);
+        EXPECT_EQ(doc->query(QStringLiteral("LINE"), c.text).size(), 1u);
+    }
+    const auto doc = readfile(dxf_test::fixture(QStringLiteral("utf8_r2018.dxf")));
+    EXPECT_EQ(doc->encoding(), QStringLiteral("utf8"));
+    EXPECT_EQ(dxf_test::first<Text>(*doc)->text, QStringLiteral("Žľťčô Größe Ø ∑"));
+}
