@@ -116,7 +116,8 @@ std::pair<rezy::Obrys, std::vector<rezy::Usecka>> _zarezy_pri_pate(const rezy::O
             if (std::abs(pata_y - y_p) <= tol && (daleko_y - y_p) * smer > tol)
                 stoja.push_back(Stojaca{(u.x1 + u.x2) / 2.0, daleko_y, i});
         }
-        std::stable_sort(stoja.begin(), stoja.end(), [](const Stojaca &a, const Stojaca &b) { return a.x < b.x; });
+        std::stable_sort(stoja.begin(), stoja.end(),
+                         [](const Stojaca &a, const Stojaca &b) { return a.x < b.x; });
         std::vector<Zarez> zarezy;
         for (std::size_t ia = 0; ia < stoja.size(); ++ia) {
             const Stojaca &A = stoja[ia];
@@ -179,10 +180,10 @@ std::pair<rezy::Obrys, std::vector<rezy::Usecka>> _zarezy_pri_pate(const rezy::O
 
 // ---------------------------------------------------------- face outline
 
-std::optional<rezy::Obrys> _kontura(const std::vector<rezy::Usecka> &segs, const std::vector<rezy::Obluk> &obluky,
-                                    const Box &box, const QString &code, double tf, const rezy::PrevodX &fx,
-                                    const rezy::PrevodY &fy, double s, bool obrat, int des,
-                                    std::vector<PoznamkaUkosu> *ukosy, const std::vector<rezy::Usecka> &skryte)
+std::optional<rezy::Obrys>
+_kontura(const std::vector<rezy::Usecka> &segs, const std::vector<rezy::Obluk> &obluky, const Box &box,
+         const QString &code, double tf, const rezy::PrevodX &fx, const rezy::PrevodY &fy, double s,
+         bool obrat, int des, std::vector<PoznamkaUkosu> *ukosy, const std::vector<rezy::Usecka> &skryte)
 {
     const rezy::ObrysPlochy op = rezy::obrys_plochy(segs, box.x0, box.x1, box.y0, box.y1, 0.05, obluky, s);
     if (!op.body || op.body->empty())
@@ -244,12 +245,13 @@ std::optional<rezy::Obrys> _kontura(const std::vector<rezy::Usecka> &segs, const
         const double alfa = cisla::zaokruhli(std::atan(d * s / tf) * 180.0 / PI, 2);
         kopia[std::size_t(i)].ukos = znamienko * alfa;
         const bool plna = znamienko > 0;
-        ukosy->push_back({QStringLiteral("info"),
-                          QStringLiteral("úkos hrany %1: %2° cez celú hrúbku %3 (%4 čiara %5 mm od hrany — "
-                                         "skosená strana %6) → AK 4./5. stĺpec")
-                              .arg(miesto, cisla::g(alfa, 6), cisla::g(tf, 6),
-                                   plna ? QStringLiteral("plná") : QStringLiteral("čiarkovaná"), cisla::f(d * s, 1),
-                                   plna ? QStringLiteral("k pozorovateľovi") : QStringLiteral("odvrátená"))});
+        ukosy->push_back(
+            {QStringLiteral("info"),
+             QStringLiteral("úkos hrany %1: %2° cez celú hrúbku %3 (%4 čiara %5 mm od hrany — "
+                            "skosená strana %6) → AK 4./5. stĺpec")
+                 .arg(miesto, cisla::g(alfa, 6), cisla::g(tf, 6),
+                      plna ? QStringLiteral("plná") : QStringLiteral("čiarkovaná"), cisla::f(d * s, 1),
+                      plna ? QStringLiteral("k pozorovateľovi") : QStringLiteral("odvrátená"))});
     }
     return rezy::prevod_obrys(kopia, fx, fy, s, obrat, des);
 }
@@ -259,7 +261,8 @@ std::optional<rezy::Obrys> _kontura(const std::vector<rezy::Usecka> &segs, const
 namespace {
 
 template <class F>
-void hrany_pasnice(const std::vector<rezy::Usecka> &segs, const PrevodYMoze &fy, double ciel, double tol, F &&f)
+void hrany_pasnice(const std::vector<rezy::Usecka> &segs, const PrevodYMoze &fy, double ciel, double tol,
+                   F &&f)
 {
     for (const rezy::Usecka &u : segs) {
         if (std::abs(u.y1 - u.y2) > 0.000001 || std::abs(u.x1 - u.x2) < 0.000001)
@@ -294,8 +297,9 @@ Pasnice rozsah_pasnic(const std::vector<rezy::Usecka> &segs, const rezy::PrevodX
     return out;
 }
 
-PasniceUseky useky_pasnic(const std::vector<rezy::Usecka> &segs, const rezy::PrevodX &fx, const PrevodYMoze &fy,
-                          double h, double tf, const std::vector<double> &zlomy_k, double tol)
+PasniceUseky useky_pasnic(const std::vector<rezy::Usecka> &segs, const rezy::PrevodX &fx,
+                          const PrevodYMoze &fy, double h, double tf, const std::vector<double> &zlomy_k,
+                          double tol)
 {
     PasniceUseky out;
     for (int k = 0; k < 2; ++k) {
@@ -429,9 +433,10 @@ _sedlo_z_krivky(const std::vector<rezy::Usecka> &segs, double x0, double x1, dou
 
 // -------------------------------------------------------------- cut record
 
-Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha, const std::optional<QString> &ref,
-                    const std::optional<std::vector<std::optional<double>>> &posuny, const QString &code, double tf,
-                    double h)
+Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha,
+                    const std::optional<QString> &ref,
+                    const std::optional<std::vector<std::optional<double>>> &posuny, const QString &code,
+                    double tf, double h)
 {
     Zaznam z;
     z.vid = vid;
@@ -525,7 +530,8 @@ Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha,
 
     z.obluky = int(p.obluky_obrys.size());
     if ((code == QLatin1String("I") || code == QLatin1String("U")) && plocha == QLatin1String("v"))
-        z.pasnice = rozsah_pasnic(segs, rx, [&](double y) -> std::optional<double> { return y - p.y0; }, h, tf);
+        z.pasnice = rozsah_pasnic(
+            segs, rx, [&](double y) -> std::optional<double> { return y - p.y0; }, h, tf);
     if ((code == QLatin1String("B") || code == QLatin1String("L")) && p.zlomy.empty() && !segs.empty())
         z.obrys = _kontura(segs, p.obluky_obrys, Box{p.x0, p.x1, p.y0, p.y1}, code, tf, rx, fy, 1.0, hore);
     return z;

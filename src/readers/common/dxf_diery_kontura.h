@@ -4,9 +4,9 @@
 // faces and angle legs in real millimetres, where the flanges of I and U
 // sections exist along the web, tube ends and saddle circles, and the cut
 // record of one HiCAD view for the end-cut evaluation.
+#include "geometry/rezy.h"
 #include "readers/common/dxf_diery_pohlad.h"
 #include "readers/common/dxf_diery_zaznam.h"
-#include "geometry/rezy.h"
 
 #include <QString>
 #include <functional>
@@ -45,8 +45,9 @@ struct PoznamkaUkosu
 // Whole outline of a plate face or angle leg in real mm, or nothing when the
 // view holds an inner line it cannot explain. Bevels are sought only for
 // plates ("B") when a note list is given.
-std::optional<rezy::Obrys> _kontura(const std::vector<rezy::Usecka> &segs, const std::vector<rezy::Obluk> &obluky,
-                                    const Box &box, const QString &code, double tf, const rezy::PrevodX &fx,
+std::optional<rezy::Obrys> _kontura(const std::vector<rezy::Usecka> &segs,
+                                    const std::vector<rezy::Obluk> &obluky, const Box &box,
+                                    const QString &code, double tf, const rezy::PrevodX &fx,
                                     const rezy::PrevodY &fy, double s, bool obrat, int des = 1,
                                     std::vector<PoznamkaUkosu> *ukosy = nullptr,
                                     const std::vector<rezy::Usecka> &skryte = {});
@@ -59,8 +60,9 @@ Pasnice rozsah_pasnic(const std::vector<rezy::Usecka> &segs, const rezy::PrevodX
                       double h, double tf, double tol = 0.6);
 // The stretches where each flange's inner edge is drawn, pieces on both sides
 // of a break joined; zlomy_k: two drawn x per break (its left and right edge).
-PasniceUseky useky_pasnic(const std::vector<rezy::Usecka> &segs, const rezy::PrevodX &fx, const PrevodYMoze &fy,
-                          double h, double tf, const std::vector<double> &zlomy_k = {}, double tol = 0.6);
+PasniceUseky useky_pasnic(const std::vector<rezy::Usecka> &segs, const rezy::PrevodX &fx,
+                          const PrevodYMoze &fy, double h, double tf, const std::vector<double> &zlomy_k = {},
+                          double tol = 0.6);
 
 // Both ends of a tube or round bar from its shell lines; nothing when a shell
 // line is missing (or the view has no height).
@@ -72,7 +74,8 @@ std::pair<std::optional<SedloKruh>, std::optional<SedloKruh>>
 _sedlo_z_krivky(const std::vector<rezy::Usecka> &segs, double x0, double x1, double y0, double y1);
 
 // The cut record of one HiCAD view.
-Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha, const std::optional<QString> &ref,
+Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha,
+                    const std::optional<QString> &ref,
                     const std::optional<std::vector<std::optional<double>>> &posuny, const QString &code = {},
                     double tf = 0.0, double h = 0.0);
 

@@ -285,7 +285,8 @@ Pohlad_::Pohlad_(const ZdrojBlokov &doc, const ZaznamPohladu &view_, const QStri
     }
     // 10, 11. extents
     if (xs.empty())
-        throw ChybaPohladu(QStringLiteral("pohľad %1: blok %2 nemá rozmer v x").arg(view.view, ans).toStdString());
+        throw ChybaPohladu(
+            QStringLiteral("pohľad %1: blok %2 nemá rozmer v x").arg(view.view, ans).toStdString());
     if (hl.empty())
         throw ChybaPohladu(
             QStringLiteral("pohľad %1: blok %2 nemá dlhú vodorovnú čiaru").arg(view.view, ans).toStdString());
@@ -439,7 +440,8 @@ Pohlad_::Pohlad_(const ZdrojBlokov &doc, const ZaznamPohladu &view_, const QStri
             if (dielec.typ != QLatin1String("INSERT"))
                 continue;
             for (const Prvok &ref : blok(dielec.blok)) {
-                if (ref.typ != QLatin1String("INSERT") || !ref.blok.toUpper().startsWith(QLatin1String("SHAPE")))
+                if (ref.typ != QLatin1String("INSERT") ||
+                    !ref.blok.toUpper().startsWith(QLatin1String("SHAPE")))
                     continue;
                 const std::vector<Prvok> obsah = _ents(doc, ref.blok);
                 QStringList casti;
@@ -511,7 +513,8 @@ Posuny posuny_z_kot(const VstupPosunov &p, double dlzka)
     }
     std::vector<int> stlpce;
     for (int j = 0; j < n; ++j)
-        if (std::any_of(riadky.begin(), riadky.end(), [&](const auto &r) { return r[std::size_t(j)] != 0.0; }))
+        if (std::any_of(riadky.begin(), riadky.end(),
+                        [&](const auto &r) { return r[std::size_t(j)] != 0.0; }))
             stlpce.push_back(j);
     const Eigen::Index m = Eigen::Index(riadky.size()), c = Eigen::Index(stlpce.size());
     Eigen::MatrixXd A(m, c);
@@ -582,8 +585,10 @@ std::optional<tekla_dxf::Hodnota> _dlzka_z_kot(const Pohlad_ &p)
     if (koty.empty())
         return std::nullopt;
     const double x0 = p.x0;
-    const tekla_dxf::VysledokRetaze v = tekla_dxf::_retaz_kot(
-        {{i0, {0.0, 0.0}}}, koty, [&uzly, x0](int u) -> std::optional<double> { return uzly[std::size_t(u)] - x0; });
+    const tekla_dxf::VysledokRetaze v =
+        tekla_dxf::_retaz_kot({{i0, {0.0, 0.0}}}, koty, [&uzly, x0](int u) -> std::optional<double> {
+            return uzly[std::size_t(u)] - x0;
+        });
     const auto it = v.hodnoty.find(i1);
     if (it == v.hodnoty.end() || v.rozsahy.count(i1))
         return std::nullopt;
@@ -631,7 +636,9 @@ Klasifikacia klasifikuj(const QString &code, double H, double h, double b, doubl
             return QStringLiteral("hore");
         return std::nullopt;
     };
-    auto ok = [](const QString &pl, std::optional<QString> ref) { return Klasifikacia{pl, std::move(ref), {}}; };
+    auto ok = [](const QString &pl, std::optional<QString> ref) {
+        return Klasifikacia{pl, std::move(ref), {}};
+    };
     auto chyba = [](const QString &t) { return Klasifikacia{std::nullopt, std::nullopt, t}; };
     const QString V = QStringLiteral("v"), DOLE = QStringLiteral("dole");
 
@@ -641,7 +648,8 @@ Klasifikacia klasifikuj(const QString &code, double H, double h, double b, doubl
                              .arg(cisla::f(H, 1), cisla::g(h, 6), cisla::g(b, 6)));
         const std::optional<QString> ref = pri_okraji(tf);
         if (!ref)
-            return chyba(QStringLiteral("nenašla sa päta L (čiara hrúbky %1 pri okraji)").arg(cisla::g(tf, 6)));
+            return chyba(
+                QStringLiteral("nenašla sa päta L (čiara hrúbky %1 pri okraji)").arg(cisla::g(tf, 6)));
         if (je_h && je_b)
             return ok(i_vw == 0 ? V : QStringLiteral("u"), ref);
         return ok(je_h ? V : QStringLiteral("u"), ref);
@@ -680,7 +688,8 @@ Klasifikacia klasifikuj(const QString &code, double H, double h, double b, doubl
     }
     if ((code == QLatin1String("RO") || code == QLatin1String("RU")) && je_h)
         return ok(i_vw == 0 ? V : QStringLiteral("x"), DOLE);
-    return chyba(QStringLiteral("výška %1 nie je h=%2 ani b=%3").arg(cisla::f(H, 1), cisla::g(h, 6), cisla::g(b, 6)));
+    return chyba(
+        QStringLiteral("výška %1 nie je h=%2 ani b=%3").arg(cisla::f(H, 1), cisla::g(h, 6), cisla::g(b, 6)));
 }
 
 // ------------------------------------------------------------------ view map

@@ -4,9 +4,9 @@
 // and what is derived from a view: the shift of every stretch solved from the
 // dimensions, the part length from dimensions, the face a view shows and the
 // map from real millimetres back to drawn coordinates.
+#include "geometry/rezy.h"
 #include "readers/common/dxf_diery.h"
 #include "readers/tekla/tekla_dxf.h"
-#include "geometry/rezy.h"
 
 #include <QString>
 #include <QStringList>

@@ -48,8 +48,8 @@ inline Prvok L(double x1, double y1, double x2, double y2, const QString &vrstva
     return e;
 }
 
-inline Prvok PL(std::vector<Prvok::Vrchol> v, bool uzavrety = false, const QString &vrstva = QStringLiteral("0"),
-                const QString &typ = QStringLiteral("POLYLINE"))
+inline Prvok PL(std::vector<Prvok::Vrchol> v, bool uzavrety = false,
+                const QString &vrstva = QStringLiteral("0"), const QString &typ = QStringLiteral("POLYLINE"))
 {
     Prvok e;
     e.typ = typ;
@@ -59,7 +59,8 @@ inline Prvok PL(std::vector<Prvok::Vrchol> v, bool uzavrety = false, const QStri
     return e;
 }
 
-inline Prvok ARC(double cx, double cy, double r, double a0, double a1, const QString &vrstva = QStringLiteral("0"))
+inline Prvok ARC(double cx, double cy, double r, double a0, double a1,
+                 const QString &vrstva = QStringLiteral("0"))
 {
     Prvok e;
     e.typ = QStringLiteral("ARC");

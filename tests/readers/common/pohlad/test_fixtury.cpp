@@ -23,7 +23,8 @@ const dxf::Document &dokument()
 TEST(ViewFromDxf, BrokenWebViewWithHolesSlotAndLabels)
 {
     const BlokyDokumentu bloky(dokument());
-    const ZaznamPohladu zaznam{QStringLiteral("1"), {vodorovna(0, 400, 1500), vodorovna(400, 1200, 2500)}, {}};
+    const ZaznamPohladu zaznam{
+        QStringLiteral("1"), {vodorovna(0, 400, 1500), vodorovna(400, 1200, 2500)}, {}};
     const Pohlad_ p(bloky, zaznam, QStringLiteral("_ANS0001_"));
 
     EXPECT_EQ(p.x0, 0.0);

@@ -32,7 +32,8 @@ std::string text(const rezy::Obrys &o)
     return os.str();
 }
 
-::testing::AssertionResult rovnake(const std::optional<rezy::Obrys> &a, const rezy::Obrys &b, double eps = 1e-6)
+::testing::AssertionResult rovnake(const std::optional<rezy::Obrys> &a, const rezy::Obrys &b,
+                                   double eps = 1e-6)
 {
     if (!a)
         return ::testing::AssertionFailure() << "no outline, expected " << text(b);
@@ -76,7 +77,8 @@ TEST(EdgeBevels, SecondEdgeOfABevel)
     EXPECT_FALSE(_ukos_hrany({91, 0, 91, 0}, plech, 1.0, 10.0));
     EXPECT_FALSE(_ukos_hrany({91, 0, 91, 50}, rezy::Obrys{B(0, 0), B(100, 0)}, 1.0, 10.0));
     // the previous edge an arc: not this edge
-    EXPECT_FALSE(_ukos_hrany({91, 0, 91, 50}, rezy::Obrys{B(0, 0, 80), B(100, 0), B(100, 50), B(0, 50)}, 1.0, 10.0));
+    EXPECT_FALSE(
+        _ukos_hrany({91, 0, 91, 50}, rezy::Obrys{B(0, 0, 80), B(100, 0), B(100, 50), B(0, 50)}, 1.0, 10.0));
     // scale: 4.5 drawn units at 2 mm per unit is 9 mm
     EXPECT_TRUE(_ukos_hrany({95.5, 0, 95.5, 50}, plech, 2.0, 10.0));
     EXPECT_FALSE(_ukos_hrany({94.5, 0, 94.5, 50}, plech, 2.0, 10.0));
@@ -109,8 +111,8 @@ TEST(HeelNotches, NotchesStandingOnTheHeelLine)
     EXPECT_EQ(zvysne, bez_dna);
 
     // three verticals of one depth make two notches sharing the middle one
-    std::vector<Usecka> tri{{0, 6, 500, 6},     {100, 6, 100, 20},  {140, 6, 140, 20},
-                            {180, 6, 180, 20},  {100, 20, 140, 20}, {140, 20, 180, 20}};
+    std::vector<Usecka> tri{{0, 6, 500, 6},    {100, 6, 100, 20},  {140, 6, 140, 20},
+                            {180, 6, 180, 20}, {100, 20, 140, 20}, {140, 20, 180, 20}};
     std::tie(o, zvysne) = _zarezy_pri_pate(leg, tri, box, 1.0, 6.0);
     EXPECT_TRUE(rovnake(o, {B(0, 0), B(100, 0), B(100, 20), B(140, 20), B(140, 0), B(140, 0), B(140, 20),
                             B(180, 20), B(180, 0), B(500, 0), B(500, 60), B(0, 60)}));
@@ -142,8 +144,9 @@ TEST(FaceOutline, PlateBevels)
     EXPECT_TRUE(rovnake(o, {B(0, 0), BodObrysu{100, 0, 0, 41.99}, B(100, 50), B(0, 50)}));
     ASSERT_EQ(poz.size(), 1u);
     EXPECT_EQ(poz[0].druh, QStringLiteral("info"));
-    EXPECT_EQ(poz[0].text, QStringLiteral("úkos hrany x 100, y 0–50: 41.99° cez celú hrúbku 10 (plná čiara 9.0 mm "
-                                          "od hrany — skosená strana k pozorovateľovi) → AK 4./5. stĺpec"));
+    EXPECT_EQ(poz[0].text,
+              QStringLiteral("úkos hrany x 100, y 0–50: 41.99° cez celú hrúbku 10 (plná čiara 9.0 mm "
+                             "od hrany — skosená strana k pozorovateľovi) → AK 4./5. stĺpec"));
 
     // dashed: the far side
     poz.clear();
@@ -151,7 +154,8 @@ TEST(FaceOutline, PlateBevels)
     ASSERT_TRUE(o);
     EXPECT_DOUBLE_EQ(*(*o)[1].ukos, -41.99);
     ASSERT_EQ(poz.size(), 1u);
-    EXPECT_TRUE(poz[0].text.contains(QStringLiteral("čiarkovaná čiara 9.0 mm od hrany — skosená strana odvrátená")));
+    EXPECT_TRUE(
+        poz[0].text.contains(QStringLiteral("čiarkovaná čiara 9.0 mm od hrany — skosená strana odvrátená")));
 
     // 45 degrees on a 5 mm plate reads "45"
     poz.clear();
@@ -173,8 +177,9 @@ TEST(FaceOutline, PlateBevels)
     EXPECT_TRUE((*o)[2].ukos);
     ASSERT_EQ(poz.size(), 2u);
     EXPECT_EQ(poz[0].druh, QStringLiteral("varovanie"));
-    EXPECT_EQ(poz[0].text, QStringLiteral("hrana x 100, y 0–50: 2 čiary úkosu (z oboch strán?) — hĺbky z pohľadu "
-                                          "nejednoznačné, v NC1 bez úkosu, skosenie podľa výkresu"));
+    EXPECT_EQ(poz[0].text,
+              QStringLiteral("hrana x 100, y 0–50: 2 čiary úkosu (z oboch strán?) — hĺbky z pohľadu "
+                             "nejednoznačné, v NC1 bez úkosu, skosenie podľa výkresu"));
     EXPECT_EQ(poz[1].druh, QStringLiteral("info"));
     EXPECT_TRUE(poz[1].text.startsWith(QStringLiteral("úkos hrany x 0–100, y 50: ")));
 
@@ -196,8 +201,8 @@ TEST(FaceOutline, AngleLegLinesAndPlaceTexts)
     const Box box{0, 300, 0, 60};
     auto segs = obdlznik_u(0, 0, 300, 60);
     auto s = segs;
-    s.push_back({0, 5, 300, 5});         // the heel line
-    s.push_back({100, 20, 100, 25.5});   // a hole mark 5.5 long
+    s.push_back({0, 5, 300, 5});       // the heel line
+    s.push_back({100, 20, 100, 25.5}); // a hole mark 5.5 long
     EXPECT_TRUE(_kontura(s, {}, box, "L", 5.0, FX, FY, 1.0, false));
     s.back() = {100, 20, 100, 25.6};
     EXPECT_FALSE(_kontura(s, {}, box, "L", 5.0, FX, FY, 1.0, false));
@@ -215,11 +220,14 @@ TEST(FaceOutline, AngleLegLinesAndPlaceTexts)
     const Box b2{0, 100, 0, 50};
     auto p = obdlznik_u(0, 0, 100, 50);
     p.push_back({91, 0, 91, 50});
-    const rezy::PrevodX posun = [](double x) -> std::optional<double> { return x == 100 ? 731.67 : x + 631.66; };
+    const rezy::PrevodX posun = [](double x) -> std::optional<double> {
+        return x == 100 ? 731.67 : x + 631.66;
+    };
     poz.clear();
     _kontura(p, {}, b2, "B", 10.0, posun, FY, 1.0, false, 1, &poz, {});
     ASSERT_FALSE(poz.empty());
-    EXPECT_TRUE(poz[0].text.startsWith(QStringLiteral("úkos hrany x 731.7, y 0–50: "))) << poz[0].text.toStdString();
+    EXPECT_TRUE(poz[0].text.startsWith(QStringLiteral("úkos hrany x 731.7, y 0–50: ")))
+        << poz[0].text.toStdString();
     const rezy::PrevodX bez = [](double x) -> std::optional<double> {
         if (x > 99)
             return std::nullopt;
@@ -233,8 +241,8 @@ TEST(FaceOutline, AngleLegLinesAndPlaceTexts)
 
 TEST(FlangeExtents, OverallAndStretches)
 {
-    const std::vector<Usecka> segs{{50, 10, 400, 10},  {450, 10, 1000, 10}, {0, 190, 1000, 190},
-                                   {0, 0, 0, 200},     {0, 10.7, 30, 10.7}, {20, 10.5, 25, 10.6}};
+    const std::vector<Usecka> segs{{50, 10, 400, 10}, {450, 10, 1000, 10}, {0, 190, 1000, 190},
+                                   {0, 0, 0, 200},    {0, 10.7, 30, 10.7}, {20, 10.5, 25, 10.6}};
     Pasnice r = rozsah_pasnic(segs, FX, FYM, 200, 10);
     EXPECT_EQ(r.u, (RozsahX{50, 1000}));
     EXPECT_EQ(r.o, (RozsahX{0, 1000}));
@@ -251,13 +259,14 @@ TEST(FlangeExtents, OverallAndStretches)
     EXPECT_EQ(r.u, (RozsahX{50, 400}));
     EXPECT_FALSE(r.o);
 
-    PasniceUseky u = useky_pasnic({{0, 10, 100, 10}, {100.04, 10, 200, 10}, {200.06, 10, 300, 10}}, FX, FYM, 200,
-                                  10);
+    PasniceUseky u =
+        useky_pasnic({{0, 10, 100, 10}, {100.04, 10, 200, 10}, {200.06, 10, 300, 10}}, FX, FYM, 200, 10);
     EXPECT_EQ(u.u, (std::vector<RozsahX>{{0, 200}, {200.06, 300}}));
     EXPECT_FALSE(u.o);
     // pieces at the two sides of a break are one stretch
-    u = useky_pasnic({{0, 10, 299.97, 10}, {350.02, 10, 500, 10}, {0, 190, 300, 190}, {350.05, 190, 500, 190}},
-                     FX, FYM, 200, 10, {300, 350, 777});
+    u = useky_pasnic(
+        {{0, 10, 299.97, 10}, {350.02, 10, 500, 10}, {0, 190, 300, 190}, {350.05, 190, 500, 190}}, FX, FYM,
+        200, 10, {300, 350, 777});
     EXPECT_EQ(u.u, (std::vector<RozsahX>{{0, 500}}));
     EXPECT_EQ(u.o, (std::vector<RozsahX>{{0, 300}, {350.05, 500}}));
     // the same edge twice is one stretch; a stretch that cannot be placed is dropped whole
@@ -337,7 +346,8 @@ TEST(SaddleCircles, FittedToChords)
     s = {{0, 0, 1000, 0}, {0, 60, 1000, 60}};
     for (int i = 0; i < 10; ++i) {
         const double a = -1.0 + i * 0.2, b = a + 0.2;
-        s.push_back({1000 + 25 * std::cos(a), 30 + 25 * std::sin(a), 1000 + 25 * std::cos(b), 30 + 25 * std::sin(b)});
+        s.push_back(
+            {1000 + 25 * std::cos(a), 30 + 25 * std::sin(a), 1000 + 25 * std::cos(b), 30 + 25 * std::sin(b)});
     }
     EXPECT_FALSE(_sedlo_z_krivky(s, 0, 1000, 0, 60).second);
 }
@@ -379,8 +389,9 @@ TEST(CutRecord, Plate)
     EXPECT_TRUE(rovnake(z.obrys, {B(0, 0), B(300, 0), B(300, 100), B(0, 100)}));
 
     // measured from the top: the outline is mirrored and still starts low left
-    const Pohlad_ q = pohlad({L(0, 0, 300, 0, "LE_ALL"), L(300, 0, 300, 80, "LE_ALL"), L(300, 80, 280, 100, "LE_ALL"),
-                              L(280, 100, 0, 100, "LE_ALL"), L(0, 100, 0, 0, "LE_ALL")});
+    const Pohlad_ q =
+        pohlad({L(0, 0, 300, 0, "LE_ALL"), L(300, 0, 300, 80, "LE_ALL"), L(300, 80, 280, 100, "LE_ALL"),
+                L(280, 100, 0, 100, "LE_ALL"), L(0, 100, 0, 0, "LE_ALL")});
     const Zaznam h = _zaznam_rezu("2", q, "v", QStringLiteral("hore"), std::nullopt, "B", 10.0, 100.0);
     EXPECT_EQ(h.ref, QStringLiteral("hore"));
     EXPECT_TRUE(rovnake(h.obrys, {B(0, 0), B(280, 0), B(300, 20), B(300, 100), B(0, 100)}));
@@ -394,14 +405,15 @@ TEST(CutRecord, AngleLegWithHeelNotchAndSlantedEnd)
 {
     // leg 60 high, heel line at 6 from the bottom, a notch 40 wide and 14 deep
     // from the heel; the right end cut slanted from x 480 (bottom) to 500 (top)
-    std::vector<Prvok> e{L(0, 0, 480, 0, "LE_ALL"),    L(480, 0, 500, 60, "LE_ALL"),  L(500, 60, 0, 60, "LE_ALL"),
-                         L(0, 60, 0, 0, "LE_ALL"),     L(0, 6, 482, 6, "LE_ALL"),     L(100, 6, 100, 20, "LE_ALL"),
+    std::vector<Prvok> e{L(0, 0, 480, 0, "LE_ALL"),    L(480, 0, 500, 60, "LE_ALL"),
+                         L(500, 60, 0, 60, "LE_ALL"),  L(0, 60, 0, 0, "LE_ALL"),
+                         L(0, 6, 482, 6, "LE_ALL"),    L(100, 6, 100, 20, "LE_ALL"),
                          L(140, 20, 140, 6, "LE_ALL"), L(100, 20, 140, 20, "LE_ALL")};
     const Pohlad_ p = pohlad(e);
     EXPECT_TRUE(p.tvar.contains(QStringLiteral("šikmá čiara v obryse")));
     const Zaznam z = _zaznam_rezu("1", p, "v", QStringLiteral("dole"), std::nullopt, "L", 6.0, 60.0);
-    EXPECT_TRUE(rovnake(z.obrys, {B(0, 0), B(100, 0), B(100, 20), B(140, 20), B(140, 0), B(480, 0), B(500, 60),
-                                  B(0, 60)}));
+    EXPECT_TRUE(rovnake(
+        z.obrys, {B(0, 0), B(100, 0), B(100, 20), B(140, 20), B(140, 0), B(480, 0), B(500, 60), B(0, 60)}));
     EXPECT_EQ(z.konce[0].typ, QStringLiteral("rovny"));
     EXPECT_EQ(z.konce[1].typ, QStringLiteral("sikmy"));
     EXPECT_EQ(z.konce[1].x_dole, 480.0);
@@ -440,8 +452,8 @@ TEST(CutRecord, WebViewWithFlangeExtentsAndBreaks)
     EXPECT_EQ(z.hrany, (std::vector<double>{0, 0, 0, 50, 4000, 4000}));
 
     // a stretch without shift: its edge x is left out and an end there reads 0.0
-    const Zaznam bez = _zaznam_rezu("3", p, "v", QStringLiteral("dole"), Posun{{0.0, 1100.0, std::nullopt}}, "I",
-                                    10.0, 200.0);
+    const Zaznam bez = _zaznam_rezu("3", p, "v", QStringLiteral("dole"), Posun{{0.0, 1100.0, std::nullopt}},
+                                    "I", 10.0, 200.0);
     EXPECT_EQ(bez.hrany, (std::vector<double>{0, 0, 0, 50}));
     EXPECT_EQ(bez.konce[1].x_dole, 0.0);
     EXPECT_FALSE(bez.konce[1].dx);
@@ -505,15 +517,15 @@ TEST(CutRecord, EmptyOutlineAndShapedEndFromTheTop)
     EXPECT_TRUE(z.pasnice.empty());
 
     // a right end notched at the top, read from the top edge: bottom to top in real mm
-    const Pohlad_ q = pohlad({L(0, 0, 300, 0, "LE_ALL"), L(300, 0, 300, 70, "LE_ALL"), L(300, 70, 270, 70, "LE_ALL"),
-                              L(270, 70, 270, 100, "LE_ALL"), L(270, 100, 0, 100, "LE_ALL"),
-                              L(0, 100, 0, 0, "LE_ALL")});
+    const Pohlad_ q =
+        pohlad({L(0, 0, 300, 0, "LE_ALL"), L(300, 0, 300, 70, "LE_ALL"), L(300, 70, 270, 70, "LE_ALL"),
+                L(270, 70, 270, 100, "LE_ALL"), L(270, 100, 0, 100, "LE_ALL"), L(0, 100, 0, 0, "LE_ALL")});
     const Zaznam h = _zaznam_rezu("1", q, "v", QStringLiteral("hore"), std::nullopt, "I", 10.0, 100.0);
     ASSERT_EQ(h.konce[1].typ, QStringLiteral("lomeny"));
     ASSERT_TRUE(h.konce[1].body);
     const rezy::Obrys &b = *h.konce[1].body;
     ASSERT_FALSE(b.empty());
-    EXPECT_EQ(b.front().y, 0.0);   // measured down from the top: the notch side first
+    EXPECT_EQ(b.front().y, 0.0); // measured down from the top: the notch side first
     EXPECT_EQ(b.front().x, 270.0);
     EXPECT_EQ(b.back().y, 100.0);
     EXPECT_EQ(b.back().x, 300.0);

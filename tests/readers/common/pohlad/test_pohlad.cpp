@@ -56,12 +56,12 @@ TEST(ViewModel, LinesOnlyExtentsAndHeights)
 TEST(ViewModel, LayersLinetypesAndDegenerateEntities)
 {
     const Pohlad_ p = s_obdlznikom({
-        L(-50, 50, 500, 50, QStringLiteral("dim_1")),             // dimension layer: nothing
-        ARC(-100, 50, 10, 90, 270, QStringLiteral("Txt")),        // text layer: no extents
-        s_typom(L(-30, 40, 600, 40), QStringLiteral("Center2")),  // axis line: no edge
+        L(-50, 50, 500, 50, QStringLiteral("dim_1")),                 // dimension layer: nothing
+        ARC(-100, 50, 10, 90, 270, QStringLiteral("Txt")),            // text layer: no extents
+        s_typom(L(-30, 40, 600, 40), QStringLiteral("Center2")),      // axis line: no edge
         s_typom(ARC(420, 50, 10, 270, 90), QStringLiteral("CENTER")), // an axis arc still widens
-        s_typom(L(-20, 45, 420, 45), QStringLiteral("DASH DOT")), // a blank: no axis line
-        L(200, 60, 200, 60),                                      // zero length: dropped
+        s_typom(L(-20, 45, 420, 45), QStringLiteral("DASH DOT")),     // a blank: no axis line
+        L(200, 60, 200, 60),                                          // zero length: dropped
     });
     EXPECT_EQ(p.x0, -20.0);
     EXPECT_EQ(p.x1, 430.0);
@@ -103,15 +103,16 @@ TEST(ViewModel, PolylinesAndZigZagBreaks)
     EXPECT_EQ(p.y0, 0.0);
     // an x range of exactly 1 is no candidate; an open four-point polyline neither
     p = s_obdlznikom({PL({{100, 0, 0}, {100, 40, 0}, {101, 50, 0}, {100, 60, 0}, {100, 100, 0}}),
-                    PL({{130, 0, 0}, {130, 40, 0}, {131, 50, 0}, {130, 60, 0}, {130, 100, 0}})});
+                      PL({{130, 0, 0}, {130, 40, 0}, {131, 50, 0}, {130, 60, 0}, {130, 100, 0}})});
     EXPECT_TRUE(p.zlomy.empty());
 }
 
 TEST(ViewModel, BreaksStretchesAndTheirMembers)
 {
-    Pohlad_ p = postav({L(0, 0, 300, 0), L(350, 0, 700, 0), L(760, 0, 1200, 0), L(0, 100, 300, 100),
-                        L(350, 100, 700, 100), L(760, 100, 1200, 100), L(0, 0, 0, 100), L(1200, 0, 1200, 100),
-                        cik_cak(300, 0, 100), cik_cak(350, 0, 100), cik_cak(700, 0, 100), cik_cak(760, 0, 100)});
+    Pohlad_ p =
+        postav({L(0, 0, 300, 0), L(350, 0, 700, 0), L(760, 0, 1200, 0), L(0, 100, 300, 100),
+                L(350, 100, 700, 100), L(760, 100, 1200, 100), L(0, 0, 0, 100), L(1200, 0, 1200, 100),
+                cik_cak(300, 0, 100), cik_cak(350, 0, 100), cik_cak(700, 0, 100), cik_cak(760, 0, 100)});
     EXPECT_EQ(p.zlomy, (std::vector<double>{300, 350, 700, 760}));
     EXPECT_EQ(p.useky, (std::vector<UsekX>{{0, 300}, {350, 700}, {760, 1200}}));
     EXPECT_EQ(p.usek(325), std::nullopt);
@@ -130,9 +131,9 @@ TEST(ViewModel, BreaksStretchesAndTheirMembers)
 
 TEST(ViewModel, HeightsMarksAndHiddenLines)
 {
-    const Pohlad_ p = s_obdlznikom({L(0, 10.001, 400, 10.001), L(0, 10.004, 400, 10.004),
-                                  L(0, 20, 20, 20), L(0, 30, 20.01, 30), L(0, 50, 400, 50, "LE_HIDDEN_2"),
-                                  L(0, 60, 400, 60, "le_hidden"), L(50, 70, 50, 40.01), L(60, 0, 60, 30)});
+    const Pohlad_ p = s_obdlznikom({L(0, 10.001, 400, 10.001), L(0, 10.004, 400, 10.004), L(0, 20, 20, 20),
+                                    L(0, 30, 20.01, 30), L(0, 50, 400, 50, "LE_HIDDEN_2"),
+                                    L(0, 60, 400, 60, "le_hidden"), L(50, 70, 50, 40.01), L(60, 0, 60, 30)});
     EXPECT_EQ(p.hlines, (std::vector<double>{0.0, 10.0, 30.0, 50.0, 60.0, 100.0}));
     EXPECT_EQ(p.hlines_skryte, (std::vector<double>{50.0, 60.0}));
     EXPECT_EQ(p.znacky, (std::vector<Znacka>{{50, 40.01, 70}}));
@@ -161,7 +162,8 @@ TEST(HolesAndSlots, SlotPolylines)
 {
     auto slot = [](double b0, double b2, double w2 = 10.0, const QString &typ = QStringLiteral("POLYLINE")) {
         // ends at x 0 and 40 around y 50, width 10 (second end w2)
-        return PL({{0, 55, b0}, {0, 45, 0}, {40, 50 - w2 / 2, b2}, {40, 50 + w2 / 2, 0}}, true, "LE_ALL", typ);
+        return PL({{0, 55, b0}, {0, 45, 0}, {40, 50 - w2 / 2, b2}, {40, 50 + w2 / 2, 0}}, true, "LE_ALL",
+                  typ);
     };
     auto vydaj = [&](std::vector<Prvok> e) {
         std::vector<Prvok> v = obdlznik(-100, 0, 400, 100);
@@ -187,10 +189,10 @@ TEST(HolesAndSlots, SlotPolylines)
 
 TEST(HolesAndSlots, CircleAxisLinesAndChords)
 {
-    const Pohlad_ p = s_obdlznikom({CIRCLE(200, 50, 5), L(200, 40, 200, 60), L(190, 50, 210, 50),
-                                  L(300, 39.5, 300, 60.5), CIRCLE(300, 50, 5), L(195, 45, 205, 55),
-                                  L(195, 50, 205, 50, "LE_ALL"), L(196, 47, 204, 47, "LE_ALL"),
-                                  L(300, 55, 340, 55, "LE_ALL"), CIRCLE(200, 50, 5)});
+    const Pohlad_ p =
+        s_obdlznikom({CIRCLE(200, 50, 5), L(200, 40, 200, 60), L(190, 50, 210, 50), L(300, 39.5, 300, 60.5),
+                      CIRCLE(300, 50, 5), L(195, 45, 205, 55), L(195, 50, 205, 50, "LE_ALL"),
+                      L(196, 47, 204, 47, "LE_ALL"), L(300, 55, 340, 55, "LE_ALL"), CIRCLE(200, 50, 5)});
     ASSERT_EQ(p.kruhy.size(), 3u); // same centre and diameter twice: two records
     EXPECT_EQ(p.kruhy[0], (KruhPohladu{200, 50, 10, "0"}));
     // the axis lines of the first circle are gone; the one 10.5 out stays
@@ -209,7 +211,8 @@ TEST(HolesAndSlots, CircleAxisLinesAndChords)
 TEST(HolesAndSlots, HolesMadeOfArcs)
 {
     // radius 30 inside the extents is a hole, 30.5 is not, touching the extents is not
-    Pohlad_ p = s_obdlznikom({ARC(100, 50, 30, 0, 180), ARC(250, 50, 30.5, 0, 180), ARC(370, 50, 30, 0, 180)});
+    Pohlad_ p =
+        s_obdlznikom({ARC(100, 50, 30, 0, 180), ARC(250, 50, 30.5, 0, 180), ARC(370, 50, 30, 0, 180)});
     ASSERT_EQ(p.kruhy.size(), 1u);
     EXPECT_EQ(p.kruhy[0], (KruhPohladu{100, 50, 60, "0"}));
     EXPECT_EQ(p.obluky, 2);
@@ -260,8 +263,8 @@ TEST(OutlineAndShape, Reasons)
     EXPECT_TRUE(s_obdlznikom({}).tvar.isEmpty());
     // a left end in pieces of 40 and 59.4 falls short, 40 and 59.5 does not
     auto koniec = [&](double a, double b, double c, double d2) {
-        return postav({L(0, 0, 400, 0, "LE_ALL"), L(400, 0, 400, 100, "LE_ALL"), L(400, 100, 0, 100, "LE_ALL"),
-                       L(0, a, 0, b, "LE_ALL"), L(0, c, 0, d2, "LE_ALL")})
+        return postav({L(0, 0, 400, 0, "LE_ALL"), L(400, 0, 400, 100, "LE_ALL"),
+                       L(400, 100, 0, 100, "LE_ALL"), L(0, a, 0, b, "LE_ALL"), L(0, c, 0, d2, "LE_ALL")})
             .tvar;
     };
     EXPECT_EQ(koniec(0, 40, 40.6, 100), QStringList{nerovny});
@@ -293,13 +296,13 @@ TEST(OutlineAndShape, DimensionsTextsAndLabels)
                                        INS(QStringLiteral("SHAPE_2")), INS(QStringLiteral("SHAPE_3"))});
     d.pridaj(QStringLiteral("_D1"), {TXT(QStringLiteral("Ø 22"))});
     d.pridaj(QStringLiteral("SHAPE_X"), {TXT(QStringLiteral("Ø 99"))});
-    d.pridaj(QStringLiteral("shape_1"), {L(1, 2, 3, 4), TXT(QStringLiteral("2x")), L(5, 6, 7, 8),
-                                         TXT(QStringLiteral("ø18"))});
+    d.pridaj(QStringLiteral("shape_1"),
+             {L(1, 2, 3, 4), TXT(QStringLiteral("2x")), L(5, 6, 7, 8), TXT(QStringLiteral("ø18"))});
     d.pridaj(QStringLiteral("SHAPE_2"), {TXT(QStringLiteral("Pos 7 HEB200"))});
     d.pridaj(QStringLiteral("INNER"), {TXT(QStringLiteral("22 DURCH"))});
     d.pridaj(QStringLiteral("SHAPE_3"), {INS(QStringLiteral("INNER")), L(0, 0, 9, 9)});
     const std::vector<KotaPohladu> koty{vodorovna(0, 400, 400), KotaPohladu{{0, 0}, {0, 100}, 100, false},
-                                         vodorovna(0, 200, 200)};
+                                        vodorovna(0, 200, 200)};
     const Pohlad_ p(d, ZaznamPohladu{"1", koty, {"a", "b"}}, ANS);
     ASSERT_EQ(p.vod.size(), 2u);
     EXPECT_EQ(p.vod[1].hodnota, 200.0);

@@ -51,7 +51,8 @@ TEST(SegmentShifts, ErrorTexts)
     EXPECT_EQ(r.chyba, QStringLiteral("nepárny počet zlomov (3)"));
 
     // a point in a break gap decides, even with a later point outside too
-    r = posuny_z_kot(vstup({{0, 1200}, {1300, 2000}}, {{1234.46, 1500, 300}, {5000, 6000, 1}}, 0, 2000), 2500);
+    r = posuny_z_kot(vstup({{0, 1200}, {1300, 2000}}, {{1234.46, 1500, 300}, {5000, 6000, 1}}, 0, 2000),
+                     2500);
     EXPECT_FALSE(r.posuny);
     EXPECT_EQ(r.chyba, QStringLiteral("bod 1234.5 mimo dielu"));
     r = posuny_z_kot(vstup({{0, 1200}, {1300, 2000}}, {{10, 1250, 300}}, 0, 2000), 2500);
@@ -105,9 +106,9 @@ TEST(SegmentShifts, UnreachedStretchAndSameStretchDimension)
 TEST(SegmentShifts, ContradictoryDimensionsShareTheMisfit)
 {
     // the middle dimension says 400, the chain through the length says 410
-    Posuny r = posuny_z_kot(
-        vstup({{0, 300}, {350, 700}, {760, 1200}}, {{100, 400, 400}, {400, 800, 1000}, {100, 800, 1410}}, 0, 1200),
-        3000);
+    Posuny r = posuny_z_kot(vstup({{0, 300}, {350, 700}, {760, 1200}},
+                                  {{100, 400, 400}, {400, 800, 1000}, {100, 800, 1410}}, 0, 1200),
+                            3000);
     ASSERT_TRUE(r.posuny);
     EXPECT_NEAR(*(*r.posuny)[0], 0.0, 1e-3);
     EXPECT_GT(r.zvysok, 1.0);
@@ -127,8 +128,8 @@ TEST(SegmentShifts, FromViewModel)
     EXPECT_NEAR(r.zvysok, 0.0, 1e-6);
 
     // the map of the view carries real x back into the drawing
-    const auto m = _mapa_pohladu(p.useky, r.posuny, 0.0, 1.0, p.y0, p.y1, QStringLiteral("v"),
-                                 QStringLiteral("dole"));
+    const auto m =
+        _mapa_pohladu(p.useky, r.posuny, 0.0, 1.0, p.y0, p.y1, QStringLiteral("v"), QStringLiteral("dole"));
     ASSERT_TRUE(m);
     EXPECT_NEAR(*kresba_x(*m, 1500.0), 400.0, 1e-6);
     ASSERT_TRUE(kresba_x(*m, 3600.0));
@@ -142,7 +143,8 @@ TEST(PartLength, FromDimensions)
 {
     auto pohlad = [](PamatBlokov &d, std::vector<KotaPohladu> koty) {
         d.pridaj(QStringLiteral("_ANS0001_"), obdlznik(0, 0, 4378.3, 100));
-        return Pohlad_(d, ZaznamPohladu{QStringLiteral("1"), std::move(koty), {}}, QStringLiteral("_ANS0001_"));
+        return Pohlad_(d, ZaznamPohladu{QStringLiteral("1"), std::move(koty), {}},
+                       QStringLiteral("_ANS0001_"));
     };
     {
         PamatBlokov d;
@@ -227,7 +229,16 @@ TEST(FaceClassification, DecisionTable)
         {"L equal, later", "L", 60, 60, 60, 6, 6, 1, {0, 54, 60}, {u, hore, {}}},
         {"L leg h", "L", 61.5, 60, 40, 5, 5, 3, {0, 5, 61.5}, {v, dole, {}}},
         {"L leg b", "L", 40, 60, 40, 5, 5, 0, {0, 35, 40}, {u, hore, {}}},
-        {"L heel at both edges", "L", 60, 60, 40, 5, 5, 0, {0, 5, 55, 60}, {nic, nic, "nenašla sa päta L (čiara hrúbky 5 pri okraji)"}},
+        {"L heel at both edges",
+         "L",
+         60,
+         60,
+         40,
+         5,
+         5,
+         0,
+         {0, 5, 55, 60},
+         {nic, nic, "nenašla sa päta L (čiara hrúbky 5 pri okraji)"}},
         {"L no leg", "L", 63.04, 60, 40, 5, 5, 0, {0, 5}, {nic, nic, "výška 63.0 nie je rameno 60 ani 40"}},
         {"L 1.6 over", "L", 61.6, 60, 40, 5, 5, 0, {0, 5}, {nic, nic, "výška 61.6 nie je rameno 60 ani 40"}},
         // 5-8: I and U
@@ -238,7 +249,16 @@ TEST(FaceClassification, DecisionTable)
         {"I flange", "I", 150, 300, 150, 10.7, 7.1, 1, {}, {p, nic, {}}},
         {"U square is web", "U", 100, 100, 100, 8, 6, 2, {}, {v, dole, {}}},
         {"U flange back below", "U", 50, 100, 50, 8.5, 6, 1, {0, 6.4, 50}, {p, dole, {}}},
-        {"U flange no back", "U", 50, 100, 50, 8.5, 6, 1, {0, 50}, {nic, nic, "nenašiel sa chrbát U (čiara stojiny 6)"}},
+        {"U flange no back",
+         "U",
+         50,
+         100,
+         50,
+         8.5,
+         6,
+         1,
+         {0, 50},
+         {nic, nic, "nenašiel sa chrbát U (čiara stojiny 6)"}},
         // 9-11: hollow sections
         {"M square first", "M", 100, 100, 100, 5, 5, 0, {}, {f, dole, {}}},
         {"M square later", "M", 100, 100, 100, 5, 5, 1, {}, {p, nic, {}}},
@@ -247,7 +267,16 @@ TEST(FaceClassification, DecisionTable)
         // 12, 13: plates
         {"B face", "B", 10.5, 10, 300, 10, 0, 0, {}, {v, dole, {}}},
         {"B edge", "B", 11, 300, 300, 10, 0, 0, {}, {x, nic, {}}},
-        {"B as wide as b", "B", 200, 300, 200, 10, 0, 0, {}, {nic, nic, "výška 200.0 nie je h=300 ani b=200"}},
+        {"B as wide as b",
+         "B",
+         200,
+         300,
+         200,
+         10,
+         0,
+         0,
+         {},
+         {nic, nic, "výška 200.0 nie je h=300 ani b=200"}},
         // 14: tubes
         {"RO first", "RO", 60.3, 60.3, 60.3, 4, 4, 0, {}, {v, dole, {}}},
         {"RO later", "RO", 60.3, 60.3, 60.3, 4, 4, 2, {}, {x, dole, {}}},
@@ -270,20 +299,22 @@ TEST(FaceClassification, LineTestsAreStrict)
     EXPECT_EQ(klasifikuj("L", 60, 60, 40, 5, 5, 0, {0, 5.5}).ref, QStringLiteral("dole"));
     EXPECT_TRUE(klasifikuj("L", 60, 60, 40, 5, 5, 0, {0, 5.7}).plocha == std::nullopt);
     // without lines every angle view fails with the heel message
-    EXPECT_TRUE(klasifikuj("L", 60, 60, 40, 5, 5, 0, {}).chyba.startsWith(QStringLiteral("nenašla sa päta L")));
+    EXPECT_TRUE(
+        klasifikuj("L", 60, 60, 40, 5, 5, 0, {}).chyba.startsWith(QStringLiteral("nenašla sa päta L")));
 }
 
 TEST(ViewMap, BuildAndApply)
 {
     using Posun = std::optional<std::vector<std::optional<double>>>;
-    auto m = _mapa_pohladu({{0, 100}, {150, 300}, {350, 500}}, Posun{{-10.0, std::nullopt, 250.0}}, 0.0, 1.0, 0,
-                           100, "v", "dole");
+    auto m = _mapa_pohladu({{0, 100}, {150, 300}, {350, 500}}, Posun{{-10.0, std::nullopt, 250.0}}, 0.0, 1.0,
+                           0, 100, "v", "dole");
     ASSERT_TRUE(m);
     ASSERT_EQ(m->segs.size(), 2u);
     EXPECT_EQ(m->segs[0], (Usek{0, 100, -10.0}));
     EXPECT_EQ(m->segs[1], (Usek{350, 500, 250.0}));
     EXPECT_FALSE(_mapa_pohladu({{0, 100}}, std::nullopt, 0, 1, 0, 1, "v", "dole"));
-    EXPECT_FALSE(_mapa_pohladu({{0, 100}}, Posun{std::vector<std::optional<double>>{}}, 0, 1, 0, 1, "v", "dole"));
+    EXPECT_FALSE(
+        _mapa_pohladu({{0, 100}}, Posun{std::vector<std::optional<double>>{}}, 0, 1, 0, 1, "v", "dole"));
 
     m = _mapa_pohladu({{10.0, 500.0}}, Posun{{-10.0}}, 0.0, 1.0, 0, 100, "v", "dole");
     ASSERT_TRUE(m);
