@@ -127,6 +127,7 @@ public:
 
 private:
     friend class DocumentLoader;
+    friend struct EditAccess; // editing of documents (dxf/edit.cpp)
     TagStore store_;
     QString dxfversion_ = QStringLiteral("AC1009");
     Codec codec_;

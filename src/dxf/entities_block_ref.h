@@ -88,6 +88,7 @@ protected:
     void finish(LoadContext &) override;
 
 private:
+    friend struct EditAccess; // editing of documents (dxf/edit.cpp)
     DimVars overrides_;
 };
 

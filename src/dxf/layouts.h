@@ -36,6 +36,7 @@ public:
 
 private:
     friend class DocumentLoader;
+    friend struct EditAccess; // editing of documents (dxf/edit.cpp)
     std::vector<const Entity *> entities_;
 };
 

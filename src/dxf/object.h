@@ -95,7 +95,6 @@ class DXFObject
 public:
     explicit DXFObject(QString dxftype) : dxftype_(std::move(dxftype)) {}
     virtual ~DXFObject() = default;
-    DXFObject(const DXFObject &) = delete;
     DXFObject &operator=(const DXFObject &) = delete;
 
     const QString &dxftype() const { return dxftype_; }
@@ -117,6 +116,9 @@ public:
     template <class T> T *as() { return dynamic_cast<T *>(this); }
 
 protected:
+    // Copies are made only by the geometry layer (dxf::clone_entity): they keep
+    // the type, tags and XDATA of the original.
+    DXFObject(const DXFObject &) = default;
     // Reads one tag the base did not consume; `subclass` is the latest marker
     // (empty before the first). Returns false for tags this type does not know:
     // those remain reachable through tags().
@@ -130,6 +132,7 @@ protected:
 private:
     friend class LoadContext;
     friend class DocumentLoader;
+    friend struct EditAccess; // editing of documents (dxf/edit.cpp)
     QString dxftype_;
     const Document *doc_ = nullptr;
     std::uint32_t tag_begin_ = 0;

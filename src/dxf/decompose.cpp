@@ -1,0 +1,619 @@
+#include "dxf/decompose.h"
+
+#include "dxf/entities_basic.h"
+#include "dxf/entities_curve.h"
+#include "dxf/entities_hatch.h"
+#include "dxf/entities_polyline.h"
+#include "dxf/owned.h"
+#include "dxf/transform.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace dxf {
+
+// ---- Work budget -----------------------------------------------------------------
+
+double LimitedWorkBudget::monotonic_seconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+LimitedWorkBudget::LimitedWorkBudget(long long max_items, double max_seconds, std::function<void()> exceeded,
+                                     Clock clock)
+    : clock_(std::move(clock)), exceeded_(std::move(exceeded)), max_items_(max_items), max_seconds_(max_seconds)
+{
+    start_ = clock_();
+}
+
+void LimitedWorkBudget::tick()
+{
+    ++count_;
+    if (count_ > max_items_) {
+        exceeded_();
+        return;
+    }
+    if ((count_ & 255) == 0 && clock_() - start_ > max_seconds_)
+        exceeded_();
+}
+
+// ---- helpers -------------------------------------------------------------------
+
+namespace {
+
+// Copies the common graphic properties (and the document link) of `src`.
+void copy_props(Entity &dst, const Entity &src)
+{
+    dst.layer = src.layer;
+    dst.color = src.color;
+    dst.true_color = src.true_color;
+    dst.linetype = src.linetype;
+    dst.lineweight = src.lineweight;
+    dst.ltscale = src.ltscale;
+    dst.invisible = src.invisible;
+    dst.paperspace = src.paperspace;
+    EditAccess::set_document(dst, src.document());
+}
+
+std::optional<Handle> parse_handle(const QString &s)
+{
+    bool ok = false;
+    const Handle h = s.trimmed().toULongLong(&ok, 16);
+    if (!ok || h == 0)
+        return std::nullopt;
+    return h;
+}
+
+// The block named by a dimension-style arrow variable: the handle form
+// (R2000+) first, else the name form (R12).
+const BlockLayout *style_arrow_block(const Document &doc, const DimVars &vars, const QString &var)
+{
+    if (auto h = vars.text(var + QStringLiteral("_HANDLE"))) {
+        if (auto hh = parse_handle(*h))
+            if (const BlockLayout *b = block_by_record(doc, *hh))
+                return b;
+    }
+    if (auto n = vars.text(var)) {
+        if (!n->isEmpty())
+            return doc.block(*n);
+    }
+    return nullptr;
+}
+
+std::optional<Vec3> raw_point(const Entity &e, int code)
+{
+    const TagRange tags = e.tags();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const RawTag t = tags[i];
+        if (t.code() != code)
+            continue;
+        Vec3 p;
+        p.x = t.real().value_or(0.0);
+        if (i + 1 < tags.size() && tags[i + 1].code() == code + 10)
+            p.y = tags[i + 1].real().value_or(0.0);
+        if (i + 2 < tags.size() && tags[i + 2].code() == code + 20)
+            p.z = tags[i + 2].real().value_or(0.0);
+        return p;
+    }
+    return std::nullopt;
+}
+
+const BlockLayout *table_block(const Document &doc, const Entity &e)
+{
+    if (auto t = e.tags().find(343))
+        if (auto h = t->handle())
+            if (const BlockLayout *b = block_by_record(doc, *h))
+                return b;
+    const QString name = e.tags().text(2);
+    return name.isEmpty() ? nullptr : doc.block(name);
+}
+
+const BlockLayout *leader_arrow_block(const Document &doc, const Leader &l)
+{
+    if (!l.has_arrowhead)
+        return nullptr;
+    const DimStyle *s = doc.dimstyles().get(l.dimstyle);
+    return s ? style_arrow_block(doc, s->vars, QStringLiteral("DIMLDRBLK")) : nullptr;
+}
+
+// Guards the eager expansion of sheared nested INSERTs against cycles.
+thread_local int g_insert_depth = 0;
+
+} // namespace
+
+const BlockLayout *block_by_record(const Document &doc, Handle h)
+{
+    const DXFObject *o = doc.by_handle(h);
+    const auto *rec = o ? dynamic_cast<const BlockRecord *>(o) : nullptr;
+    if (!rec)
+        return nullptr;
+    const BlockLayout *b = doc.block(rec->name);
+    if (b && b->block_record == h)
+        return b;
+    for (const BlockLayout *bl : doc.blocks())
+        if (bl->block_record == h)
+            return bl;
+    return b;
+}
+
+// ---- Virtual entities -------------------------------------------------------------
+
+bool is_block_carrier(const Entity &e)
+{
+    return dynamic_cast<const Insert *>(&e) || dynamic_cast<const Dimension *>(&e) ||
+           dynamic_cast<const Leader *>(&e) || e.dxftype() == QLatin1String("ACAD_TABLE");
+}
+
+const BlockLayout *carried_block(const Document &doc, const Entity &e)
+{
+    if (auto *i = dynamic_cast<const Insert *>(&e))
+        return doc.block(i->name);
+    if (auto *d = dynamic_cast<const Dimension *>(&e))
+        return d->block_name.isEmpty() ? nullptr : doc.block(d->block_name);
+    if (auto *l = dynamic_cast<const Leader *>(&e))
+        return leader_arrow_block(doc, *l);
+    if (e.dxftype() == QLatin1String("ACAD_TABLE"))
+        return table_block(doc, e);
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<Entity>> virtual_insert_entities(const Insert &ins, const Matrix44 *extra)
+{
+    EntityList out;
+    const Document *doc = ins.document();
+    if (!doc || g_insert_depth > 64)
+        return out;
+    if (ins.is_minsert()) {
+        for (auto &single : minsert_copies(ins))
+            for (auto &e : virtual_insert_entities(*single, extra))
+                out.push_back(std::move(e));
+        return out;
+    }
+    const BlockLayout *block = doc->block(ins.name);
+    if (!block)
+        return out;
+    Matrix44 m = insert_matrix(ins, block);
+    if (extra)
+        m = m.chain(*extra);
+    ++g_insert_depth;
+    try {
+        for (const Entity *e : block->entities()) {
+            if (dynamic_cast<const AttDef *>(e))
+                continue;
+            for (auto &t : transformed_copies(*e, m))
+                out.push_back(std::move(t));
+        }
+    } catch (...) {
+        --g_insert_depth;
+        throw;
+    }
+    --g_insert_depth;
+    return out;
+}
+
+namespace {
+
+EntityList dimension_entities(const Document &doc, const Dimension &d)
+{
+    EntityList out;
+    const BlockLayout *block = d.block_name.isEmpty() ? nullptr : doc.block(d.block_name);
+    if (!block)
+        return out;
+    Matrix44 m;
+    if (!is_null(d.insert))
+        m = Matrix44::translate(OCS(d.extrusion).to_wcs(d.insert));
+    else
+        m = dimension_block_transform(d);
+    const bool identity = m.is_identity();
+    for (const Entity *e : block->entities()) {
+        if (identity)
+            out.push_back(clone_entity(*e));
+        else
+            for (auto &t : transformed_copies(*e, m))
+                out.push_back(std::move(t));
+    }
+    return out;
+}
+
+EntityList leader_entities(const Document &doc, const Leader &l)
+{
+    EntityList out;
+    if (l.vertices.size() < 2)
+        return out;
+    if (l.path_type == 1 && l.vertices.size() > 2) {
+        auto s = std::make_unique<Spline>();
+        copy_props(*s, l);
+        s->degree = 3;
+        s->fit_points = l.vertices;
+        BSpline probe(l.vertices, 3);
+        s->control_points = l.vertices;
+        s->knots = probe.knots();
+        out.push_back(std::move(s));
+    } else {
+        for (std::size_t i = 0; i + 1 < l.vertices.size(); ++i) {
+            auto line = std::make_unique<Line>();
+            copy_props(*line, l);
+            line->start = l.vertices[i];
+            line->end = l.vertices[i + 1];
+            out.push_back(std::move(line));
+        }
+    }
+    if (const BlockLayout *arrow = leader_arrow_block(doc, l)) {
+        double size = 2.5, scale = 1.0;
+        if (const DimStyle *s = doc.dimstyles().get(l.dimstyle)) {
+            size = s->vars.real(QStringLiteral("DIMASZ")).value_or(2.5);
+            scale = s->vars.real(QStringLiteral("DIMSCALE")).value_or(1.0);
+        }
+        if (scale == 0.0)
+            scale = 1.0;
+        auto ins = std::make_unique<Insert>();
+        copy_props(*ins, l);
+        ins->name = arrow->name;
+        // Arrow blocks point along -x: the arrow tip sits on the first vertex.
+        const Vec3 dir = l.vertices[1] - l.vertices[0];
+        ins->insert = l.vertices[0];
+        ins->rotation = to_degrees(angle_xy(dir)) + 180.0;
+        ins->xscale = ins->yscale = ins->zscale = size * scale;
+        out.push_back(std::move(ins));
+    }
+    return out;
+}
+
+EntityList table_entities(const Document &doc, const Entity &t)
+{
+    EntityList out;
+    const BlockLayout *b = table_block(doc, t);
+    if (!b)
+        return out;
+    Insert ins;
+    copy_props(ins, t);
+    ins.name = b->name;
+    ins.insert = raw_point(t, 10).value_or(Vec3{});
+    return virtual_insert_entities(ins, nullptr);
+}
+
+} // namespace
+
+EntityList virtual_entities(const Document &doc, const Entity &e)
+{
+    if (auto *i = dynamic_cast<const Insert *>(&e)) {
+        if (i->is_minsert()) {
+            EntityList out;
+            for (auto &c : minsert_copies(*i))
+                out.push_back(std::move(c));
+            return out;
+        }
+        return virtual_insert_entities(*i, nullptr);
+    }
+    if (auto *d = dynamic_cast<const Dimension *>(&e))
+        return dimension_entities(doc, *d);
+    if (auto *l = dynamic_cast<const Leader *>(&e))
+        return leader_entities(doc, *l);
+    if (e.dxftype() == QLatin1String("ACAD_TABLE"))
+        return table_entities(doc, e);
+    return {};
+}
+
+EntityList polyline_pieces(const Entity &e)
+{
+    EntityList out;
+    struct V
+    {
+        Vec3 p;
+        double bulge;
+    };
+    std::vector<V> vs;
+    bool closed = false;
+    bool ocs_2d = true;
+    Vec3 extrusion = e.extrusion;
+    double elevation = 0.0;
+    if (auto *lw = dynamic_cast<const LWPolyline *>(&e)) {
+        for (const auto &v : lw->vertices)
+            vs.push_back({{v.x, v.y, lw->elevation}, v.bulge});
+        closed = lw->closed();
+        elevation = lw->elevation;
+    } else if (auto *pl = dynamic_cast<const Polyline *>(&e)) {
+        if (pl->is_polyface() || pl->is_polymesh()) {
+            // Edges of the faces (polyface) or of the grid (mesh).
+            std::vector<Vec3> pts;
+            std::vector<const Vertex *> faces;
+            for (const Vertex *v : pl->vertices) {
+                if (v->is_face_record())
+                    faces.push_back(v);
+                else
+                    pts.push_back(v->location);
+            }
+            auto add = [&](const Vec3 &a, const Vec3 &b) {
+                auto line = std::make_unique<Line>();
+                copy_props(*line, e);
+                line->start = a;
+                line->end = b;
+                out.push_back(std::move(line));
+            };
+            if (pl->is_polyface()) {
+                for (const Vertex *f : faces) {
+                    std::vector<int> idx;
+                    for (int k : f->vtx)
+                        if (k != 0)
+                            idx.push_back(k);
+                    for (std::size_t i = 0; i < idx.size(); ++i) {
+                        if (idx[i] < 0)
+                            continue; // invisible edge
+                        const int a = std::abs(idx[i]) - 1, b = std::abs(idx[(i + 1) % idx.size()]) - 1;
+                        if (a < int(pts.size()) && b < int(pts.size()) && a != b)
+                            add(pts[a], pts[b]);
+                    }
+                }
+            } else {
+                const int m = pl->m_count, n = pl->n_count;
+                if (m * n <= int(pts.size()))
+                    for (int i = 0; i < m; ++i)
+                        for (int j = 0; j < n; ++j) {
+                            if (j + 1 < n || (pl->flags & Polyline::MESH_CLOSED_N))
+                                add(pts[i * n + j], pts[i * n + (j + 1) % n]);
+                            if (i + 1 < m || pl->closed())
+                                add(pts[i * n + j], pts[((i + 1) % m) * n + j]);
+                        }
+            }
+            return out;
+        }
+        ocs_2d = pl->is_2d();
+        elevation = pl->elevation.z;
+        for (const Vertex *v : pl->vertices) {
+            if (v->flags & 16)
+                continue; // spline frame control point
+            vs.push_back({ocs_2d ? Vec3{v->location.x, v->location.y, elevation} : v->location, ocs_2d ? v->bulge : 0.0});
+        }
+        closed = pl->closed();
+    } else {
+        return out;
+    }
+    const OCS ocs(extrusion);
+    const std::size_t n = vs.size();
+    const std::size_t segs = closed ? n : (n ? n - 1 : 0);
+    for (std::size_t i = 0; i < segs; ++i) {
+        const V &a = vs[i];
+        const V &b = vs[(i + 1) % n];
+        if (a.bulge != 0.0 && ocs_2d) {
+            const BulgeArc arc = bulge_to_arc(a.p, b.p, a.bulge);
+            auto ent = std::make_unique<Arc>();
+            copy_props(*ent, e);
+            ent->center = {arc.center.x, arc.center.y, elevation};
+            ent->radius = arc.radius;
+            ent->start_angle = to_degrees(arc.start_angle);
+            ent->end_angle = to_degrees(arc.end_angle);
+            ent->extrusion = extrusion;
+            out.push_back(std::move(ent));
+        } else {
+            if (is_close(a.p, b.p, 1e-12))
+                continue;
+            auto line = std::make_unique<Line>();
+            copy_props(*line, e);
+            line->start = ocs_2d ? ocs.to_wcs(a.p) : a.p;
+            line->end = ocs_2d ? ocs.to_wcs(b.p) : b.p;
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
+std::vector<EntityList> hatch_boundary_entities(const Entity &ent)
+{
+    std::vector<EntityList> out;
+    const auto *h = dynamic_cast<const Hatch *>(&ent);
+    if (!h)
+        return out;
+    const OCS ocs(h->extrusion);
+    const double elev = h->elevation.z;
+    auto pnt = [&](const Vec3 &v) { return ocs.to_wcs({v.x, v.y, elev}); };
+    auto dir = [&](const Vec3 &v) { return ocs.to_wcs({v.x, v.y, 0.0}); };
+    for (const HatchPath &path : h->paths) {
+        EntityList list;
+        if (path.is_polyline()) {
+            auto lw = std::make_unique<LWPolyline>();
+            copy_props(*lw, *h);
+            for (const auto &v : path.vertices)
+                lw->vertices.push_back({v.x, v.y, 0.0, 0.0, v.bulge});
+            lw->flags = path.closed ? 1 : 0;
+            lw->elevation = elev;
+            lw->extrusion = ocs.uz();
+            list.push_back(std::move(lw));
+        } else {
+            for (const HatchEdge &e : path.edges) {
+                switch (e.type) {
+                case HatchEdge::LINE: {
+                    auto l = std::make_unique<Line>();
+                    copy_props(*l, *h);
+                    l->start = pnt(e.start);
+                    l->end = pnt(e.end);
+                    list.push_back(std::move(l));
+                    break;
+                }
+                case HatchEdge::ARC: {
+                    auto a = std::make_unique<Arc>();
+                    copy_props(*a, *h);
+                    a->center = {e.center.x, e.center.y, elev};
+                    a->radius = e.radius;
+                    a->extrusion = ocs.uz();
+                    if (e.ccw) {
+                        a->start_angle = e.start_angle;
+                        a->end_angle = e.end_angle;
+                    } else {
+                        a->start_angle = -e.end_angle;
+                        a->end_angle = -e.start_angle;
+                    }
+                    list.push_back(std::move(a));
+                    break;
+                }
+                case HatchEdge::ELLIPSE: {
+                    auto el = std::make_unique<Ellipse>();
+                    copy_props(*el, *h);
+                    el->center = pnt(e.center);
+                    el->ratio = e.ratio;
+                    el->extrusion = ocs.uz();
+                    el->major_axis = dir(e.major_axis);
+                    double s = to_radians(e.start_angle), en = to_radians(e.end_angle);
+                    if (!e.ccw) {
+                        const double t = s;
+                        s = -en;
+                        en = -t;
+                        el->major_axis = dir({e.major_axis.x, -e.major_axis.y, 0.0});
+                    }
+                    el->start_param = s;
+                    el->end_param = en;
+                    list.push_back(std::move(el));
+                    break;
+                }
+                case HatchEdge::SPLINE: {
+                    auto sp = std::make_unique<Spline>();
+                    copy_props(*sp, *h);
+                    sp->degree = e.degree;
+                    sp->knots = e.knots;
+                    sp->weights = e.weights;
+                    for (const auto &c : e.control_points)
+                        sp->control_points.push_back(pnt(c));
+                    for (const auto &f : e.fit_points)
+                        sp->fit_points.push_back(pnt(f));
+                    sp->start_tangent = dir(e.start_tangent);
+                    sp->end_tangent = dir(e.end_tangent);
+                    list.push_back(std::move(sp));
+                    break;
+                }
+                }
+            }
+        }
+        out.push_back(std::move(list));
+    }
+    return out;
+}
+
+// ---- Properties ---------------------------------------------------------------------
+
+DrawProps DrawProps::of(const Entity &e)
+{
+    DrawProps p;
+    p.layer = e.layer;
+    p.color = e.color;
+    p.true_color = e.true_color;
+    p.linetype = e.linetype;
+    p.lineweight = e.lineweight;
+    return p;
+}
+
+DrawProps DrawProps::inherit(const Entity &e, const DrawProps &parent)
+{
+    DrawProps p = of(e);
+    if (p.layer == QLatin1String("0"))
+        p.layer = parent.layer;
+    if (p.color == BYBLOCK) {
+        p.color = parent.color;
+        p.true_color = parent.true_color;
+    }
+    if (p.linetype.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
+        p.linetype = parent.linetype;
+    if (p.lineweight == LINEWEIGHT_BYBLOCK)
+        p.lineweight = parent.lineweight;
+    return p;
+}
+
+// ---- Decomposition ---------------------------------------------------------------
+
+struct Decomposition::Frame
+{
+    EntityList owned;
+    std::vector<const Entity *> items;
+    std::size_t pos = 0;
+    bool root = false;
+    DrawProps parent;
+    int depth = 0;
+    const Entity *top = nullptr;
+    const BlockLayout *block = nullptr; // the block this frame expands (cycle guard)
+};
+
+Decomposition::Decomposition(const Document &doc, std::vector<const Entity *> entities, WorkBudget *budget)
+    : doc_(doc), budget_(budget)
+{
+    auto root = std::make_unique<Frame>();
+    root->items = std::move(entities);
+    root->root = true;
+    stack_.push_back(std::move(root));
+}
+
+Decomposition::~Decomposition() = default;
+
+const DecomposedEntity *Decomposition::next()
+{
+    while (!stack_.empty()) {
+        Frame &f = *stack_.back();
+        if (f.pos >= f.items.size()) {
+            stack_.pop_back();
+            continue;
+        }
+        const Entity *e = f.items[f.pos++];
+        const DrawProps props = f.root ? DrawProps::of(*e) : DrawProps::inherit(*e, f.parent);
+        const Entity *top = f.root ? e : f.top;
+        if (is_block_carrier(*e)) {
+            const BlockLayout *block = carried_block(doc_, *e);
+            bool cycle = false;
+            for (const auto &fr : stack_)
+                cycle = cycle || (block && fr->block == block);
+            if (cycle)
+                continue; // a block inside itself: drawn once, never again
+            auto child = std::make_unique<Frame>();
+            child->parent = props;
+            child->depth = f.depth + 1;
+            child->top = top;
+            // The single INSERTs of a MINSERT reference the same block again.
+            const auto *ins0 = dynamic_cast<const Insert *>(e);
+            child->block = (ins0 && ins0->is_minsert()) ? nullptr : block;
+            if (auto *ins = dynamic_cast<const Insert *>(e); ins && !ins->is_minsert())
+                for (const Attrib *a : ins->attribs)
+                    child->items.push_back(a);
+            child->owned = virtual_entities(doc_, *e);
+            for (const auto &o : child->owned)
+                child->items.push_back(o.get());
+            stack_.push_back(std::move(child));
+            continue;
+        }
+        if (budget_)
+            budget_->tick();
+        current_.entity = e;
+        current_.top_level = top;
+        current_.depth = f.depth;
+        current_.props = props;
+        return &current_;
+    }
+    return nullptr;
+}
+
+void decompose(const Document &doc, const std::vector<const Entity *> &entities,
+               const std::function<void(const DecomposedEntity &)> &f, WorkBudget *budget)
+{
+    Decomposition d(doc, entities, budget);
+    while (const DecomposedEntity *e = d.next())
+        f(*e);
+}
+
+// ---- Referenced blocks ------------------------------------------------------------
+
+std::vector<Handle> referenced_blocks(const Document &doc, const DXFObject &o)
+{
+    std::vector<Handle> out;
+    if (auto *s = dynamic_cast<const DimStyle *>(&o)) {
+        for (const char *var : {"DIMBLK", "DIMBLK1", "DIMBLK2", "DIMLDRBLK"})
+            if (const BlockLayout *b = style_arrow_block(doc, s->vars, QString::fromLatin1(var)))
+                if (b->block_record)
+                    out.push_back(b->block_record);
+        return out;
+    }
+    const auto *e = dynamic_cast<const Entity *>(&o);
+    if (!e || !is_block_carrier(*e))
+        return out;
+    if (const BlockLayout *b = carried_block(doc, *e))
+        if (b->block_record)
+            out.push_back(b->block_record);
+    return out;
+}
+
+} // namespace dxf

@@ -1,0 +1,421 @@
+#include "dxf/math.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace dxf {
+
+namespace {
+constexpr double TAU = 2.0 * std::numbers::pi;
+}
+
+Vec3 normalize(const Vec3 &a, double length)
+{
+    const double m = magnitude(a);
+    if (m <= 0.0)
+        return {};
+    return a * (length / m);
+}
+
+bool is_close(const Vec3 &a, const Vec3 &b, double abs_tol)
+{
+    return std::abs(a.x - b.x) <= abs_tol && std::abs(a.y - b.y) <= abs_tol && std::abs(a.z - b.z) <= abs_tol;
+}
+
+double angle_between(const Vec3 &a, const Vec3 &b)
+{
+    const double m = magnitude(a) * magnitude(b);
+    if (m <= 0.0)
+        return 0.0;
+    return std::acos(std::clamp(dot(a, b) / m, -1.0, 1.0));
+}
+
+double normalize_angle(double radians)
+{
+    double a = std::fmod(radians, TAU);
+    if (a < 0.0)
+        a += TAU;
+    if (a >= TAU)
+        a -= TAU;
+    return a;
+}
+
+double arc_sweep(double start, double end)
+{
+    double s = normalize_angle(end - start);
+    if (s <= 1e-12)
+        s = TAU;
+    return s;
+}
+
+double to_radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double to_degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+// ---- Matrix44 ----------------------------------------------------------------
+
+Matrix44::Matrix44() : m_{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
+
+Matrix44 Matrix44::translate(double dx, double dy, double dz)
+{
+    return Matrix44({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, dx, dy, dz, 1});
+}
+
+Matrix44 Matrix44::scale(double sx, double sy, double sz)
+{
+    return Matrix44({sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, sz, 0, 0, 0, 0, 1});
+}
+
+Matrix44 Matrix44::z_rotate(double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    return Matrix44({c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+}
+
+Matrix44 Matrix44::axis_rotate(const Vec3 &axis, double angle)
+{
+    const Vec3 u = normalize(axis);
+    const double c = std::cos(angle), s = std::sin(angle), t = 1.0 - c;
+    const double x = u.x, y = u.y, z = u.z;
+    return Matrix44({x * x * t + c, y * x * t + z * s, x * z * t - y * s, 0, x * y * t - z * s, y * y * t + c,
+                     y * z * t + x * s, 0, x * z * t + y * s, y * z * t - x * s, z * z * t + c, 0, 0, 0, 0, 1});
+}
+
+Matrix44 Matrix44::ucs(const Vec3 &ux, const Vec3 &uy, const Vec3 &uz, const Vec3 &o)
+{
+    return Matrix44({ux.x, ux.y, ux.z, 0, uy.x, uy.y, uy.z, 0, uz.x, uz.y, uz.z, 0, o.x, o.y, o.z, 1});
+}
+
+Matrix44 Matrix44::mirror_xy(const Vec3 &a, const Vec3 &b)
+{
+    const double ang = angle_xy(b - a);
+    // Move the line onto the x axis, flip y, move back.
+    return translate(-a.x, -a.y, 0.0)
+        .chain(z_rotate(-ang))
+        .chain(scale(1.0, -1.0, 1.0))
+        .chain(z_rotate(ang))
+        .chain(translate(a.x, a.y, 0.0));
+}
+
+Matrix44 Matrix44::chain(const Matrix44 &o) const
+{
+    std::array<double, 16> r{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            double s = 0.0;
+            for (int k = 0; k < 4; ++k)
+                s += m_[i * 4 + k] * o.m_[k * 4 + j];
+            r[i * 4 + j] = s;
+        }
+    return Matrix44(r);
+}
+
+double Matrix44::determinant() const
+{
+    // Affine matrices only need the upper 3x3 block, but compute the full one.
+    const auto &a = m_;
+    auto det3 = [&](int r0, int r1, int r2, int c0, int c1, int c2) {
+        return a[r0 * 4 + c0] * (a[r1 * 4 + c1] * a[r2 * 4 + c2] - a[r1 * 4 + c2] * a[r2 * 4 + c1]) -
+               a[r0 * 4 + c1] * (a[r1 * 4 + c0] * a[r2 * 4 + c2] - a[r1 * 4 + c2] * a[r2 * 4 + c0]) +
+               a[r0 * 4 + c2] * (a[r1 * 4 + c0] * a[r2 * 4 + c1] - a[r1 * 4 + c1] * a[r2 * 4 + c0]);
+    };
+    return a[0] * det3(1, 2, 3, 1, 2, 3) - a[1] * det3(1, 2, 3, 0, 2, 3) + a[2] * det3(1, 2, 3, 0, 1, 3) -
+           a[3] * det3(1, 2, 3, 0, 1, 2);
+}
+
+std::optional<Matrix44> Matrix44::inverse() const
+{
+    // Gauss-Jordan with partial pivoting.
+    std::array<double, 16> a = m_;
+    std::array<double, 16> inv = Matrix44().m_;
+    for (int c = 0; c < 4; ++c) {
+        int piv = c;
+        for (int r = c + 1; r < 4; ++r)
+            if (std::abs(a[r * 4 + c]) > std::abs(a[piv * 4 + c]))
+                piv = r;
+        if (std::abs(a[piv * 4 + c]) < 1e-15)
+            return std::nullopt;
+        if (piv != c)
+            for (int k = 0; k < 4; ++k) {
+                std::swap(a[c * 4 + k], a[piv * 4 + k]);
+                std::swap(inv[c * 4 + k], inv[piv * 4 + k]);
+            }
+        const double d = a[c * 4 + c];
+        for (int k = 0; k < 4; ++k) {
+            a[c * 4 + k] /= d;
+            inv[c * 4 + k] /= d;
+        }
+        for (int r = 0; r < 4; ++r) {
+            if (r == c)
+                continue;
+            const double f = a[r * 4 + c];
+            if (f == 0.0)
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                a[r * 4 + k] -= f * a[c * 4 + k];
+                inv[r * 4 + k] -= f * inv[c * 4 + k];
+            }
+        }
+    }
+    return Matrix44(inv);
+}
+
+Vec3 Matrix44::transform(const Vec3 &p) const
+{
+    return {p.x * m_[0] + p.y * m_[4] + p.z * m_[8] + m_[12], p.x * m_[1] + p.y * m_[5] + p.z * m_[9] + m_[13],
+            p.x * m_[2] + p.y * m_[6] + p.z * m_[10] + m_[14]};
+}
+
+Vec3 Matrix44::transform_direction(const Vec3 &v) const
+{
+    return {v.x * m_[0] + v.y * m_[4] + v.z * m_[8], v.x * m_[1] + v.y * m_[5] + v.z * m_[9],
+            v.x * m_[2] + v.y * m_[6] + v.z * m_[10]};
+}
+
+std::vector<Vec3> Matrix44::transform(const std::vector<Vec3> &points) const
+{
+    std::vector<Vec3> out;
+    out.reserve(points.size());
+    for (const Vec3 &p : points)
+        out.push_back(transform(p));
+    return out;
+}
+
+bool Matrix44::is_identity(double abs_tol) const
+{
+    const Matrix44 id;
+    for (int i = 0; i < 16; ++i)
+        if (std::abs(m_[i] - id.m_[i]) > abs_tol)
+            return false;
+    return true;
+}
+
+bool Matrix44::mirrors_xy() const { return dot(cross(ux(), uy()), uz()) < 0.0; }
+
+// ---- OCS ----------------------------------------------------------------------
+
+OCS::OCS(const Vec3 &extrusion)
+{
+    const Vec3 az = normalize(extrusion);
+    if (is_null(az) || is_close(az, Z_AXIS, 1e-12))
+        return;
+    transform_ = true;
+    constexpr double one_64 = 1.0 / 64.0;
+    Vec3 ax = (std::abs(az.x) < one_64 && std::abs(az.y) < one_64) ? cross(Y_AXIS, az) : cross(Z_AXIS, az);
+    ax = normalize(ax);
+    ux_ = ax;
+    uy_ = normalize(cross(az, ax));
+    uz_ = az;
+}
+
+Vec3 OCS::to_wcs(const Vec3 &p) const
+{
+    if (!transform_)
+        return p;
+    return ux_ * p.x + uy_ * p.y + uz_ * p.z;
+}
+
+Vec3 OCS::from_wcs(const Vec3 &p) const
+{
+    if (!transform_)
+        return p;
+    return {dot(p, ux_), dot(p, uy_), dot(p, uz_)};
+}
+
+// ---- Bulges --------------------------------------------------------------------
+
+BulgeArc bulge_to_arc(const Vec3 &start, const Vec3 &end, double bulge)
+{
+    const double chord = distance(xy(start), xy(end));
+    const double r_signed = chord * (1.0 + bulge * bulge) / (4.0 * bulge);
+    const double a = angle_xy(end - start) + (std::numbers::pi / 2.0 - std::atan(bulge) * 2.0);
+    Vec3 c = polar(start, a, r_signed);
+    c.z = start.z;
+    BulgeArc arc;
+    arc.center = c;
+    arc.radius = std::abs(r_signed);
+    if (bulge < 0.0) {
+        arc.start_angle = angle_xy(end - c);
+        arc.end_angle = angle_xy(start - c);
+    } else {
+        arc.start_angle = angle_xy(start - c);
+        arc.end_angle = angle_xy(end - c);
+    }
+    return arc;
+}
+
+double arc_to_bulge_sweep(double sweep) { return std::tan(sweep / 4.0); }
+
+// ---- Curves --------------------------------------------------------------------
+
+int arc_segment_count(double radius, double sweep, double sagitta, int min_segments)
+{
+    radius = std::abs(radius);
+    sweep = std::abs(sweep);
+    if (radius <= 0.0 || sweep <= 0.0)
+        return std::max(1, min_segments);
+    if (sagitta <= 0.0)
+        sagitta = DEFAULT_FLATTENING;
+    int n = 1;
+    if (sagitta < radius) {
+        const double alpha = 2.0 * std::acos(1.0 - sagitta / radius);
+        n = int(std::ceil(sweep / alpha - 1e-9));
+    } else {
+        n = int(std::ceil(sweep / (std::numbers::pi / 2.0)));
+    }
+    // Guard against absurd counts for tiny tolerances on huge radii.
+    n = std::clamp(n, std::max(1, min_segments), 100000);
+    return n;
+}
+
+std::vector<Vec3> arc_points(const Vec3 &center, double radius, double start, double end, double sagitta)
+{
+    const double sweep = arc_sweep(start, end);
+    const int n = arc_segment_count(radius, sweep, sagitta, 1);
+    std::vector<Vec3> out;
+    out.reserve(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = start + sweep * i / n;
+        Vec3 p = polar(center, a, radius);
+        p.z = center.z;
+        out.push_back(p);
+    }
+    return out;
+}
+
+Vec3 EllipseGeom::minor_axis() const
+{
+    return normalize(cross(normalize(extrusion), major_axis), magnitude(major_axis) * ratio);
+}
+
+Vec3 EllipseGeom::point(double param) const
+{
+    return center + major_axis * std::cos(param) + minor_axis() * std::sin(param);
+}
+
+double EllipseGeom::param_span() const
+{
+    const double s = normalize_angle(start_param);
+    const double e = normalize_angle(end_param);
+    if (std::abs(end_param - start_param) >= TAU - 1e-12)
+        return TAU;
+    double span = e - s;
+    if (span <= 1e-12)
+        span += TAU;
+    return span;
+}
+
+std::vector<Vec3> EllipseGeom::flatten(double sagitta) const
+{
+    std::vector<Vec3> out;
+    const double span = param_span();
+    const Vec3 minor = minor_axis();
+    auto f = [&](double t) { return center + major_axis * std::cos(t) + minor * std::sin(t); };
+    const int segs = std::max(4, int(std::ceil(span / (std::numbers::pi / 4.0))));
+    flatten_adaptive(f, start_param, start_param + span, segs, sagitta, out);
+    return out;
+}
+
+std::vector<Vec3> EllipseGeom::extreme_points() const
+{
+    const double span = param_span();
+    const double s = start_param;
+    const Vec3 minor = minor_axis();
+    std::vector<Vec3> out{point(s), point(s + span)};
+    const double maj[3] = {major_axis.x, major_axis.y, major_axis.z};
+    const double min[3] = {minor.x, minor.y, minor.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(maj[i]) < 1e-300 && std::abs(min[i]) < 1e-300)
+            continue;
+        const double t = std::atan2(min[i], maj[i]);
+        for (double cand : {t, t + std::numbers::pi}) {
+            const double rel = normalize_angle(cand - s);
+            if (rel <= span + 1e-12)
+                out.push_back(point(cand));
+        }
+    }
+    return out;
+}
+
+// ---- BSpline ---------------------------------------------------------------------
+
+BSpline::BSpline(std::vector<Vec3> control_points, int degree, std::vector<double> knots, std::vector<double> weights)
+    : cp_(std::move(control_points)), degree_(degree), knots_(std::move(knots)), weights_(std::move(weights))
+{
+    const int n = int(cp_.size());
+    if (degree_ < 1)
+        degree_ = 1;
+    if (n > 0 && degree_ >= n)
+        degree_ = std::max(1, n - 1);
+    if (int(knots_.size()) != n + degree_ + 1) {
+        // Clamped uniform knots.
+        knots_.clear();
+        const int order = degree_ + 1;
+        const int count = n + order;
+        for (int i = 0; i < count; ++i) {
+            if (i < order)
+                knots_.push_back(0.0);
+            else if (i >= n)
+                knots_.push_back(double(n - order + 1));
+            else
+                knots_.push_back(double(i - order + 1));
+        }
+    }
+    if (!weights_.empty() && weights_.size() != cp_.size())
+        weights_.clear();
+}
+
+Vec3 BSpline::point(double t) const
+{
+    const int n = int(cp_.size());
+    if (n == 0)
+        return {};
+    if (n == 1)
+        return cp_[0];
+    const int p = degree_;
+    t = std::clamp(t, t_min(), t_max());
+    // Knot span k with knots[k] <= t < knots[k+1], limited to [p, n-1].
+    int k = p;
+    while (k < n - 1 && t >= knots_[k + 1])
+        ++k;
+    // de Boor in homogeneous coordinates.
+    std::vector<std::array<double, 4>> d(p + 1);
+    for (int j = 0; j <= p; ++j) {
+        const Vec3 &c = cp_[j + k - p];
+        const double w = weights_.empty() ? 1.0 : weights_[j + k - p];
+        d[j] = {c.x * w, c.y * w, c.z * w, w};
+    }
+    for (int r = 1; r <= p; ++r) {
+        for (int j = p; j >= r; --j) {
+            const double left = knots_[j + k - p];
+            const double right = knots_[j + 1 + k - r];
+            const double den = right - left;
+            const double alpha = den == 0.0 ? 0.0 : (t - left) / den;
+            for (int q = 0; q < 4; ++q)
+                d[j][q] = (1.0 - alpha) * d[j - 1][q] + alpha * d[j][q];
+        }
+    }
+    const double w = d[p][3] == 0.0 ? 1.0 : d[p][3];
+    return {d[p][0] / w, d[p][1] / w, d[p][2] / w};
+}
+
+std::vector<Vec3> BSpline::flatten(double sagitta) const
+{
+    std::vector<Vec3> out;
+    if (cp_.empty())
+        return out;
+    if (cp_.size() == 1)
+        return cp_;
+    auto f = [this](double t) { return point(t); };
+    const int n = int(cp_.size());
+    for (int k = degree_; k < n; ++k) {
+        const double a = knots_[k], b = knots_[k + 1];
+        if (b - a <= 1e-12)
+            continue;
+        flatten_adaptive(f, a, b, 4, sagitta, out);
+    }
+    if (out.empty())
+        out = {cp_.front(), cp_.back()};
+    return out;
+}
+
+} // namespace dxf

@@ -1,0 +1,59 @@
+// Internal: entity copies that own their sub-entities, and the dimension copy
+// that remembers the transformation of its graphics block. They behave as
+// their base type everywhere (dxftype(), dynamic_cast); only the geometry and
+// editing code knows them.
+#pragma once
+
+#include "dxf/entities_block_ref.h"
+#include "dxf/entities_polyline.h"
+#include "dxf/entities_text.h"
+#include "dxf/math.h"
+
+#include <memory>
+#include <vector>
+
+namespace dxf {
+
+// Write access to the private parts of the document model for the geometry
+// and editing code (declared a friend by the model classes).
+struct EditAccess
+{
+    static DimVars &overrides(Dimension &d) { return d.overrides_; }
+    static void set_document(DXFObject &o, const Document *doc) { o.doc_ = doc; }
+};
+
+} // namespace dxf
+
+namespace dxf::detail {
+
+class PolylineCopy : public Polyline
+{
+public:
+    explicit PolylineCopy(const Polyline &p);
+    std::vector<std::unique_ptr<Vertex>> owned;
+};
+
+class InsertCopy : public Insert
+{
+public:
+    explicit InsertCopy(const Insert &i);
+    std::vector<std::unique_ptr<Attrib>> owned;
+    std::vector<Attrib *> mutable_attribs() const;
+};
+
+class MTextCopy : public MText
+{
+public:
+    explicit MTextCopy(const MText &m);
+    std::vector<std::unique_ptr<MText>> owned;
+};
+
+class DimensionCopy : public Dimension
+{
+public:
+    explicit DimensionCopy(const Dimension &d);
+    Matrix44 block_transform;
+    DimVars &overrides_mut();
+};
+
+} // namespace dxf::detail
