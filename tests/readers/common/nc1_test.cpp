@@ -740,6 +740,6 @@ TEST(Nc1Text, ThreadedHoleWithCountersinkIsWrittenAsThreaded)
     d.zahlbenie = Zahlbenie{20, 5, 90};
     r.diery = {d};
     const QStringList l = casti(nc1_text(r));
-    EXPECT_EQ(l.mid(l.indexOf("BO")), (QStringList{"BO", z("  v", "      50.00", "s", "     50.00", "g", "     10.00"),
-                                                   "EN"}));
+    EXPECT_EQ(l.mid(l.indexOf("BO")),
+              (QStringList{"BO", z("  v", "      50.00", "s", "     50.00", "g", "     10.00"), "EN"}));
 }
