@@ -399,7 +399,11 @@ TEST(Nc1Text, CatalogueBevels)
 namespace {
 struct BezTabulky : ::testing::Test
 {
-    void SetUp() override { profile_tables::detail::skry_tabulku(true); }
+    void SetUp() override
+    {
+        (void)TAB_(); // built from the table while it is there
+        profile_tables::detail::skry_tabulku(true);
+    }
     void TearDown() override { profile_tables::detail::skry_tabulku(false); }
 };
 } // namespace
