@@ -137,6 +137,12 @@ TEST(Poistka, BillionLaughsIsRefusedFast)
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         EXPECT_LT(s, 0.2);
     }
+    // the whole open, read and refusal included
+    QTemporaryDir dir;
+    const QString cesta = pomocne::kopia(dir, QStringLiteral("smiech_20x10.dxf"));
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_THROW(dxf_diely::nacitaj(cesta), ChybaZlozitosti);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.5);
 }
 
 TEST(Poistka, RefusalIsAConversionError)
