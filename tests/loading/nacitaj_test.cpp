@@ -161,7 +161,15 @@ TEST(Nacitaj, RefusedDrawingIsNeverCached)
         const QString cesta = pomocne::kopia(dir, QString::fromLatin1(subor));
         const int pred = citania.pocet;
         EXPECT_THROW(nacitaj(cesta), dxf_poistka::ChybaZlozitosti);
-        EXPECT_THROW(nacitaj(cesta), dxf_poistka::ChybaZlozitosti);
+        try {
+            nacitaj(cesta);
+            ADD_FAILURE() << "opened";
+        } catch (const dxf_poistka::ChybaZlozitosti &e) {
+            // the fuse names the drawing by its file name
+            EXPECT_TRUE(e.sprava().startsWith(
+                QStringLiteral("Výkres „%1“ je poškodený: blok „A“").arg(QString::fromLatin1(subor))))
+                << e.what();
+        }
         EXPECT_EQ(citania.pocet, pred + 2);
         EXPECT_FALSE(DOCS_.obsahuje(_kluc(cesta)));
         EXPECT_FALSE(OPRAVENE.najdi(_kluc(cesta)).has_value());
