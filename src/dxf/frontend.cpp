@@ -383,7 +383,9 @@ void Frontend::draw_polyline_with_pattern(const std::vector<QPointF> &pts, const
         QPointF a = pts[i - 1];
         const QPointF b = pts[i];
         double seg = std::hypot(b.x() - a.x(), b.y() - a.y());
-        while (seg > left) {
+        // A rounding remainder at the very end makes no extra dash.
+        const double eps = 1e-9 * period;
+        while (seg - left > eps) {
             const double t = left / seg;
             const QPointF cut(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t);
             if (on)
@@ -396,7 +398,7 @@ void Frontend::draw_polyline_with_pattern(const std::vector<QPointF> &pts, const
             while (left == 0.0 && guard++ < int(p.linetype_pattern.size()))
                 next_element(cut);
         }
-        left -= seg;
+        left = std::max(0.0, left - seg);
         if (on)
             piece.push_back(b);
     }
