@@ -19,6 +19,11 @@
 #include <variant>
 #include <vector>
 
+namespace dxf {
+class Document;
+class Entity;
+} // namespace dxf
+
 namespace dxf_diery {
 
 // ---------------------------------------------------------------- constants
@@ -143,10 +148,10 @@ struct StranaPohladu
 {
     QVariantMap znaky;
     bool rozpor = false;
-    std::optional<bool> od_chrbta;   // U section
-    std::optional<QString> pata;     // L section: "hore" / "dole"
-    std::optional<QString> rameno;   // L section
-    std::optional<bool> zrkadlit_x;  // L section
+    std::optional<bool> od_chrbta;  // U section
+    std::optional<QString> pata;    // L section: "hore" / "dole"
+    std::optional<QString> rameno;  // L section
+    std::optional<bool> zrkadlit_x; // L section
     bool operator==(const StranaPohladu &) const = default;
 };
 
@@ -158,8 +163,7 @@ struct Vysledok
     Vysledok() = default;
     Vysledok(const QString &pozicia_, int pocet_, const QString &profil_, double dlzka_)
         : pozicia(pozicia_), pocet(pocet_), profil(profil_), dlzka(dlzka_)
-    {
-    }
+    {}
 
     QString pozicia;
     int pocet = 0;
@@ -199,6 +203,13 @@ struct Vysledok
 QString text(const Bod &b);
 QString text(const Diera &d);
 QString text(const Vysledok &v);
+
+// Entities of the block `name` of the drawing with nested block references
+// expanded depth-first, in stored order; no insertion transform is applied.
+// An unknown block name throws the DXF library's block-definition error. The
+// loader's fuse keeps cyclic and too deeply nested blocks out of any drawing
+// that reaches a reader.
+std::vector<const dxf::Entity *> _ents(const dxf::Document &doc, const QString &name);
 
 // The real number written in s; a decimal comma counts as a point.
 // Throws std::invalid_argument when s is no decimal number.

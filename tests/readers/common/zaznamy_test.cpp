@@ -1,5 +1,7 @@
 #include "readers/common/dxf_diery.h"
 
+#include "dxf/dxf.h"
+
 #include <gtest/gtest.h>
 
 using namespace dxf_diery;
@@ -44,12 +46,20 @@ TEST(Diera, EqualityIgnoresAttributesOutsideTheFieldList)
 
     // Each of the thirteen fields takes part in the comparison.
     std::vector<std::function<void(Diera &)>> zmeny{
-        [](Diera &d) { d.plocha = "o"; },          [](Diera &d) { d.x += 1; },
-        [](Diera &d) { d.y += 1; },                [](Diera &d) { d.d += 1; },
-        [](Diera &d) { d.neistota = 0.5; },        [](Diera &d) { d.slot = 5; },
-        [](Diera &d) { d.slot_y = 5; },            [](Diera &d) { d.slot_uhol = 0.0; },
-        [](Diera &d) { d.zahlbenie = Zahlbenie{30, 6, 90}; }, [](Diera &d) { d.strana = "h"; },
-        [](Diera &d) { d.zavit = true; },          [](Diera &d) { d.zavit_lavy = true; },
+        [](Diera &d) { d.plocha = "o"; },
+        [](Diera &d) { d.x += 1; },
+        [](Diera &d) { d.y += 1; },
+        [](Diera &d) { d.d += 1; },
+        [](Diera &d) { d.neistota = 0.5; },
+        [](Diera &d) { d.slot = 5; },
+        [](Diera &d) { d.slot_y = 5; },
+        [](Diera &d) { d.slot_uhol = 0.0; },
+        [](Diera &d) {
+            d.zahlbenie = Zahlbenie{30, 6, 90};
+        },
+        [](Diera &d) { d.strana = "h"; },
+        [](Diera &d) { d.zavit = true; },
+        [](Diera &d) { d.zavit_lavy = true; },
         [](Diera &d) { d.zavit_nazov = "M12"; },
     };
     for (std::size_t i = 0; i < zmeny.size(); ++i) {
@@ -99,10 +109,11 @@ TEST(Vysledok, TextNamesEveryField)
     Vysledok a("P1", 3, "PL10*200", 250);
     a.diery.push_back(Diera("v", 10, 20, 18));
     const QString t = text(a);
-    for (const char *pole : {"pozicia=", "pocet=", "profil=", "dlzka=", "h=", "b=", "tf=", "tw=", "r=", "akost=",
-                             "kod=", "ak=", "ak_dalsie=", "montaz_pohlady=", "ik=", "uhly=", "zdroj=", "mapa=",
-                             "diery=", "kontrola=", "varovania=", "info=", "kolizie=", "ka=", "zrkadlo=",
-                             "zrkadlovy_k="})
+    for (const char *pole :
+         {"pozicia=", "pocet=",   "profil=", "dlzka=",   "h=",          "b=",         "tf=",
+          "tw=",      "r=",       "akost=",  "kod=",     "ak=",         "ak_dalsie=", "montaz_pohlady=",
+          "ik=",      "uhly=",    "zdroj=",  "mapa=",    "diery=",      "kontrola=",  "varovania=",
+          "info=",    "kolizie=", "ka=",     "zrkadlo=", "zrkadlovy_k="})
         EXPECT_TRUE(t.contains(QString(pole))) << pole;
     EXPECT_TRUE(t.startsWith("Vysledok(pozicia='P1', pocet=3, profil='PL10*200', dlzka=250.0,"));
     EXPECT_TRUE(text(a.diery[0]).startsWith("Diera(plocha='v', x=10.0, y=20.0, d=18.0, neistota=0.0,"));
@@ -116,4 +127,27 @@ TEST(Num, DecimalComma)
     EXPECT_EQ(_num("48.3"), 48.3);
     EXPECT_THROW(_num("1.200,5"), std::invalid_argument); // thousands point and decimal comma
     EXPECT_THROW(_num("abc"), std::invalid_argument);
+}
+
+// Block contents with nested references expanded depth-first; bloky.dxf is
+// written by fixtures/bloky.py, the layers name the expected order.
+TEST(Ents, NestedBlocksExpandedInOrder)
+{
+    const auto doc = dxf::readfile(QStringLiteral(ZV_TEST_DIR "/fixtures/bloky.dxf"));
+    ASSERT_TRUE(doc);
+    auto vrstvy = [&](const QString &blok) {
+        QStringList l;
+        for (const dxf::Entity *e : _ents(*doc, blok))
+            l << e->layer + ":" + e->dxftype();
+        return l;
+    };
+    EXPECT_EQ(vrstvy("VONKAJSI"), (QStringList{"A:POINT", "B:LINE", "C2:LINE", "C:CIRCLE", "D:LINE"}));
+    EXPECT_EQ(vrstvy("VNUTORNY"), (QStringList{"B:LINE", "C2:LINE", "C:CIRCLE"}));
+    EXPECT_TRUE(vrstvy("PRAZDNY").isEmpty());
+    // Entities come as their block stores them: no insertion transform.
+    const auto e = _ents(*doc, "VONKAJSI");
+    const auto *ciara = dynamic_cast<const dxf::Line *>(e[2]);
+    ASSERT_NE(ciara, nullptr);
+    EXPECT_EQ(ciara->end.x, 1.0);
+    EXPECT_THROW(_ents(*doc, "NIE_JE"), dxf::DXFBlockDefinitionError);
 }
