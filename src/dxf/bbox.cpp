@@ -342,9 +342,21 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
                 out.push_back(std::move(pts));
         }
     } else if (auto *img = dynamic_cast<const Image *>(&e)) {
-        const Vec3 u = img->u_pixel * img->image_size.x, v = img->v_pixel * img->image_size.y;
-        const Vec3 o = img->insert - img->u_pixel * 0.5 - img->v_pixel * 0.5;
-        out.push_back({o, o + u, o + u + v, o + v, o});
+        // The boundary (clipping) path is given in pixels from the top left
+        // corner; without one the whole image counts.
+        const Vec3 u = img->u_pixel, v = img->v_pixel;
+        const double w = img->image_size.x, h = img->image_size.y;
+        std::vector<Vec3> px = img->clip_boundary;
+        if (px.size() < 2)
+            px = {{-0.5, -0.5, 0}, {w - 0.5, h - 0.5, 0}};
+        if (px.size() == 2)
+            px = {px[0], {px[1].x, px[0].y, 0}, px[1], {px[0].x, px[1].y, 0}};
+        const Vec3 o = img->insert + u * 0.5 - v * 0.5;
+        std::vector<Vec3> pts;
+        for (const Vec3 &p : px)
+            pts.push_back(o + u * p.x + v * (h - p.y));
+        pts.push_back(pts.front());
+        out.push_back(std::move(pts));
     }
     return out;
 }

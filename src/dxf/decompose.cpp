@@ -460,10 +460,10 @@ std::vector<EntityList> hatch_boundary_entities(const Entity &ent)
                     el->major_axis = dir(e.major_axis);
                     double s = to_radians(e.start_angle), en = to_radians(e.end_angle);
                     if (!e.ccw) {
+                        // Clockwise edges store the complementary parameters.
                         const double t = s;
                         s = -en;
                         en = -t;
-                        el->major_axis = dir({e.major_axis.x, -e.major_axis.y, 0.0});
                     }
                     el->start_param = s;
                     el->end_param = en;

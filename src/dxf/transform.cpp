@@ -343,8 +343,9 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             // Work on the WCS ellipse, then bring it back into the new OCS.
             Ellipse el;
             double s = to_radians(e.start_angle), en = to_radians(e.end_angle);
-            Vec3 major = e.major_axis;
+            const Vec3 major = e.major_axis;
             if (!e.ccw) {
+                // Clockwise edges store the complementary parameters.
                 s = -s;
                 en = -en;
                 std::swap(s, en);
@@ -365,11 +366,11 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             e.start_angle = to_degrees(el.start_param);
             e.end_angle = to_degrees(el.end_param);
             if (dot(el.extrusion, o.new_ocs.uz()) < 0) {
-                // The ellipse runs clockwise in the new plane.
-                e.ccw = false;
+                // Seen from the hatch's plane the ellipse turns the other way:
+                // the same points are the counter-clockwise ellipse over the
+                // negated parameters.
                 e.start_angle = -to_degrees(el.end_param);
                 e.end_angle = -to_degrees(el.start_param);
-                e.major_axis = {ma.x, ma.y, 0.0};
             }
             break;
         }
@@ -385,19 +386,55 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
     }
 }
 
+// Non-uniform scaling turns circular arcs into elliptic ones: bulged
+// polyline paths become edge paths and arc edges ellipse edges.
+void arcs_to_ellipse_edges(Hatch &h)
+{
+    for (auto &p : h.paths) {
+        bool bulged = false;
+        for (const auto &v : p.vertices)
+            bulged = bulged || v.bulge != 0.0;
+        if (p.is_polyline() && bulged) {
+            const std::size_t n = p.vertices.size();
+            const std::size_t segs = p.closed ? n : (n ? n - 1 : 0);
+            std::vector<HatchEdge> edges;
+            for (std::size_t i = 0; i < segs; ++i) {
+                const auto &a = p.vertices[i];
+                const auto &b = p.vertices[(i + 1) % n];
+                HatchEdge e;
+                if (a.bulge == 0.0) {
+                    e.type = HatchEdge::LINE;
+                    e.start = {a.x, a.y, 0};
+                    e.end = {b.x, b.y, 0};
+                } else {
+                    const BulgeArc arc = bulge_to_arc({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge);
+                    e.type = HatchEdge::ARC;
+                    e.center = {arc.center.x, arc.center.y, 0};
+                    e.radius = arc.radius;
+                    e.start_angle = to_degrees(arc.start_angle);
+                    e.end_angle = to_degrees(arc.end_angle);
+                }
+                edges.push_back(e);
+            }
+            p.vertices.clear();
+            p.edges = std::move(edges);
+            p.flags &= ~2;
+        }
+        for (auto &e : p.edges) {
+            if (e.type != HatchEdge::ARC)
+                continue;
+            e.type = HatchEdge::ELLIPSE;
+            e.major_axis = {e.radius, 0.0, 0.0};
+            e.ratio = 1.0;
+        }
+    }
+}
+
 bool transform_hatch(Hatch &h, const Matrix44 &m)
 {
     OcsTx o(h.extrusion, m);
-    if (!o.uniform) {
-        for (const auto &p : h.paths) {
-            for (const auto &v : p.vertices)
-                if (v.bulge != 0.0)
-                    return false;
-            for (const auto &e : p.edges)
-                if (e.type == HatchEdge::ARC || e.type == HatchEdge::ELLIPSE)
-                    return false;
-        }
-    }
+    if (!o.uniform)
+        arcs_to_ellipse_edges(h);
     for (auto &p : h.paths)
         transform_hatch_edges(p, o, h.elevation.z);
     for (auto &s : h.seeds) {
@@ -728,10 +765,6 @@ std::vector<std::unique_ptr<Entity>> transformed_copies(const Entity &e, const M
         for (auto &piece : polyline_pieces(e))
             for (auto &t : transformed_copies(*piece, m))
                 out.push_back(std::move(t));
-        return out;
-    }
-    if (auto *h = dynamic_cast<const Hatch *>(&e)) {
-        (void)h; // a non-uniformly scaled hatch with curved edges is left out
         return out;
     }
     if (auto *ins = dynamic_cast<const Insert *>(&e))

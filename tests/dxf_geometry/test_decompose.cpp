@@ -46,6 +46,18 @@ void expect_same_entity(const Entity &e, const QJsonObject &ex)
             EXPECT_VEC_NEAR(w[i], vec(pts[i]), tol);
             EXPECT_NEAR(p.vertices[i].bulge, bulges[i].toDouble(), 1e-12);
         }
+    } else if (type == QLatin1String("POLYLINE")) {
+        const auto &p = dynamic_cast<const Polyline &>(e);
+        ASSERT_EQ(p.vertices.size(), std::size_t(pts.size()));
+        const OCS ocs(p.extrusion);
+        const QJsonArray bulges = ex[QStringLiteral("bulges")].toArray();
+        for (qsizetype i = 0; i < pts.size(); ++i) {
+            const Vec3 l = p.vertices[i]->location;
+            EXPECT_VEC_NEAR(ocs.to_wcs({l.x, l.y, p.elevation.z}), vec(pts[i]), tol);
+            EXPECT_NEAR(p.vertices[i]->bulge, bulges[i].toDouble(), 1e-12);
+        }
+    } else if (type == QLatin1String("HATCH")) {
+        // compared through the boxes of the whole reference
     } else if (type == QLatin1String("SPLINE")) {
         const auto &s = dynamic_cast<const Spline &>(e);
         ASSERT_EQ(s.control_points.size(), std::size_t(pts.size()));
