@@ -12,7 +12,8 @@ namespace profile_family {
 
 namespace {
 
-constexpr auto VOLBY = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+constexpr auto VOLBY =
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
 
 const QString C = QStringLiteral(R"((\d+(?:[.,]\d+)?))");
 const QString S = QStringLiteral(R"(\s*[x×*/X]\s*)");
@@ -21,20 +22,22 @@ const QString ROUND_PREFIX = QStringLiteral(
 
 struct Vzory
 {
-    QRegularExpression fastener{QStringLiteral(R"(^(?:NUT|WASHER|ANCHOR|BOLT|SCREW|MATICA|PODLO[ŽZ]KA|SKRUTKA|KOTVA)[_\s-]|^_M\d)"),
-                                VOLBY};
+    QRegularExpression fastener{
+        QStringLiteral(R"(^(?:NUT|WASHER|ANCHOR|BOLT|SCREW|MATICA|PODLO[ŽZ]KA|SKRUTKA|KOTVA)[_\s-]|^_M\d)"),
+        VOLBY};
     QRegularExpression grating{QStringLiteral(R"(^(?:GRATING|MEISER|RO[ŠS]T|GR)\b|^GR\s*\d)"), VOLBY};
-    QRegularExpression round{QStringLiteral("^(?:") + ROUND_PREFIX + QStringLiteral(R"()\s*\.?\s*[Ø⌀]?\s*)") + C +
-                                 QStringLiteral(R"(\s*(?:MM)?$)"),
+    QRegularExpression round{QStringLiteral("^(?:") + ROUND_PREFIX + QStringLiteral(R"()\s*\.?\s*[Ø⌀]?\s*)") +
+                                 C + QStringLiteral(R"(\s*(?:MM)?$)"),
                              VOLBY};
     QRegularExpression square{QStringLiteral(R"(^(?:KV|VIERKANT|QUADRAT|[ŠS]TVOREC|VKT)\s*\.?\s*)") + C +
                                   QStringLiteral("$"),
                               VOLBY};
     QRegularExpression thread{
-        QStringLiteral(R"(^(?:TF[-_ ]?M?|RM|M|GEWINDESTANGE\s*M?|Z[ÁA]VITOV[ÁA]\s*TY[ČC]\s*M?)\s*(\d+)$)"), VOLBY};
-    QRegularExpression tube{QStringLiteral(R"(^(?:CFCHS|CHS|TUBE|ROHR|ROBN|RHSO|PIPE|EPD|RO|TR|PD)\s*-?\s*[Ø⌀]?\s*)") +
-                                C + S + C,
-                            VOLBY};
+        QStringLiteral(R"(^(?:TF[-_ ]?M?|RM|M|GEWINDESTANGE\s*M?|Z[ÁA]VITOV[ÁA]\s*TY[ČC]\s*M?)\s*(\d+)$)"),
+        VOLBY};
+    QRegularExpression tube{
+        QStringLiteral(R"(^(?:CFCHS|CHS|TUBE|ROHR|ROBN|RHSO|PIPE|EPD|RO|TR|PD)\s*-?\s*[Ø⌀]?\s*)") + C + S + C,
+        VOLBY};
     QRegularExpression tube_d{QStringLiteral(R"(^[Ø⌀]\s*)") + C + S + C + QStringLiteral("$"), VOLBY};
     QRegularExpression hollow{
         QStringLiteral(
@@ -45,8 +48,8 @@ struct Vzory
     QRegularExpression flat{QStringLiteral(R"(^(?:FLACH|FLAT|FLA|FL|PLO|P[ÁA]SOVINA)\s*\.?\s*)") + C +
                                 QStringLiteral("(?:") + S + C + QStringLiteral(")?"),
                             VOLBY};
-    QRegularExpression plate{QStringLiteral(R"(^(?:PLATE|PLECH|BLECH|PLT|TRBL|PL|BL|SHEET|P|B)\s*\.?\s*)") + C +
-                                 QStringLiteral("(?:") + S + C + QStringLiteral(")?"),
+    QRegularExpression plate{QStringLiteral(R"(^(?:PLATE|PLECH|BLECH|PLT|TRBL|PL|BL|SHEET|P|B)\s*\.?\s*)") +
+                                 C + QStringLiteral("(?:") + S + C + QStringLiteral(")?"),
                              VOLBY};
     QRegularExpression bare_plate{QStringLiteral(R"(^[PB]\s*\.?\s*\d)"), VOLBY};
 };

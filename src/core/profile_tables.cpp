@@ -124,11 +124,11 @@ size_t qHash(const Profil &p, size_t seed)
 const QSet<QString> &SERIE_S_ROZMERMI()
 {
     static const QSet<QString> s = {
-        QStringLiteral("IPEAA"), QStringLiteral("IPEA"), QStringLiteral("IPE"),   QStringLiteral("IPEO"),
+        QStringLiteral("IPEAA"), QStringLiteral("IPEA"),   QStringLiteral("IPE"),  QStringLiteral("IPEO"),
         QStringLiteral("IPEV"),  QStringLiteral("IPE750"), QStringLiteral("HEAA"), QStringLiteral("HEA"),
-        QStringLiteral("HEB"),   QStringLiteral("HEM"),  QStringLiteral("HEC"),   QStringLiteral("HEX"),
-        QStringLiteral("HL"),    QStringLiteral("HLZ"),  QStringLiteral("HD"),    QStringLiteral("HP"),
-        QStringLiteral("HPA"),   QStringLiteral("IPN"),  QStringLiteral("UPN"),   QStringLiteral("UPE"),
+        QStringLiteral("HEB"),   QStringLiteral("HEM"),    QStringLiteral("HEC"),  QStringLiteral("HEX"),
+        QStringLiteral("HL"),    QStringLiteral("HLZ"),    QStringLiteral("HD"),   QStringLiteral("HP"),
+        QStringLiteral("HPA"),   QStringLiteral("IPN"),    QStringLiteral("UPN"),  QStringLiteral("UPE"),
         QStringLiteral("UAP"),
     };
     return s;
@@ -184,7 +184,8 @@ std::optional<double> hmotnost_z_oznacenia(const QString &name)
 {
     static const QRegularExpression bs =
         re(QStringLiteral(R"((UB|UC|UBP|PFC|TUB|TUC|ASB)(\d+)x(\d+)x(\d+(?:\.\d+)?))"), true);
-    static const QRegularExpression us = re(QStringLiteral(R"((W|S|C|MC|HP|WT|ST|MT)(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?))"), true);
+    static const QRegularExpression us =
+        re(QStringLiteral(R"((W|S|C|MC|HP|WT|ST|MT)(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?))"), true);
     static const QRegularExpression eu =
         re(QStringLiteral(R"((HD|HL|HLZ|HP|IPE|HE|UB|UC|W|J)(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?))"), true);
     static const QHash<QString, double> us_max_palce = {
@@ -249,8 +250,8 @@ QStringList kluce_profilu(const Profil &p)
         kluce << bez;
     }
     if (p.series == QLatin1String("T") && p.tw) {
-        kluce << kluc(QStringLiteral("T") + cislo(cisla::text(p.h)) + QStringLiteral("x") + cislo(cisla::text(p.b)) +
-                      QStringLiteral("x") + cislo(cisla::text(*p.tw)));
+        kluce << kluc(QStringLiteral("T") + cislo(cisla::text(p.h)) + QStringLiteral("x") +
+                      cislo(cisla::text(p.b)) + QStringLiteral("x") + cislo(cisla::text(*p.tw)));
     }
     kluce.removeAll(QString());
     return kluce;

@@ -21,11 +21,11 @@ namespace profile_tables {
 // One standard section; an immutable value (fields in table column order).
 struct Profil
 {
-    QString series;      // "IPEA", "HEB", "UPN", "L", "ISMB", "JISH" ...
-    QString designation; // as the standard writes it: "IPE A 200", "HE 200 A", "L 80x80x8"
-    QString norma;       // "EN 10365", "EN 10056-1", "IS 808", ...
-    double h = 0.0;      // mm; an angle's first leg
-    double b = 0.0;      // mm; an angle's second leg
+    QString series;           // "IPEA", "HEB", "UPN", "L", "ISMB", "JISH" ...
+    QString designation;      // as the standard writes it: "IPE A 200", "HE 200 A", "L 80x80x8"
+    QString norma;            // "EN 10365", "EN 10056-1", "IS 808", ...
+    double h = 0.0;           // mm; an angle's first leg
+    double b = 0.0;           // mm; an angle's second leg
     std::optional<double> tw; // mm; an angle's leg thickness
     std::optional<double> tf; // mm; an angle's leg thickness again
     std::optional<double> r1; // root radius, mm

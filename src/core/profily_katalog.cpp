@@ -25,7 +25,8 @@ struct Vzory
 {
     QRegularExpression hi = cely(QStringLiteral("HI") + N + "-" + N + "-" + N + R"(\*)" + N);
     QRegularExpression bh = cely(QStringLiteral("BH") + N + "X" + N + "X" + N + "X" + N);
-    QRegularExpression h_valcovany = cely(QStringLiteral("(?:H-?|HW|HM|HN|HP|HT)") + N + "X" + N + "X" + N + "X" + N);
+    QRegularExpression h_valcovany =
+        cely(QStringLiteral("(?:H-?|HW|HM|HN|HP|HT)") + N + "X" + N + "X" + N + "X" + N);
     QRegularExpression hss_jakel = cely(QStringLiteral("HSS") + P + "X" + P + "X" + P);
     QRegularExpression hss_rura = cely(QStringLiteral("HSS") + P + "X" + P);
     QRegularExpression pipe = cely(QStringLiteral(R"(PIPE(\d+-\d+/\d+|\d+/\d+|\d+)(STD|XS))"));
@@ -58,11 +59,11 @@ struct Rura
 const QHash<QString, Rura> &PIPE()
 {
     static const QHash<QString, Rura> t = {
-        {"1/2", {0.84, 0.109, 0.147}},   {"3/4", {1.05, 0.113, 0.154}},   {"1", {1.315, 0.133, 0.179}},
-        {"1-1/4", {1.66, 0.14, 0.191}},  {"1-1/2", {1.9, 0.145, 0.2}},    {"2", {2.375, 0.154, 0.218}},
-        {"2-1/2", {2.875, 0.203, 0.276}}, {"3", {3.5, 0.216, 0.3}},       {"3-1/2", {4.0, 0.226, 0.318}},
-        {"4", {4.5, 0.237, 0.337}},      {"5", {5.563, 0.258, 0.375}},    {"6", {6.625, 0.28, 0.432}},
-        {"8", {8.625, 0.322, 0.5}},      {"10", {10.75, 0.365, 0.5}},     {"12", {12.75, 0.375, 0.5}},
+        {"1/2", {0.84, 0.109, 0.147}},    {"3/4", {1.05, 0.113, 0.154}}, {"1", {1.315, 0.133, 0.179}},
+        {"1-1/4", {1.66, 0.14, 0.191}},   {"1-1/2", {1.9, 0.145, 0.2}},  {"2", {2.375, 0.154, 0.218}},
+        {"2-1/2", {2.875, 0.203, 0.276}}, {"3", {3.5, 0.216, 0.3}},      {"3-1/2", {4.0, 0.226, 0.318}},
+        {"4", {4.5, 0.237, 0.337}},       {"5", {5.563, 0.258, 0.375}},  {"6", {6.625, 0.28, 0.432}},
+        {"8", {8.625, 0.322, 0.5}},       {"10", {10.75, 0.365, 0.5}},   {"12", {12.75, 0.375, 0.5}},
     };
     return t;
 }
@@ -83,13 +84,13 @@ const QHash<int, double> &R_UPE()
 const QHash<std::pair<int, int>, double> &R_BS()
 {
     static const QHash<std::pair<int, int>, double> t = {
-        {{127, 76}, 7.6},   {{152, 89}, 7.6},   {{178, 102}, 7.6},  {{203, 102}, 7.6},  {{203, 133}, 7.6},
-        {{254, 102}, 7.6},  {{254, 146}, 7.6},  {{305, 102}, 7.6},  {{305, 127}, 8.9},  {{305, 165}, 8.9},
-        {{356, 127}, 10.2}, {{356, 171}, 10.2}, {{406, 140}, 10.2}, {{406, 178}, 10.2}, {{457, 152}, 10.2},
-        {{457, 191}, 10.2}, {{533, 165}, 10.2}, {{533, 210}, 12.7}, {{533, 312}, 12.7}, {{610, 178}, 12.7},
-        {{610, 229}, 12.7}, {{610, 305}, 16.5}, {{686, 254}, 15.2}, {{762, 267}, 16.5}, {{838, 292}, 17.8},
-        {{914, 305}, 19.1}, {{914, 419}, 24.1}, {{1016, 305}, 30.0}, {{152, 152}, 7.6}, {{203, 203}, 10.2},
-        {{254, 254}, 12.7}, {{305, 305}, 15.2}, {{356, 368}, 15.2}, {{356, 406}, 15.2},
+        {{127, 76}, 7.6},   {{152, 89}, 7.6},   {{178, 102}, 7.6},   {{203, 102}, 7.6},  {{203, 133}, 7.6},
+        {{254, 102}, 7.6},  {{254, 146}, 7.6},  {{305, 102}, 7.6},   {{305, 127}, 8.9},  {{305, 165}, 8.9},
+        {{356, 127}, 10.2}, {{356, 171}, 10.2}, {{406, 140}, 10.2},  {{406, 178}, 10.2}, {{457, 152}, 10.2},
+        {{457, 191}, 10.2}, {{533, 165}, 10.2}, {{533, 210}, 12.7},  {{533, 312}, 12.7}, {{610, 178}, 12.7},
+        {{610, 229}, 12.7}, {{610, 305}, 16.5}, {{686, 254}, 15.2},  {{762, 267}, 16.5}, {{838, 292}, 17.8},
+        {{914, 305}, 19.1}, {{914, 419}, 24.1}, {{1016, 305}, 30.0}, {{152, 152}, 7.6},  {{203, 203}, 10.2},
+        {{254, 254}, 12.7}, {{305, 305}, 15.2}, {{356, 368}, 15.2},  {{356, 406}, 15.2},
     };
     return t;
 }
@@ -137,8 +138,8 @@ std::optional<int> cele(const QString &s)
 const QString POZN_H = QStringLiteral(": rozmery z názvu, polomer zaoblenia nie je v katalógu — v NC1 r = 0");
 const QString POZN_PALCE = QStringLiteral(": rozmery v palcoch prepočítané na mm");
 const QString POZN_PIPE = QStringLiteral(": rozmery podľa ASME B36.10 v palcoch prepočítané na mm");
-const QString POZN_L_PALCE =
-    QStringLiteral(": rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 r = 0");
+const QString POZN_L_PALCE = QStringLiteral(
+    ": rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 r = 0");
 const QString POZN_R = QStringLiteral(": polomer zaoblenia nie je v katalógu — v NC1 r = 0");
 
 QString pozn(const QString &meno, const QString &koniec)
@@ -160,7 +161,7 @@ const RiadokEn *riadok_en(const EnTabulka *tab, const QString &seria, int n)
 } // namespace
 
 std::pair<std::optional<section_tuple>, std::optional<QString>> najdi_s_poznamkou(const QString &profil,
-                                                                                 const EnTabulka *tab)
+                                                                                  const EnTabulka *tab)
 {
     if (profil.isEmpty())
         return {};
@@ -177,22 +178,23 @@ std::pair<std::optional<section_tuple>, std::optional<QString>> najdi_s_poznamko
 
     // 1-3: welded and rolled I/H sections by their dimensions (metric)
     if (auto m = v.hi.match(surovy); m.hasMatch())
-        return {section_tuple{surovy, "I", metricke(m.captured(1)), metricke(m.captured(4)), metricke(m.captured(2)),
-                              metricke(m.captured(3)), 0.0},
+        return {section_tuple{surovy, "I", metricke(m.captured(1)), metricke(m.captured(4)),
+                              metricke(m.captured(2)), metricke(m.captured(3)), 0.0},
                 std::nullopt};
     if (auto m = v.bh.match(p); m.hasMatch())
-        return {section_tuple{p, "I", metricke(m.captured(1)), metricke(m.captured(2)), metricke(m.captured(3)),
-                              metricke(m.captured(4)), 0.0},
+        return {section_tuple{p, "I", metricke(m.captured(1)), metricke(m.captured(2)),
+                              metricke(m.captured(3)), metricke(m.captured(4)), 0.0},
                 std::nullopt};
     if (auto m = v.h_valcovany.match(p); m.hasMatch())
-        return {section_tuple{p, "I", metricke(m.captured(1)), metricke(m.captured(2)), metricke(m.captured(3)),
-                              metricke(m.captured(4)), 0.0},
+        return {section_tuple{p, "I", metricke(m.captured(1)), metricke(m.captured(2)),
+                              metricke(m.captured(3)), metricke(m.captured(4)), 0.0},
                 pozn(p, POZN_H)};
 
     const bool ma_zlomok = p.contains(QLatin1Char('/'));
     // 4: rectangular hollow section, inches or mm
     if (auto m = v.hss_jakel.match(p); m.hasMatch()) {
-        auto a = detail::cislo(m.captured(1)), b = detail::cislo(m.captured(2)), t = detail::cislo(m.captured(3));
+        auto a = detail::cislo(m.captured(1)), b = detail::cislo(m.captured(2)),
+             t = detail::cislo(m.captured(3));
         if (a && b && t) {
             const bool palce = ma_zlomok || *t < 1.0;
             const double f = palce ? PALEC : 1.0;
@@ -222,10 +224,12 @@ std::pair<std::optional<section_tuple>, std::optional<QString>> najdi_s_poznamko
     }
     // 7: angle in inches (a metric angle goes on)
     if (auto m = v.l_palce.match(p); m.hasMatch()) {
-        auto a = detail::cislo(m.captured(1)), b = detail::cislo(m.captured(2)), t = detail::cislo(m.captured(3));
+        auto a = detail::cislo(m.captured(1)), b = detail::cislo(m.captured(2)),
+             t = detail::cislo(m.captured(3));
         if (a && b && t && (ma_zlomok || std::max(*a, *b) <= 12.0)) {
-            return {section_tuple{p, "L", r2(*a * PALEC), r2(*b * PALEC), r2(*t * PALEC), r2(*t * PALEC), 0.0},
-                    pozn(p, POZN_L_PALCE)};
+            return {
+                section_tuple{p, "L", r2(*a * PALEC), r2(*b * PALEC), r2(*t * PALEC), r2(*t * PALEC), 0.0},
+                pozn(p, POZN_L_PALCE)};
         }
     }
     // 8: Indian angle; the name keeps the numbers as written
@@ -284,7 +288,8 @@ const std::vector<std::pair<QString, KatalogRiadok>> &FREECAD()
     static const std::vector<std::pair<QString, KatalogRiadok>> v = [] {
         std::vector<std::pair<QString, KatalogRiadok>> out;
         for (const auto &r : profily_katalog_data::FREECAD())
-            out.emplace_back(QString::fromUtf8(r.kluc), KatalogRiadok{QString::fromUtf8(r.kod), r.h, r.b, r.tw, r.tf});
+            out.emplace_back(QString::fromUtf8(r.kluc),
+                             KatalogRiadok{QString::fromUtf8(r.kod), r.h, r.b, r.tw, r.tf});
         return out;
     }();
     return v;
@@ -293,8 +298,8 @@ const std::vector<std::pair<QString, KatalogRiadok>> &FREECAD()
 const std::vector<std::pair<int, RiadokEn>> &UPN_DALSIE()
 {
     static const std::vector<std::pair<int, RiadokEn>> v = {
-        {50, {50, 38, 5, 7, 0}},         {65, {65, 42, 5.5, 7.5, 0}},   {320, {320, 100, 14, 17.5, 0}},
-        {350, {350, 100, 14, 16, 0}},    {380, {380, 102, 13.5, 16, 0}}, {400, {400, 110, 14, 18, 0}},
+        {50, {50, 38, 5, 7, 0}},      {65, {65, 42, 5.5, 7.5, 0}},    {320, {320, 100, 14, 17.5, 0}},
+        {350, {350, 100, 14, 16, 0}}, {380, {380, 102, 13.5, 16, 0}}, {400, {400, 110, 14, 18, 0}},
     };
     return v;
 }
@@ -343,7 +348,8 @@ QString kluc_tabulky(const QString &p)
     return p;
 }
 
-std::optional<double> r_tabulkovy(const QString &kluc, double, double, double tw, double tf, const EnTabulka *tab)
+std::optional<double> r_tabulkovy(const QString &kluc, double, double, double tw, double tf,
+                                  const EnTabulka *tab)
 {
     if (tab && tab->empty())
         tab = nullptr;

@@ -46,8 +46,8 @@ using EnTabulka = std::map<QString, std::map<int, RiadokEn>>;
 inline constexpr double PALEC = 25.4; // mm per inch
 
 // (record, note); (none, none) when the name is not known.
-std::pair<std::optional<section_tuple>, std::optional<QString>> najdi_s_poznamkou(const QString &profil,
-                                                                                 const EnTabulka *tab = nullptr);
+std::pair<std::optional<section_tuple>, std::optional<QString>>
+najdi_s_poznamkou(const QString &profil, const EnTabulka *tab = nullptr);
 std::optional<section_tuple> najdi(const QString &profil, const EnTabulka *tab = nullptr);
 std::optional<QString> poznamka(const QString &profil, const EnTabulka *tab = nullptr);
 

@@ -7,8 +7,8 @@ namespace profily_katalog_data {
 
 struct KatalogDat
 {
-    const char *kluc = "";  // name in capitals without spaces, e.g. "UB254X146X31"
-    const char *kod = "";   // DSTV code "I" or "U"
+    const char *kluc = ""; // name in capitals without spaces, e.g. "UB254X146X31"
+    const char *kod = "";  // DSTV code "I" or "U"
     double h = 0.0;
     double b = 0.0;
     double tw = 0.0;

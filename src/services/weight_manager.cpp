@@ -17,8 +17,8 @@ namespace weight_manager {
 
 namespace {
 
-constexpr double HUSTOTA = 7.85;     // g/cm³: mm² x 7.85 / 1000 = kg/m
-constexpr double PI_RURY = 3.14159;  // the tube formula's own value of pi
+constexpr double HUSTOTA = 7.85;    // g/cm³: mm² x 7.85 / 1000 = kg/m
+constexpr double PI_RURY = 3.14159; // the tube formula's own value of pi
 
 Hmotnost tabulka(double kg)
 {
@@ -57,8 +57,14 @@ std::optional<Hmotnost> z_vlastnej_tabulky(const QString &p)
 std::optional<Hmotnost> zo_vzorcov(const QString &p)
 {
     static const QRegularExpression cislo_re(QStringLiteral(R"(\d+\.?\d*)"));
+    static const QRegularExpression ciarka(QStringLiteral(R"((\d),(\d))"));
+    // A comma between digits is a decimal comma ("PL 10,5x200", "CHS 48,3x2,6"), as
+    // everywhere else in the designation grammar; read as a separator it would give
+    // a trusted but wrong weight.
+    QString cisla_text = p;
+    cisla_text.replace(ciarka, QStringLiteral("\\1.\\2"));
     std::vector<double> d;
-    auto it = cislo_re.globalMatch(p);
+    auto it = cislo_re.globalMatch(cisla_text);
     while (it.hasNext()) {
         auto x = cisla::cislo(it.next().captured());
         if (!x)
@@ -141,21 +147,85 @@ const std::vector<std::pair<QString, std::vector<std::pair<int, double>>>> &PROF
 {
     static const std::vector<std::pair<QString, std::vector<std::pair<int, double>>>> t = {
         {"HEA",
-         {{100, 16.7}, {120, 19.9}, {140, 24.7}, {160, 30.4}, {180, 35.5}, {200, 42.3}, {220, 50.5}, {240, 60.3},
-          {260, 68.2}, {280, 76.4}, {300, 88.3}, {320, 97.6}, {340, 105.0}, {360, 112.0}, {400, 125.0}}},
+         {{100, 16.7},
+          {120, 19.9},
+          {140, 24.7},
+          {160, 30.4},
+          {180, 35.5},
+          {200, 42.3},
+          {220, 50.5},
+          {240, 60.3},
+          {260, 68.2},
+          {280, 76.4},
+          {300, 88.3},
+          {320, 97.6},
+          {340, 105.0},
+          {360, 112.0},
+          {400, 125.0}}},
         {"HEB",
-         {{100, 20.4}, {120, 26.7}, {140, 33.7}, {160, 42.6}, {180, 51.2}, {200, 61.3}, {220, 71.5}, {240, 83.2},
-          {260, 93.0}, {280, 103.0}, {300, 117.0}, {320, 127.0}, {340, 134.0}, {360, 142.0}, {400, 155.0}}},
-        {"HEM", {{100, 41.8}, {120, 52.1}, {140, 63.2}, {160, 76.2}, {180, 88.9}, {200, 103.0}, {220, 117.0}, {240, 157.0}}},
+         {{100, 20.4},
+          {120, 26.7},
+          {140, 33.7},
+          {160, 42.6},
+          {180, 51.2},
+          {200, 61.3},
+          {220, 71.5},
+          {240, 83.2},
+          {260, 93.0},
+          {280, 103.0},
+          {300, 117.0},
+          {320, 127.0},
+          {340, 134.0},
+          {360, 142.0},
+          {400, 155.0}}},
+        {"HEM",
+         {{100, 41.8},
+          {120, 52.1},
+          {140, 63.2},
+          {160, 76.2},
+          {180, 88.9},
+          {200, 103.0},
+          {220, 117.0},
+          {240, 157.0}}},
         {"IPE",
-         {{80, 6.0}, {100, 8.1}, {120, 10.4}, {140, 12.9}, {160, 15.8}, {180, 18.8}, {200, 22.4}, {220, 26.2},
-          {240, 30.7}, {270, 36.1}, {300, 42.2}, {330, 49.1}, {360, 57.1}, {400, 66.3}, {450, 77.6}, {500, 90.7}}},
+         {{80, 6.0},
+          {100, 8.1},
+          {120, 10.4},
+          {140, 12.9},
+          {160, 15.8},
+          {180, 18.8},
+          {200, 22.4},
+          {220, 26.2},
+          {240, 30.7},
+          {270, 36.1},
+          {300, 42.2},
+          {330, 49.1},
+          {360, 57.1},
+          {400, 66.3},
+          {450, 77.6},
+          {500, 90.7}}},
         {"UNP",
-         {{80, 8.6}, {100, 10.6}, {120, 13.4}, {140, 16.0}, {160, 18.8}, {180, 22.0}, {200, 25.3}, {220, 29.4},
-          {240, 33.2}, {300, 46.2}}},
+         {{80, 8.6},
+          {100, 10.6},
+          {120, 13.4},
+          {140, 16.0},
+          {160, 18.8},
+          {180, 22.0},
+          {200, 25.3},
+          {220, 29.4},
+          {240, 33.2},
+          {300, 46.2}}},
         {"UPE",
-         {{80, 7.9}, {100, 9.8}, {120, 12.1}, {140, 14.5}, {160, 17.0}, {180, 19.7}, {200, 22.8}, {220, 26.6},
-          {240, 30.2}, {300, 44.4}}},
+         {{80, 7.9},
+          {100, 9.8},
+          {120, 12.1},
+          {140, 14.5},
+          {160, 17.0},
+          {180, 19.7},
+          {200, 22.8},
+          {220, 26.6},
+          {240, 30.2},
+          {300, 44.4}}},
     };
     return t;
 }
@@ -279,7 +349,8 @@ std::vector<PodozrivaSkupina> compute_weight_suspects(const QVariantList &parts,
     return out;
 }
 
-bool looks_like_missing_multiplier(const std::vector<PodozrivaSkupina> &suspects, double min_share, double tol)
+bool looks_like_missing_multiplier(const std::vector<PodozrivaSkupina> &suspects, double min_share,
+                                   double tol)
 {
     if (suspects.empty())
         return false;

@@ -47,8 +47,10 @@ struct PodozrivaSkupina
 // parts: records with the optional keys "Profil", "Dĺžka", "length",
 // "original_id", "ID", "assembly", "material_class", "weight_kg". Numbers may
 // also come as text (a decimal comma is read as a point); unreadable ones count as absent.
-std::vector<PodozrivaSkupina> compute_weight_suspects(const QVariantList &parts, double low = WEIGHT_SANITY_LOW,
-                                                      double high = WEIGHT_SANITY_HIGH, double min_abs_kg = 0.2);
+std::vector<PodozrivaSkupina> compute_weight_suspects(const QVariantList &parts,
+                                                      double low = WEIGHT_SANITY_LOW,
+                                                      double high = WEIGHT_SANITY_HIGH,
+                                                      double min_abs_kg = 0.2);
 // True when at least min_share of the ratios are whole multiples (>= 2) within
 // tol of the multiple: the list states weights of assemblies, not of pieces.
 bool looks_like_missing_multiplier(const std::vector<PodozrivaSkupina> &suspects, double min_share = 0.5,

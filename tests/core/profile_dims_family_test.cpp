@@ -21,12 +21,18 @@ using Rozmery = std::optional<std::pair<double, double>>;
 TEST(ProfileDims, DimensionsFromTableAndFallback)
 {
     const std::vector<std::pair<QString, Rozmery>> pripady = {
-        {"HEA200", std::pair{190.0, 200.0}},  {"HEA 200", std::pair{190.0, 200.0}},
-        {"IPE300", std::pair{300.0, 150.0}},  {"HEM500", std::pair{524.0, 306.0}},
-        {"IPBl 200", std::pair{190.0, 200.0}}, {"UNP 200", std::pair{200.0, 75.0}},
-        {"UPN 200", std::pair{200.0, 75.0}},  {"T50", std::pair{50.0, 55.0}},
-        {"T100", std::pair{100.0, 100.0}},    {"L 80x80x8", std::nullopt},
-        {"UNKNOWN", std::nullopt},            {"", std::nullopt},
+        {"HEA200", std::pair{190.0, 200.0}},
+        {"HEA 200", std::pair{190.0, 200.0}},
+        {"IPE300", std::pair{300.0, 150.0}},
+        {"HEM500", std::pair{524.0, 306.0}},
+        {"IPBl 200", std::pair{190.0, 200.0}},
+        {"UNP 200", std::pair{200.0, 75.0}},
+        {"UPN 200", std::pair{200.0, 75.0}},
+        {"T50", std::pair{50.0, 55.0}},
+        {"T100", std::pair{100.0, 100.0}},
+        {"L 80x80x8", std::nullopt},
+        {"UNKNOWN", std::nullopt},
+        {"", std::nullopt},
         {"  ", std::nullopt},
     };
     for (const auto &[n, o] : pripady)
@@ -57,10 +63,11 @@ TEST(ProfileDims, EstimateAndRewrite)
     EXPECT_EQ(estimate_height_from_name(""), std::nullopt);
 
     const std::vector<std::pair<QString, QString>> prepisy = {
-        {"HE 200 A", "HEA200"},  {"HE 200 A S235", "HEA200 S235"}, {"HE 200 AA", "HE 200 AA"},
-        {"HEB 200", "HEB 200"},  {"hea 200", "HEA 200"},          {"UPE 200", "UPE 200"},
-        {"IPBl 200", "HEA 200"}, {"UPN 200", "UNP 200"},          {"IPBV300", "HEM300"},
-        {"", ""},
+        {"HE 200 A", "HEA200"},     {"HE 200 A S235", "HEA200 S235"},
+        {"HE 200 AA", "HE 200 AA"}, {"HEB 200", "HEB 200"},
+        {"hea 200", "HEA 200"},     {"UPE 200", "UPE 200"},
+        {"IPBl 200", "HEA 200"},    {"UPN 200", "UNP 200"},
+        {"IPBV300", "HEM300"},      {"", ""},
     };
     for (const auto &[n, o] : prepisy)
         EXPECT_EQ(s(prepis_oznacenie(n)), s(o)) << s(n);
@@ -139,14 +146,29 @@ TEST(ProfileFamily, WeightByFormula)
     };
     const std::optional<QString> nic;
     const Pripad pripady[] = {
-        {"RD20", nic, 2.46615},          {"D 20,5", nic, 2.59100},        {"ø20", nic, 2.46615},
-        {"KV20", nic, 3.14},             {"M16", nic, 1.27845},           {"CHS 88.9x4", nic, 8.37505},
-        {"CHS 48.3x3 S355", nic, 3.35150}, {"CHS 88.9x50", nic, {}},      {"SHS 80x4", nic, 9.41083},
-        {"QRO 80x4", nic, 9.22215},      {"TUBE-C 80x80x4", nic, 9.22215}, {"SHS 100x50x4", nic, 8.78283},
-        {"TUBE-R-100x50x4", nic, 8.59415}, {"SHS 80x40", nic, {}},        {"FL 50x5", nic, 1.9625},
-        {"FLA 50", nic, {}},             {"PL 10x200", nic, 15.7},        {"PL10", nic, {}},
-        {"HEA 200", nic, {}},            {"HEA 200", QString("RU"), {}}, {"RD 0", nic, {}},
-        {"", nic, {}},                   {"GR 30x3", nic, {}},
+        {"RD20", nic, 2.46615},
+        {"D 20,5", nic, 2.59100},
+        {"ø20", nic, 2.46615},
+        {"KV20", nic, 3.14},
+        {"M16", nic, 1.27845},
+        {"CHS 88.9x4", nic, 8.37505},
+        {"CHS 48.3x3 S355", nic, 3.35150},
+        {"CHS 88.9x50", nic, {}},
+        {"SHS 80x4", nic, 9.41083},
+        {"QRO 80x4", nic, 9.22215},
+        {"TUBE-C 80x80x4", nic, 9.22215},
+        {"SHS 100x50x4", nic, 8.78283},
+        {"TUBE-R-100x50x4", nic, 8.59415},
+        {"SHS 80x40", nic, {}},
+        {"FL 50x5", nic, 1.9625},
+        {"FLA 50", nic, {}},
+        {"PL 10x200", nic, 15.7},
+        {"PL10", nic, {}},
+        {"HEA 200", nic, {}},
+        {"HEA 200", QString("RU"), {}},
+        {"RD 0", nic, {}},
+        {"", nic, {}},
+        {"GR 30x3", nic, {}},
     };
     for (const auto &p : pripady) {
         const auto v = kg_m(QString::fromUtf8(p.meno), p.kod);

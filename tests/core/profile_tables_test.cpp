@@ -29,7 +29,8 @@ TEST(ProfileTablesKluc, AllSpellingsOfOneSectionGiveOneKeyAndOneRow)
         {{"HE 200 AA", "HEAA200", "HE200AA"}, "HE 200 AA"},
         {{"HE 200 A", "HEA200", "IPBl 200", "IPBL200", "hea 200", "HE 200A"}, "HE 200 A"},
         {{"UNP 100", "UPN100", "U 100", "UPN 100", "unp100"}, "UPN 100"},
-        {{"L 80x8", "L80x80x8", "L 80/80/8", "L 80×80×8", "L80*80*8", "L 80 x 80 x 8", "l80X80x8"}, "L 80x80x8"},
+        {{"L 80x8", "L80x80x8", "L 80/80/8", "L 80×80×8", "L80*80*8", "L 80 x 80 x 8", "l80X80x8"},
+         "L 80x80x8"},
         {{"HD 400 x 187", "HD400x187", "HD 400X187"}, "HD 400 x 187"},
         {{"L 45x45x4,5", "L 45 x 45 x 4.50", "L45x45x4.5", "L 45 x 45 x 4 , 5"}, "L 45x45x4.5"},
         {{"HD 260 x 93.0", "HD260x93"}, "HD 260 x 93.0"},
@@ -93,7 +94,7 @@ TEST(ProfileTablesKluc, KeysOfSpecialCases)
         {"IPBV 300", "HEM300"},
         {"IPBL300", "HEA300"},
         {"UNP200", "UPN200"},
-        {"IPB", "IPB"},         // old names need a digit after them
+        {"IPB", "IPB"}, // old names need a digit after them
         {"UNP", "UNP"},
         {"HE 320 M", "HEM320"},
         {"IPE 300 O", "IPEO300"},
@@ -155,9 +156,10 @@ TEST(ProfileTablesNajdi, TellingRows)
         const QString designation = QString::fromUtf8(o).split(QLatin1Char('|')).at(1);
         auto p = najdi(designation);
         ASSERT_TRUE(p.has_value()) << o;
-        const QString riadok = QStringList{p->series, p->designation, p->norma, tri(p->h), tri(p->b), tri(p->tw),
-                                           tri(p->tf), tri(p->r1), tri(p->r2), tri(p->A_cm2), tri(p->kg_m)}
-                                   .join(QLatin1Char('|'));
+        const QString riadok =
+            QStringList{p->series,  p->designation, p->norma,   tri(p->h),     tri(p->b),   tri(p->tw),
+                        tri(p->tf), tri(p->r1),     tri(p->r2), tri(p->A_cm2), tri(p->kg_m)}
+                .join(QLatin1Char('|'));
         EXPECT_EQ(s(riadok), o);
     }
 }
@@ -205,10 +207,10 @@ TEST(ProfileTablesData, SeriesInTableOrder)
     }
     EXPECT_EQ(spolu, vsetky().size());
     // UAP is missing: no public source held its dimensions.
-    const QStringList ocakavane = {"IPEAA", "IPEA", "IPE",  "IPEO", "IPEV", "IPE750", "HEAA", "HEA",  "HEB",
-                                   "HEM",   "HEC",  "HEX",  "HL",   "HLZ",  "HD",     "HP",   "HPA",  "IPN",
-                                   "UPN",   "UPE",  "T",    "L",    "ISJB", "ISLB",   "ISMB", "ISWB", "ISHB",
-                                   "ISSC",  "ISJC", "ISLC", "ISMC", "ISMCP", "JISH",  "JISC"};
+    const QStringList ocakavane = {"IPEAA", "IPEA", "IPE",  "IPEO", "IPEV",  "IPE750", "HEAA", "HEA",  "HEB",
+                                   "HEM",   "HEC",  "HEX",  "HL",   "HLZ",   "HD",     "HP",   "HPA",  "IPN",
+                                   "UPN",   "UPE",  "T",    "L",    "ISJB",  "ISLB",   "ISMB", "ISWB", "ISHB",
+                                   "ISSC",  "ISJC", "ISLC", "ISMC", "ISMCP", "JISH",   "JISC"};
     EXPECT_EQ(mena, ocakavane);
     ASSERT_FALSE(sr.empty());
     EXPECT_EQ(s(sr.front().second.front().designation), "IPE AA 80");
@@ -265,14 +267,37 @@ TEST(ProfileTablesData, ConcurrentFirstUse)
 TEST(ProfileTablesHmotnost, WeightWrittenInADesignation)
 {
     const std::vector<std::pair<QString, std::optional<double>>> pripady = {
-        {"UB 305x165x40", 40},   {"UC 152x152x23", 23},   {"PFC 150x90x24", 24},  {"UB 305x165x40.0", 40},
-        {"HD 400 x 187", 187},   {"HD 400 x 187,5", 187.5}, {"IPE 750 x 134", 134}, {"HE 400 x 299", 299},
-        {"HL 1000 x 443", 443},  {"W310x38.7", 38.7},     {"W12x26", 38.69},      {"W12X26", 38.69},
-        {"W 12 × 26", 38.69},    {"HP 14x73", 108.64},    {"C 8x11.5", 17.11},    {"MC 12x10.6", 15.77},
-        {"ST 12x50", 74.41},     {"MT 6x5.4", 8.04},      {"W 44x335", 498.53},   {"S 24x100", 148.82},
-        {"W 45x100", {}},        {"MT 7x5.4", {}},        {"W 100 x 19.3", 19.3}, {"UB 99x40", {}},
-        {"HP 360 x 109", 109},   {"IPE 200", {}},         {"HLZ 1100 A", {}},     {"C 150x75x6.5x10", {}},
-        {"HEX 400x299", {}},     {"", {}},                {"   ", {}},
+        {"UB 305x165x40", 40},
+        {"UC 152x152x23", 23},
+        {"PFC 150x90x24", 24},
+        {"UB 305x165x40.0", 40},
+        {"HD 400 x 187", 187},
+        {"HD 400 x 187,5", 187.5},
+        {"IPE 750 x 134", 134},
+        {"HE 400 x 299", 299},
+        {"HL 1000 x 443", 443},
+        {"W310x38.7", 38.7},
+        {"W12x26", 38.69},
+        {"W12X26", 38.69},
+        {"W 12 × 26", 38.69},
+        {"HP 14x73", 108.64},
+        {"C 8x11.5", 17.11},
+        {"MC 12x10.6", 15.77},
+        {"ST 12x50", 74.41},
+        {"MT 6x5.4", 8.04},
+        {"W 44x335", 498.53},
+        {"S 24x100", 148.82},
+        {"W 45x100", {}},
+        {"MT 7x5.4", {}},
+        {"W 100 x 19.3", 19.3},
+        {"UB 99x40", {}},
+        {"HP 360 x 109", 109},
+        {"IPE 200", {}},
+        {"HLZ 1100 A", {}},
+        {"C 150x75x6.5x10", {}},
+        {"HEX 400x299", {}},
+        {"", {}},
+        {"   ", {}},
     };
     for (const auto &[n, o] : pripady) {
         const auto v = hmotnost_z_oznacenia(n);

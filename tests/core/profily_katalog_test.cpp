@@ -65,19 +65,25 @@ TEST(ProfilyKatalog, NamesThatCarryTheirDimensions)
         {"PIPE 14 STD", {}, {}},
         {"PIPE 4", {}, {}},
         {"L4x4x1/2", section_tuple{"L4X4X1/2", "L", 101.6, 101.6, 12.7, 12.7, 0},
-         "profil L4X4X1/2: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 r = 0"},
+         "profil L4X4X1/2: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 "
+         "r = 0"},
         {"L 3 1/2 x 3 1/2 x 1/4", section_tuple{"L3-1/2X3-1/2X1/4", "L", 88.9, 88.9, 6.35, 6.35, 0},
-         "profil L3-1/2X3-1/2X1/4: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v "
+         "profil L3-1/2X3-1/2X1/4: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu "
+         "— v "
          "NC1 r = 0"},
         {"L3-1/2x3-1/2x1/4", section_tuple{"L3-1/2X3-1/2X1/4", "L", 88.9, 88.9, 6.35, 6.35, 0},
-         "profil L3-1/2X3-1/2X1/4: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v "
+         "profil L3-1/2X3-1/2X1/4: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu "
+         "— v "
          "NC1 r = 0"},
         {"L 6x4x0.5", section_tuple{"L6X4X0.5", "L", 152.4, 101.6, 12.7, 12.7, 0},
-         "profil L6X4X0.5: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 r = 0"},
+         "profil L6X4X0.5: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 "
+         "r = 0"},
         {"L 12x12x1", section_tuple{"L12X12X1", "L", 304.8, 304.8, 25.4, 25.4, 0},
-         "profil L12X12X1: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 r = 0"},
+         "profil L12X12X1: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 "
+         "r = 0"},
         {"L 2x2x1/8", section_tuple{"L2X2X1/8", "L", 50.8, 50.8, 3.17, 3.17, 0},
-         "profil L2X2X1/8: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 r = 0"},
+         "profil L2X2X1/8: rozmery v palcoch prepočítané na mm, polomer zaoblenia nie je v katalógu — v NC1 "
+         "r = 0"},
         {"L100x100x10", {}, {}},
         {"ISA 65X65X6,5", section_tuple{"L65x65x6,5", "L", 65, 65, 6.5, 6.5, 0},
          "profil ISA65X65X6,5: polomer zaoblenia nie je v katalógu — v NC1 r = 0"},
@@ -135,8 +141,10 @@ TEST(ProfilyKatalog, CatalogueAndEnTable)
          "profil W12X26" + R0},
         {"W12X27", nullptr, {}, {}},
         {"MB 300", nullptr, section_tuple{"ISMB300", "I", 300, 140, 7.5, 12.4, 0}, "profil ISMB300" + R0},
-        {"IPE 750x137", nullptr, section_tuple{"IPE750X137", "I", 753, 263, 11.5, 17, 0}, "profil IPE750X137" + R0},
-        {"ISHB150(1)", nullptr, section_tuple{"ISHB150(1)", "I", 150, 150, 5.4, 9, 0}, "profil ISHB150(1)" + R0},
+        {"IPE 750x137", nullptr, section_tuple{"IPE750X137", "I", 753, 263, 11.5, 17, 0},
+         "profil IPE750X137" + R0},
+        {"ISHB150(1)", nullptr, section_tuple{"ISHB150(1)", "I", 150, 150, 5.4, 9, 0},
+         "profil ISHB150(1)" + R0},
         {"ISHB150", nullptr, {}, {}},
         {"MC 100", nullptr, section_tuple{"ISMC100", "U", 100, 50, 4.7, 7.5, 0}, "profil ISMC100" + R0},
     };
@@ -159,12 +167,18 @@ TEST(ProfilyKatalog, TellingCatalogueRows)
         double h, b, tw, tf;
     };
     const R riadky[] = {
-        {"IPN80", "I", 80, 42, 3.9, 5.9},           {"IPN400", "I", 400, 155, 14.4, 21.6},
-        {"IPE750X137", "I", 753, 263, 11.5, 17},    {"HEAA100", "I", 91, 100, 4.2, 5.5},
-        {"HEA650", "I", 640, 300, 13.5, 26},        {"HEM450", "I", 478, 307, 21, 40},
-        {"UPE330", "U", 330, 105, 11, 16},          {"UB254X146X31", "I", 251.4, 146.1, 6, 8.6},
-        {"UC356X406X634", "I", 474.6, 424, 47.6, 77}, {"W12X26", "I", 310.388, 164.846, 5.842, 9.652},
-        {"ISMB300", "I", 300, 140, 7.5, 12.4},      {"ISHB150(1)", "I", 150, 150, 5.4, 9},
+        {"IPN80", "I", 80, 42, 3.9, 5.9},
+        {"IPN400", "I", 400, 155, 14.4, 21.6},
+        {"IPE750X137", "I", 753, 263, 11.5, 17},
+        {"HEAA100", "I", 91, 100, 4.2, 5.5},
+        {"HEA650", "I", 640, 300, 13.5, 26},
+        {"HEM450", "I", 478, 307, 21, 40},
+        {"UPE330", "U", 330, 105, 11, 16},
+        {"UB254X146X31", "I", 251.4, 146.1, 6, 8.6},
+        {"UC356X406X634", "I", 474.6, 424, 47.6, 77},
+        {"W12X26", "I", 310.388, 164.846, 5.842, 9.652},
+        {"ISMB300", "I", 300, 140, 7.5, 12.4},
+        {"ISHB150(1)", "I", 150, 150, 5.4, 9},
         {"ISMC100", "U", 100, 50, 4.7, 7.5},
     };
     const auto &kat = detail::FREECAD();

@@ -34,11 +34,15 @@ QVariantMap diel(const QString &profil, const QString &id, double dlzka, std::op
 TEST(WeightManager, TellingRowsFromTheSectionTable)
 {
     const std::vector<std::pair<QString, QString>> pripady = {
-        {"IPE 200", "22.400"},   {"HE 200 A", "42.300"},  {"HEA 1000", "272.000"},   {"U 30x15", "1.740"},
-        {"UPN 380", "63.100"},   {"IPN 80", "5.940"},     {"HD 400 x 1384", "1384.000"}, {"HLZ 1100 A", "393.000"},
-        {"HP 250 x 62", "62.700"}, {"T 50", "4.440"},     {"L 80x80x8", "9.630"},    {"L 45x45x4,5", "3.060"},
-        {"ISLB 100", "8.000"},   {"ISLB(P) 100", "8.600"}, {"ISWB 200 (28.8)", "28.800"},
-        {"H 100x50x5x7", "9.300"}, {"C 75x40x5x7", "6.920"}, {"IPBl 200", "42.300"},
+        {"IPE 200", "22.400"},         {"HE 200 A", "42.300"},
+        {"HEA 1000", "272.000"},       {"U 30x15", "1.740"},
+        {"UPN 380", "63.100"},         {"IPN 80", "5.940"},
+        {"HD 400 x 1384", "1384.000"}, {"HLZ 1100 A", "393.000"},
+        {"HP 250 x 62", "62.700"},     {"T 50", "4.440"},
+        {"L 80x80x8", "9.630"},        {"L 45x45x4,5", "3.060"},
+        {"ISLB 100", "8.000"},         {"ISLB(P) 100", "8.600"},
+        {"ISWB 200 (28.8)", "28.800"}, {"H 100x50x5x7", "9.300"},
+        {"C 75x40x5x7", "6.920"},      {"IPBl 200", "42.300"},
     };
     for (const auto &[n, kg] : pripady) {
         const Hmotnost h = get_weight_per_m_ex(n);
@@ -58,7 +62,7 @@ TEST(WeightManager, SourcesInOrder)
     const Pripad pripady[] = {
         {"", 0.0, "unknown"},
         {"XYZ", 25.0, "unknown"},
-        {"UB 305x165x40", 40.0, "table"},     // mass in the designation
+        {"UB 305x165x40", 40.0, "table"}, // mass in the designation
         {"W12x26", 38.69, "table"},
         {"RD20", 3.14159265358979 / 4 * 400 * 0.00785, "formula"}, // family formula
         {"PL10X200", 15.7, "formula"},
@@ -69,6 +73,9 @@ TEST(WeightManager, SourcesInOrder)
         {"SHS100X5", profile_family::plocha_jakla_mm2(100, 100, 5, false) * 7.85 / 1000, "formula"},
         {"SHS 100x5", profile_family::plocha_jakla_mm2(100, 100, 5, false) * 7.85 / 1000, "formula"},
         {"L 50x50x3", (50 + 50 - 3) * 3 * 7.85 / 1000, "formula"}, // table row without a mass
+        // decimal commas are decimals, not separators
+        {"PL 10,5x200", 10.5 * 200 * 7.85 / 1000, "formula"},
+        {"CHS 48,3x2,6", (48.3 - 2.6) * 2.6 * 3.14159 * 7.85 / 1000, "formula"},
     };
     for (const auto &p : pripady) {
         const Hmotnost h = get_weight_per_m_ex(QString::fromUtf8(p.meno));
@@ -93,8 +100,8 @@ TEST(WeightManager, OwnTableAndFormulasWithoutSectionTable)
         {"HEA200", 42.3, "table"},
         {"HEA 200", 42.3, "table"},
         {"IPE80", 6.0, "table"},
-        {"UPN 200", 25.3, "table"},   // rewritten UNP for the own table
-        {"HEM260", 25.0, "unknown"},  // the own HEM series ends at 240
+        {"UPN 200", 25.3, "table"},  // rewritten UNP for the own table
+        {"HEM260", 25.0, "unknown"}, // the own HEM series ends at 240
         {"L80X8", (80 + 80 - 8) * 8 * 7.85 / 1000, "formula"},
         {"L100X50X6", 6.7824, "formula"},
         {"CFRHS 100x50x4", profile_family::plocha_jakla_mm2(100, 50, 4, true) * 7.85 / 1000, "formula"},
@@ -133,9 +140,9 @@ TEST(WeightSuspects, SmallDifferencesAndBounds)
 {
     // PL 10x100: 7.85 kg/m
     auto pl = [](double dlzka, double kg) { return diel("PL 10x100", "B1", dlzka, kg); };
-    const double m_01 = 100.0 / 7.85 * 1000 / 1000; // length giving 0.1 kg
-    EXPECT_EQ(compute_weight_suspects({pl(m_01, 0.45)}).size(), 1u);  // ratio 4.5, difference 0.35
-    EXPECT_TRUE(compute_weight_suspects({pl(m_01, 0.25)}).empty());   // difference below 0.2 kg
+    const double m_01 = 100.0 / 7.85 * 1000 / 1000;                  // length giving 0.1 kg
+    EXPECT_EQ(compute_weight_suspects({pl(m_01, 0.45)}).size(), 1u); // ratio 4.5, difference 0.35
+    EXPECT_TRUE(compute_weight_suspects({pl(m_01, 0.25)}).empty());  // difference below 0.2 kg
     EXPECT_TRUE(compute_weight_suspects({pl(1000, 7.85 * 1.5)}).empty());
     EXPECT_TRUE(compute_weight_suspects({pl(1000, 7.85 * 0.5)}).empty());
     EXPECT_EQ(compute_weight_suspects({pl(1000, 7.85 * 0.49)}).size(), 1u);
@@ -144,8 +151,9 @@ TEST(WeightSuspects, SmallDifferencesAndBounds)
 TEST(WeightSuspects, FirstPartDecidesAndMarks)
 {
     // only the second part states a weight: the group has none
-    EXPECT_TRUE(compute_weight_suspects({diel("IPE 200", "A", 1000, std::nullopt), diel("IPE 200", "A", 1000, 90.0)})
-                    .empty());
+    EXPECT_TRUE(
+        compute_weight_suspects({diel("IPE 200", "A", 1000, std::nullopt), diel("IPE 200", "A", 1000, 90.0)})
+            .empty());
 
     QVariantMap a = diel("IPE 200", "ID1", 1000, 90.0);
     a.insert("original_id", "ORIG");
@@ -157,7 +165,8 @@ TEST(WeightSuspects, FirstPartDecidesAndMarks)
     EXPECT_TRUE(compute_weight_suspects({a}).empty());
 
     // "Dĺžka" wins over "length"; text numbers with a decimal comma are read
-    QVariantMap b{{"Profil", "IPE 200"}, {"ID", "X"}, {"Dĺžka", "2000,0"}, {"length", 10}, {"weight_kg", "90"}};
+    QVariantMap b{
+        {"Profil", "IPE 200"}, {"ID", "X"}, {"Dĺžka", "2000,0"}, {"length", 10}, {"weight_kg", "90"}};
     sus = compute_weight_suspects({b});
     ASSERT_EQ(sus.size(), 1u);
     EXPECT_DOUBLE_EQ(sus[0].length, 2000.0);

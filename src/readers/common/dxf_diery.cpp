@@ -2,33 +2,45 @@
 
 #include "core/cisla.h"
 
-#include <QRegularExpression>
 
 namespace dxf_diery {
 
 bool Diera::operator==(const Diera &o) const
 {
-    return plocha == o.plocha && x == o.x && y == o.y && d == o.d && neistota == o.neistota && slot == o.slot &&
-           slot_y == o.slot_y && slot_uhol == o.slot_uhol && zahlbenie == o.zahlbenie && strana == o.strana &&
-           zavit == o.zavit && zavit_lavy == o.zavit_lavy && zavit_nazov == o.zavit_nazov;
+    return plocha == o.plocha && x == o.x && y == o.y && d == o.d && neistota == o.neistota &&
+           slot == o.slot && slot_y == o.slot_y && slot_uhol == o.slot_uhol && zahlbenie == o.zahlbenie &&
+           strana == o.strana && zavit == o.zavit && zavit_lavy == o.zavit_lavy &&
+           zavit_nazov == o.zavit_nazov;
 }
 
 bool Vysledok::operator==(const Vysledok &o) const
 {
     return pozicia == o.pozicia && pocet == o.pocet && profil == o.profil && dlzka == o.dlzka && h == o.h &&
-           b == o.b && tf == o.tf && tw == o.tw && r == o.r && akost == o.akost && kod == o.kod && ak == o.ak &&
-           ak_dalsie == o.ak_dalsie && montaz_pohlady == o.montaz_pohlady && ik == o.ik && uhly == o.uhly &&
-           zdroj == o.zdroj && mapa == o.mapa && diery == o.diery && kontrola == o.kontrola &&
-           varovania == o.varovania && info == o.info && kolizie == o.kolizie && ka == o.ka &&
-           zrkadlo == o.zrkadlo && zrkadlovy_k == o.zrkadlovy_k;
+           b == o.b && tf == o.tf && tw == o.tw && r == o.r && akost == o.akost && kod == o.kod &&
+           ak == o.ak && ak_dalsie == o.ak_dalsie && montaz_pohlady == o.montaz_pohlady && ik == o.ik &&
+           uhly == o.uhly && zdroj == o.zdroj && mapa == o.mapa && diery == o.diery &&
+           kontrola == o.kontrola && varovania == o.varovania && info == o.info && kolizie == o.kolizie &&
+           ka == o.ka && zrkadlo == o.zrkadlo && zrkadlovy_k == o.zrkadlovy_k;
 }
 
 namespace {
 
-QString t(double x) { return cisla::text(x); }
-QString t(const std::optional<double> &x) { return x ? cisla::text(*x) : QStringLiteral("None"); }
-QString t(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
-QString t(const QString &s) { return cisla::text_retazca(s); }
+QString t(double x)
+{
+    return cisla::text(x);
+}
+QString t(const std::optional<double> &x)
+{
+    return x ? cisla::text(*x) : QStringLiteral("None");
+}
+QString t(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+QString t(const QString &s)
+{
+    return cisla::text_retazca(s);
+}
 QString t(const QStringList &l)
 {
     QStringList o;
@@ -60,7 +72,9 @@ template <typename V> QString t(const std::map<QString, V> &m)
 QString t(const Ohyb &o)
 {
     if (const auto *p = std::get_if<OhybPlechu>(&o))
-        return "(" + QStringList{t(p->x1), t(p->y1), t(p->x2), t(p->y2), t(p->uhol), t(p->polomer)}.join(", ") + ")";
+        return "(" +
+               QStringList{t(p->x1), t(p->y1), t(p->x2), t(p->y2), t(p->uhol), t(p->polomer)}.join(", ") +
+               ")";
     const auto &r = std::get<OhybRury>(o);
     return "(" + QStringList{t(r.x), t(r.uhol), t(r.polomer)}.join(", ") + ")";
 }
@@ -69,8 +83,13 @@ QString t(const MapaPohladu &m)
     QStringList segs;
     for (const Usek &u : m.segs)
         segs << "(" + t(u.a) + ", " + t(u.b) + ", " + t(u.posun) + ")";
-    QStringList l{"'segs': [" + segs.join(", ") + "]", "'X0': " + t(m.X0), "'s': " + t(m.s),
-                  "'Y0': " + t(m.Y0), "'Y1': " + t(m.Y1), "'plocha': " + t(m.plocha), "'ref': " + t(m.ref),
+    QStringList l{"'segs': [" + segs.join(", ") + "]",
+                  "'X0': " + t(m.X0),
+                  "'s': " + t(m.s),
+                  "'Y0': " + t(m.Y0),
+                  "'Y1': " + t(m.Y1),
+                  "'plocha': " + t(m.plocha),
+                  "'ref': " + t(m.ref),
                   "'obrat_x': " + t(m.obrat_x)};
     for (auto it = m.ine.cbegin(); it != m.ine.cend(); ++it)
         l << cisla::text_retazca(it.key()) + ": " + it.value().toString();
@@ -94,11 +113,13 @@ QString text(const Diera &d)
 {
     QString zahl = QStringLiteral("None");
     if (d.zahlbenie)
-        zahl = "(" + t(d.zahlbenie->priemer) + ", " + t(d.zahlbenie->hlbka) + ", " + t(d.zahlbenie->uhol) + ")";
+        zahl =
+            "(" + t(d.zahlbenie->priemer) + ", " + t(d.zahlbenie->hlbka) + ", " + t(d.zahlbenie->uhol) + ")";
     return "Diera(plocha=" + t(d.plocha) + ", x=" + t(d.x) + ", y=" + t(d.y) + ", d=" + t(d.d) +
            ", neistota=" + t(d.neistota) + ", slot=" + t(d.slot) + ", slot_y=" + t(d.slot_y) +
            ", slot_uhol=" + t(d.slot_uhol) + ", zahlbenie=" + zahl + ", strana=" + t(d.strana) +
-           ", zavit=" + t(d.zavit) + ", zavit_lavy=" + t(d.zavit_lavy) + ", zavit_nazov=" + t(d.zavit_nazov) + ")";
+           ", zavit=" + t(d.zavit) + ", zavit_lavy=" + t(d.zavit_lavy) + ", zavit_nazov=" + t(d.zavit_nazov) +
+           ")";
 }
 
 QString text(const Vysledok &v)
@@ -116,28 +137,25 @@ QString text(const Vysledok &v)
     if (v.zrkadlo)
         zrk = "{'pozicia': " + t(v.zrkadlo->pozicia) + ", 'pocet': " + QString::number(v.zrkadlo->pocet) +
               ", 'dovod': " + t(v.zrkadlo->dovod) + "}";
-    return "Vysledok(pozicia=" + t(v.pozicia) + ", pocet=" + QString::number(v.pocet) + ", profil=" + t(v.profil) +
-           ", dlzka=" + t(v.dlzka) + ", h=" + t(v.h) + ", b=" + t(v.b) + ", tf=" + t(v.tf) + ", tw=" + t(v.tw) +
-           ", r=" + t(v.r) + ", akost=" + t(v.akost) + ", kod=" + t(v.kod) + ", ak=" + t(v.ak) +
-           ", ak_dalsie=" + t(v.ak_dalsie) + ", montaz_pohlady=" + t(v.montaz_pohlady) + ", ik=" + t(v.ik) +
-           ", uhly=(" + t(v.uhly[0]) + ", " + t(v.uhly[1]) + ", " + t(v.uhly[2]) + ", " + t(v.uhly[3]) + ")" +
-           ", zdroj=" + t(v.zdroj) + ", mapa=[" + mapa.join(", ") + "], diery=[" + diery.join(", ") +
-           "], kontrola=" + t(v.kontrola) + ", varovania=" + t(v.varovania) + ", info=" + t(v.info) +
-           ", kolizie=" + t(v.kolizie) + ", ka=[" + ka.join(", ") + "], zrkadlo=" + zrk +
-           ", zrkadlovy_k=" + t(v.zrkadlovy_k) + ")";
+    return "Vysledok(pozicia=" + t(v.pozicia) + ", pocet=" + QString::number(v.pocet) +
+           ", profil=" + t(v.profil) + ", dlzka=" + t(v.dlzka) + ", h=" + t(v.h) + ", b=" + t(v.b) +
+           ", tf=" + t(v.tf) + ", tw=" + t(v.tw) + ", r=" + t(v.r) + ", akost=" + t(v.akost) +
+           ", kod=" + t(v.kod) + ", ak=" + t(v.ak) + ", ak_dalsie=" + t(v.ak_dalsie) +
+           ", montaz_pohlady=" + t(v.montaz_pohlady) + ", ik=" + t(v.ik) + ", uhly=(" + t(v.uhly[0]) + ", " +
+           t(v.uhly[1]) + ", " + t(v.uhly[2]) + ", " + t(v.uhly[3]) + ")" + ", zdroj=" + t(v.zdroj) +
+           ", mapa=[" + mapa.join(", ") + "], diery=[" + diery.join(", ") + "], kontrola=" + t(v.kontrola) +
+           ", varovania=" + t(v.varovania) + ", info=" + t(v.info) + ", kolizie=" + t(v.kolizie) + ", ka=[" +
+           ka.join(", ") + "], zrkadlo=" + zrk + ", zrkadlovy_k=" + t(v.zrkadlovy_k) + ")";
 }
 
 double _num(const QString &s)
 {
-    // A decimal number after the comma became a point: sign, digits with at most
-    // one point, optional exponent; surrounding blanks as a number conversion allows.
-    static const QRegularExpression re(
-        QRegularExpression::anchoredPattern(QStringLiteral(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)")));
     QString u = s;
     u.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (!re.match(u).hasMatch())
+    const auto v = cisla::cislo(u);
+    if (!v)
         throw std::invalid_argument("could not convert string to float: '" + s.toStdString() + "'");
-    return u.trimmed().toDouble();
+    return *v;
 }
 
 } // namespace dxf_diery

@@ -143,10 +143,10 @@ struct StranaPohladu
 {
     QVariantMap znaky;
     bool rozpor = false;
-    std::optional<bool> od_chrbta;   // U section
-    std::optional<QString> pata;     // L section: "hore" / "dole"
-    std::optional<QString> rameno;   // L section
-    std::optional<bool> zrkadlit_x;  // L section
+    std::optional<bool> od_chrbta;  // U section
+    std::optional<QString> pata;    // L section: "hore" / "dole"
+    std::optional<QString> rameno;  // L section
+    std::optional<bool> zrkadlit_x; // L section
     bool operator==(const StranaPohladu &) const = default;
 };
 
@@ -158,8 +158,7 @@ struct Vysledok
     Vysledok() = default;
     Vysledok(const QString &pozicia_, int pocet_, const QString &profil_, double dlzka_)
         : pozicia(pozicia_), pocet(pocet_), profil(profil_), dlzka(dlzka_)
-    {
-    }
+    {}
 
     QString pozicia;
     int pocet = 0;

@@ -16,15 +16,26 @@ const std::vector<std::pair<QString, KatalogProfil>> &TEKLA_KATALOG()
     using B = std::vector<KatalogBod>;
     static const std::vector<std::pair<QString, KatalogProfil>> k{
         {QStringLiteral("LSP35"),
-         KatalogProfil{QStringLiteral("I"), 36.0, 35.0, 1.0, 1.0, 1.601,
-                       {
-                           {QStringLiteral("v"), B{{0, 34.0, 0}, {1, 34.0, 0}, {1, 36.0, 0}, {0, 36.0, 0}}},
-                           {QStringLiteral("o"), B{{0, 8.0, 26.57}, {1, 8.0, 0}, {1, 27.0, 26.57}, {0, 27.0, 0}}},
-                           {QStringLiteral("u"), B{{0, 33.0, 0}, {1, 33.0, 0}, {1, 35.0, 0}, {0, 35.0, 0}}},
-                           {QStringLiteral("u"), B{{0, 0.0, 0}, {1, 0.0, 0}, {1, 2.0, 0}, {0, 2.0, 0}}},
-                       }}},
+         KatalogProfil{
+             QStringLiteral("I"),
+             36.0,
+             35.0,
+             1.0,
+             1.0,
+             1.601,
+             {
+                 {QStringLiteral("v"), B{{0, 34.0, 0}, {1, 34.0, 0}, {1, 36.0, 0}, {0, 36.0, 0}}},
+                 {QStringLiteral("o"), B{{0, 8.0, 26.57}, {1, 8.0, 0}, {1, 27.0, 26.57}, {0, 27.0, 0}}},
+                 {QStringLiteral("u"), B{{0, 33.0, 0}, {1, 33.0, 0}, {1, 35.0, 0}, {0, 35.0, 0}}},
+                 {QStringLiteral("u"), B{{0, 0.0, 0}, {1, 0.0, 0}, {1, 2.0, 0}, {0, 2.0, 0}}},
+             }}},
         {QStringLiteral("LSP25"),
-         KatalogProfil{QStringLiteral("SO"), 25.0, 41.0, 0.0, 0.0, 1.627,
+         KatalogProfil{QStringLiteral("SO"),
+                       25.0,
+                       41.0,
+                       0.0,
+                       0.0,
+                       1.627,
                        {
                            {QStringLiteral("v"), B{{0, 23.0, 0}, {1, 23.0, 0}, {1, 25.0, 0}, {0, 25.0, 0}}},
                            {QStringLiteral("v"), B{{0, 0.0, 0}, {1, 0.0, 0}, {1, 2.0, 0}, {0, 2.0, 0}}},
@@ -38,7 +49,8 @@ const std::vector<std::pair<QString, KatalogProfil>> &TEKLA_KATALOG()
 
 const KatalogProfil *katalog(const std::optional<QString> &profil)
 {
-    static const QRegularExpression medzery(QStringLiteral(R"([\s_]+)"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression medzery(QStringLiteral(R"([\s_]+)"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     QString k = profil.value_or(QString()).toUpper();
     k.remove(medzery);
     for (const auto &[meno, zaznam] : TEKLA_KATALOG())
@@ -53,10 +65,12 @@ namespace {
 // English, German); a stem must not follow a capital letter.
 const QRegularExpression &PRISLUSENSTVO_()
 {
-    static const QRegularExpression re(QStringLiteral(
-        "(?:^|[^A-Z])(?:RETAZ|CHAIN|KETTE|VEKO|HADIC|HOSE|SPOJK|COUPLING|KUPPLUNG|KOLIEN|KOLENO|ELBOW|ZAVES|PANT|"
-        "HINGE|SCHARNIER|ZAMOK|LOCK|SCHLOSS|KLUCK|HANDLE|KOLES|WHEEL|LOZISK|BEARING|PRUZIN|SPRING|TESNEN|GASKET|"
-        "DICHTUNG|KARABIN|SHACKLE|LANO|ROPE|SEIL)"));
+    static const QRegularExpression re(
+        QStringLiteral("(?:^|[^A-Z])(?:RETAZ|CHAIN|KETTE|VEKO|HADIC|HOSE|SPOJK|COUPLING|KUPPLUNG|KOLIEN|"
+                       "KOLENO|ELBOW|ZAVES|PANT|"
+                       "HINGE|SCHARNIER|ZAMOK|LOCK|SCHLOSS|KLUCK|HANDLE|KOLES|WHEEL|LOZISK|BEARING|PRUZIN|"
+                       "SPRING|TESNEN|GASKET|"
+                       "DICHTUNG|KARABIN|SHACKLE|LANO|ROPE|SEIL)"));
     return re;
 }
 

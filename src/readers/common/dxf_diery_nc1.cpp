@@ -13,13 +13,11 @@
 namespace dxf_diery {
 
 ChybaTabulkyProfilov::ChybaTabulkyProfilov(const QString &pricina_)
-    : std::runtime_error(
-          (QStringLiteral("chýba tabuľka profilov v zostave programu (") + pricina_ +
-           QStringLiteral(") — hmotnosť kg/m by bola nepresná"))
-              .toStdString()),
+    : std::runtime_error((QStringLiteral("chýba tabuľka profilov v zostave programu (") + pricina_ +
+                          QStringLiteral(") — hmotnosť kg/m by bola nepresná"))
+                             .toStdString()),
       pricina(pricina_)
-{
-}
+{}
 
 QString _f(double v, int w, int d, const QString &suf)
 {
@@ -31,8 +29,14 @@ QString _f(double v, int w, int d, const QString &suf)
 
 namespace {
 
-bool obl(const Bod &q) { return q.r && std::fabs(*q.r) > 1e-9; }
-double uk(const Bod &q) { return q.uk.value_or(0.0); }
+bool obl(const Bod &q)
+{
+    return q.r && std::fabs(*q.r) > 1e-9;
+}
+double uk(const Bod &q)
+{
+    return q.uk.value_or(0.0);
+}
 
 } // namespace
 
@@ -158,8 +162,8 @@ public:
         QStringList out{QStringLiteral("AK")};
         for (std::size_t i = 0; i < body.size(); ++i) {
             const bool zaver = i + 1 == body.size();
-            out << riadok_obrysu(static_cast<int>(i), face, QStringLiteral("s"), body[i].koniec * L_, body[i].y,
-                                 0.0, zaver ? 0.0 : body[i].uhol, 0.0);
+            out << riadok_obrysu(static_cast<int>(i), face, QStringLiteral("s"), body[i].koniec * L_,
+                                 body[i].y, 0.0, zaver ? 0.0 : body[i].uhol, 0.0);
         }
         return out;
     }
@@ -205,7 +209,10 @@ private:
     double L_;
 };
 
-QString f3(double v) { return cisla::f(v, 3).rightJustified(11, QLatin1Char(' ')); }
+QString f3(double v)
+{
+    return cisla::f(v, 3).rightJustified(11, QLatin1Char(' '));
+}
 
 QStringList riadky_diery(const Diera &d, const QString &face, const QString &mb)
 {
@@ -215,8 +222,8 @@ QStringList riadky_diery(const Diera &d, const QString &face, const QString &mb)
     // The record keeps the centre of a slot; the line gives its start.
     QString line = prefix + _f(d.x - sx / 2, 11, 2, mb) + _f(d.y - sy / 2, 10) + _f(d.d, 11);
     if (d.zavit) {
-        line = prefix + _f(d.x, 11, 2, mb) + _f(d.y, 10, 2, d.zavit_lavy ? QStringLiteral("l") : QStringLiteral("g")) +
-               _f(d.d, 10);
+        line = prefix + _f(d.x, 11, 2, mb) +
+               _f(d.y, 10, 2, d.zavit_lavy ? QStringLiteral("l") : QStringLiteral("g")) + _f(d.d, 10);
     } else if (d.zahlbenie) {
         const Zahlbenie &z = *d.zahlbenie;
         out << prefix + _f(d.x, 11, 2, mb) + _f(d.y, 10, 2, QStringLiteral("s")) + _f(z.priemer, 10) +
@@ -228,7 +235,8 @@ QStringList riadky_diery(const Diera &d, const QString &face, const QString &mb)
             const double ext = std::sqrt(sx * sx + sy * sy);
             const double u = *d.slot_uhol * std::numbers::pi / 180.0;
             line = prefix + _f(d.x - ext / 2 * std::cos(u), 11, 2, mb) + _f(d.y - ext / 2 * std::sin(u), 10) +
-                   _f(d.d, 11) + _f(0, 10, 2, QStringLiteral("l")) + _f(ext, 10) + _f(0, 10) + _f(*d.slot_uhol, 10);
+                   _f(d.d, 11) + _f(0, 10, 2, QStringLiteral("l")) + _f(ext, 10) + _f(0, 10) +
+                   _f(*d.slot_uhol, 10);
         } else {
             line += _f(0, 10, 2, QStringLiteral("l")) + _f(sx, 10) + _f(sy, 10) + _f(0, 10);
         }
@@ -259,10 +267,10 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
             kgm = 0.0;
         }
     }
-    const KatalogProfil *spec = katalog(r.profil);
-    if (spec) {
+    const KatalogProfil *zvlastny = katalog(r.profil);
+    if (zvlastny) {
         name = texty::strip(r.profil);
-        kgm = spec->kgm;
+        kgm = zvlastny->kgm;
     }
     if (kgm == 0.0)
         kgm = hmotnost_m(code, r.h, r.b, r.tw, r.tf);
@@ -303,12 +311,13 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
     // Outer contours.
     bool bez_ak = false;
     if (code == u"RO" || code == u"RU") {
-        const bool sikme = std::any_of(r.uhly.begin(), r.uhly.end(), [](double u) { return std::fabs(u) > 0.000001; });
+        const bool sikme =
+            std::any_of(r.uhly.begin(), r.uhly.end(), [](double u) { return std::fabs(u) > 0.000001; });
         auto it = r.ak.find(QStringLiteral("v"));
         bez_ak = sikme && (it == r.ak.end() || it->second.empty());
     }
-    if (spec) {
-        for (const auto &[face, body] : spec->ak)
+    if (zvlastny) {
+        for (const auto &[face, body] : zvlastny->ak)
             out << z.katalogovy(face, body);
     } else if (!bez_ak) {
         for (QChar c : plochy) {
@@ -319,9 +328,12 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
             else
                 w = (face == u"v" || face == u"h") ? r.h : r.b;
             out << z.ak(face, w);
+            // An empty further piece is skipped: written through ak() it would
+            // repeat the face's own contour (or a rectangle of width 0).
             if (auto it = r.ak_dalsie.find(face); it != r.ak_dalsie.end())
                 for (const Obrys &kus : it->second)
-                    out << z.ak(face, 0.0, &kus);
+                    if (!kus.empty())
+                        out << z.ak(face, 0.0, &kus);
         }
     }
     // Inner contours.
@@ -336,7 +348,8 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
     for (QChar c : QStringLiteral("vouh")) {
         if (plochy_bo.contains(c))
             continue;
-        if (std::any_of(r.diery.begin(), r.diery.end(), [c](const Diera &d) { return d.strana == QString(c); }))
+        if (std::any_of(r.diery.begin(), r.diery.end(),
+                        [c](const Diera &d) { return d.strana == QString(c); }))
             plochy_bo += c;
     }
     for (QChar c : plochy_bo) {
@@ -353,7 +366,9 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
         out << QStringLiteral("BO");
         QString mb = QStringLiteral("s");
         if (code == u"U")
-            mb = face == u"v" ? QStringLiteral("o") : (face == u"o" || face == u"u") ? QStringLiteral("u") : mb;
+            mb = face == u"v"                     ? QStringLiteral("o")
+                 : (face == u"o" || face == u"u") ? QStringLiteral("u")
+                                                  : mb;
         for (const Diera *d : tu)
             out << riadky_diery(*d, face, mb);
     }
@@ -362,7 +377,8 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
         out << QStringLiteral("KA");
         for (const Ohyb &o : r.ka) {
             if (const auto *p = std::get_if<OhybPlechu>(&o)) {
-                QString line = _f(p->x1, 11) + _f(p->y1, 10) + _f(p->x2, 10) + _f(p->y2, 10) + _f(p->uhol, 10);
+                QString line =
+                    _f(p->x1, 11) + _f(p->y1, 10) + _f(p->x2, 10) + _f(p->y2, 10) + _f(p->uhol, 10);
                 if (p->polomer && *p->polomer != 0.0)
                     line += _f(*p->polomer, 10);
                 out << line;

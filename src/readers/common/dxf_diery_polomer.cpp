@@ -41,7 +41,10 @@ void detail::nastav_katalog_uholnika(KatalogUholnikaFn fn)
     cache().clear();
 }
 
-void detail::vycisti_cache_polomerov() { cache().clear(); }
+void detail::vycisti_cache_polomerov()
+{
+    cache().clear();
+}
 
 Polomer polomer_uholnika(double a, double b, double t)
 {
@@ -59,7 +62,8 @@ Polomer polomer_uholnika(double a, double b, double t)
         if (kat && kat->r1 && *kat->r1 != 0.0)
             p = {*kat->r1, QStringLiteral("katalog")};
         else
-            p = {cisla::zaokruhli(1.5 * t, 1), kat ? QStringLiteral("nahrada_katalog") : QStringLiteral("nahrada")};
+            p = {cisla::zaokruhli(1.5 * t, 1),
+                 kat ? QStringLiteral("nahrada_katalog") : QStringLiteral("nahrada")};
     }
     cache().put(k, p);
     return p;

@@ -137,9 +137,11 @@ struct Pravidla
     QRegularExpression plt{QStringLiteral("^PLT" N_ "[X*/]" N_ "$")};
     QRegularExpression fl{QStringLiteral("^(?:FL|FLA|FLACH)" N_ "[X*/]" N_)};
     QRegularExpression pl{QStringLiteral("^(?:BL|PL)" N_ "[X*/]" N_ "$")};
-    QRegularExpression jakl{QStringLiteral("^(?:HQ|SHS|RHS|QRO|FRQ|RRW|RRK)" N_ "[X*/]" N_ "(?:[X*/]" N_ ")?")};
+    QRegularExpression jakl{
+        QStringLiteral("^(?:HQ|SHS|RHS|QRO|FRQ|RRW|RRK)" N_ "[X*/]" N_ "(?:[X*/]" N_ ")?")};
     QRegularExpression ro{QStringLiteral("^(?:ROHR|RO|CHS|TUBE|TR)" N_ "[X*/]" N_ "$")};
-    QRegularExpression prem{QStringLiteral("^(?:ROHR|RO|CHS|TUBE|PIPE)?(?:\u00D8|\u2300|%%C)" N_ "[X*/]" N_ "$")};
+    QRegularExpression prem{
+        QStringLiteral("^(?:ROHR|RO|CHS|TUBE|PIPE)?(?:\u00D8|\u2300|%%C)" N_ "[X*/]" N_ "$")};
     QRegularExpression rd{QStringLiteral("^(?:RD|RND|D)" N_ "$")};
 };
 
@@ -166,7 +168,9 @@ Meno _dstv_name_en(const QString &profil)
     QRegularExpressionMatch m;
     if ((m = P.ipb.match(s)).hasMatch()) {
         const QString g = m.captured(1);
-        const QString serie = g.isEmpty() ? QStringLiteral("HEB") : g == u"L" ? QStringLiteral("HEA") : QStringLiteral("HEM");
+        const QString serie = g.isEmpty() ? QStringLiteral("HEB")
+                              : g == u"L" ? QStringLiteral("HEA")
+                                          : QStringLiteral("HEM");
         return {serie + m.captured(2), QStringLiteral("I")};
     }
     if ((m = P.ipe.match(s)).hasMatch())
@@ -333,12 +337,14 @@ std::optional<Prierez> prierez(const QString &profil_)
     if (code == u"?")
         return detail::najdi_v_katalogu(profil);
     if (code == u"U") {
-        static const QRegularExpression u3(QStringLiteral(R"(^U(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?)$)"));
+        static const QRegularExpression u3(
+            QStringLiteral(R"(^U(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?)$)"));
         QString n = name;
         n.replace(QLatin1Char(','), QLatin1Char('.'));
         const auto mm = u3.match(n);
         if (mm.hasMatch()) {
-            const double h = mm.captured(1).toDouble(), b = mm.captured(2).toDouble(), t = mm.captured(3).toDouble();
+            const double h = mm.captured(1).toDouble(), b = mm.captured(2).toDouble(),
+                         t = mm.captured(3).toDouble();
             return Prierez{name, code, h, b, t, t, cisla::zaokruhli(1.5 * t, 1)};
         }
     }

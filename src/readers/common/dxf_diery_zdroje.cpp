@@ -2,19 +2,26 @@
 #include "readers/common/dxf_diery_vaha.h"
 
 #include "core/profile_tables.h"
+#include "services/weight_manager.h"
 
 namespace dxf_diery::detail {
 
-std::size_t pocet_riadkov_tabulky() { return profile_tables::vsetky().size(); }
+std::size_t pocet_riadkov_tabulky()
+{
+    return profile_tables::vsetky().size();
+}
 
 TabulkaEN zostav_tab()
 {
     // The series and sizes of the converter's own table; the values are the
     // rows of the section table. A size the table lacks stays out.
     const std::vector<std::pair<QString, std::vector<int>>> velkosti{
-        {QStringLiteral("IPE"), {80, 100, 120, 140, 160, 180, 200, 220, 240, 270, 300, 330, 360, 400, 450, 500, 550, 600}},
-        {QStringLiteral("HEA"), {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600}},
-        {QStringLiteral("HEB"), {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600}},
+        {QStringLiteral("IPE"),
+         {80, 100, 120, 140, 160, 180, 200, 220, 240, 270, 300, 330, 360, 400, 450, 500, 550, 600}},
+        {QStringLiteral("HEA"),
+         {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600}},
+        {QStringLiteral("HEB"),
+         {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500, 550, 600}},
         {QStringLiteral("HEM"), {100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400}},
         {QStringLiteral("UPN"), {80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300}},
         {QStringLiteral("UPE"), {80, 100, 120, 140, 160, 180, 200, 220, 240, 270, 300}},
@@ -30,9 +37,11 @@ TabulkaEN zostav_tab()
     return tab;
 }
 
-
-// The weight service is not in the build yet: no table weight (the formula applies).
-std::pair<double, QString> vaha_z_tabulky(const QString &) { return {0.0, "unknown"}; }
+std::pair<double, QString> vaha_z_tabulky(const QString &name)
+{
+    const auto h = weight_manager::get_weight_per_m_ex(name);
+    return {h.kg_m, h.zdroj};
+}
 
 std::optional<Prierez> najdi_v_katalogu(const QString &profil)
 {

@@ -264,13 +264,14 @@ TEST(Nc1Text, PlateAndTubeBends)
     QStringList l = casti(nc1_text(p));
     int ka = l.indexOf("KA");
     ASSERT_GT(ka, 0);
-    EXPECT_EQ(l.mid(ka), (QStringList{
-                             "KA",
-                             z("       0.00", "    100.00", "    600.00", "    100.00", "     90.00", "      5.00"),
-                             z("       0.00", "    200.00", "    600.00", "    200.00", "    -45.00"),
-                             z("       0.00", "    250.00", "    600.00", "    250.00", "     30.00"),
-                             "EN",
-                         }));
+    EXPECT_EQ(l.mid(ka),
+              (QStringList{
+                  "KA",
+                  z("       0.00", "    100.00", "    600.00", "    100.00", "     90.00", "      5.00"),
+                  z("       0.00", "    200.00", "    600.00", "    200.00", "    -45.00"),
+                  z("       0.00", "    250.00", "    600.00", "    250.00", "     30.00"),
+                  "EN",
+              }));
 
     Vysledok t("B2", 1, "CHS 48.3x4", 900);
     t.h = 48.3, t.b = 48.3, t.tf = 4, t.tw = 4;
@@ -311,17 +312,36 @@ TEST(Nc1Text, SpecialProfileFromTheCatalogue)
 {
     Vysledok r("R1", 6, " LSP 25 ", 500);
     r.h = 25, r.b = 41, r.kod = "SO";
-    r.ak["v"] = {{0, 0}, {500, 0}, {500, 25}, {0, 25}};        // not written
-    r.ak_dalsie["v"] = {{{0, 0}, {10, 0}, {10, 5}, {0, 5}}};  // not written
+    r.ak["v"] = {{0, 0}, {500, 0}, {500, 25}, {0, 25}};      // not written
+    r.ak_dalsie["v"] = {{{0, 0}, {10, 0}, {10, 5}, {0, 5}}}; // not written
     r.diery = {Diera("v", 250, 12.5, 11)};
     const QStringList ocak{
-        "ST", "** R1.nc1", "  ", "  ", "  R1", "  R1", "  ", "  6",
+        "ST",
+        "** R1.nc1",
+        "  ",
+        "  ",
+        "  R1",
+        "  R1",
+        "  ",
+        "  6",
         "  LSP 25", // the drawing's text, trimmed
         "  SO",
-        "     500.00", "      25.00", "      41.00", "       0.00", "       0.00", "       0.00",
+        "     500.00",
+        "      25.00",
+        "      41.00",
+        "       0.00",
+        "       0.00",
+        "       0.00",
         "      1.627", // the catalogue's weight
         "      0.214", // 2 * 25 + 4 * 41 - 2 * 0 = 214 mm
-        "      0.000", "      0.000", "      0.000", "      0.000", "", "", "", "",
+        "      0.000",
+        "      0.000",
+        "      0.000",
+        "      0.000",
+        "",
+        "",
+        "",
+        "",
         "AK",
         z("  v", "       0.00", "s", "     23.00", Z11, Z11, Z11, Z11, Z11),
         z("   ", "     500.00", "     23.00", Z11, Z11, Z11, Z11, Z11),
@@ -392,9 +412,10 @@ TEST_F(BezTabulky, IUAndLFailOthersAreWritten)
             nc1_text(r);
             ADD_FAILURE() << p << ": no failure";
         } catch (const ChybaTabulkyProfilov &e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()),
-                      QString::fromUtf8("chýba tabuľka profilov v zostave programu (core.profile_tables_data) — "
-                                        "hmotnosť kg/m by bola nepresná"));
+            EXPECT_EQ(
+                QString::fromUtf8(e.what()),
+                QString::fromUtf8("chýba tabuľka profilov v zostave programu (core.profile_tables_data) — "
+                                  "hmotnosť kg/m by bola nepresná"));
             EXPECT_EQ(e.pricina, "core.profile_tables_data");
         }
     }
@@ -414,13 +435,14 @@ TEST(Nc1Text, HoleOrderAndFacesOfHoles)
     r.diery = {a, b, c, h};
     QStringList l = casti(nc1_text(r));
     const int bo = l.indexOf("BO");
-    EXPECT_EQ(l.mid(bo), (QStringList{
-                             "BO",
-                             z("  v", "      50.00", "s", "     10.00", "      14.00"),
-                             z("  v", "      50.00", "s", "     20.00", "      10.00"), // equal x, y: record order
-                             z("  v", "      50.00", "s", "     20.00", "      12.00"),
-                             "EN",
-                         }));
+    EXPECT_EQ(l.mid(bo),
+              (QStringList{
+                  "BO",
+                  z("  v", "      50.00", "s", "     10.00", "      14.00"),
+                  z("  v", "      50.00", "s", "     20.00", "      10.00"), // equal x, y: record order
+                  z("  v", "      50.00", "s", "     20.00", "      12.00"),
+                  "EN",
+              }));
     Diera zh("v", 70, 30, 9);
     zh.zahlbenie = Zahlbenie{18, 4.5, 90};
     zh.strana = "h";
@@ -440,10 +462,284 @@ TEST(Nc1Text, PartWithoutHolesGoesFromContoursToEnd)
 {
     Vysledok r("E1", 1, "PL10x100", 100);
     r.h = 100, r.b = 10, r.tf = 10, r.tw = 10;
-    r.ik["v"] = {{}}; // an inner contour without points writes nothing
+    r.ik["v"] = {{}};                       // an inner contour without points writes nothing
     r.ik["o"] = {{{1, 1}, {2, 1}, {2, 2}}}; // a face the plate does not have
     const QStringList l = casti(nc1_text(r));
     EXPECT_EQ(l.size(), 26 + 6 + 1);
     EXPECT_EQ(l[26], "AK");
     EXPECT_EQ(l.last(), "EN");
+}
+
+// I section whose web is in pieces: the web's first piece in ak, two more in
+// ak_dalsie, each its own AK block right after the web's, before the flanges.
+TEST(Nc1Text, ISectionWithFurtherOuterContours)
+{
+    Vysledok r("N1", 3, "IPE 200", 1000);
+    r.h = 200, r.b = 100, r.tf = 8.5, r.tw = 5.6, r.r = 12;
+    r.akost = "S355J2";
+    r.uhly = {10.5, -0.0004, 0, 2.25};
+    r.ak["v"] = {{0, 0}, {300, 0}, {300, 200}, {0, 200}};
+    r.ak_dalsie["v"] = {{{400, 0}, {600, 0}, {600, 200}, {400, 200}},
+                        {{700, 0}, {1000, 0}, {1000, 200}, {700, 200}, {700.02, 0.01}}};
+    r.diery = {Diera("u", 150, 75, 22), Diera("v", 500, 100, 22), Diera("o", 150, 25, 22)};
+    const QStringList ocak{
+        "ST",
+        "** N1.nc1",
+        "  ",
+        "  ",
+        "  N1",
+        "  N1",
+        "  S355J2",
+        "  3",
+        "  IPE200",
+        "  I",
+        "    1000.00",
+        "     200.00",
+        "     100.00",
+        "       8.50", // tf before tw in the header
+        "       5.60",
+        "      12.00",
+        "     22.400", // the section table's kg/m
+        "      0.789", // (2 * 200 + 4 * 100 - 2 * 5.6) / 1000 = 0.7888
+        "     10.500",
+        "     -0.000", // no near-zero clean-up for angles
+        "      0.000",
+        "      2.250",
+        "",
+        "",
+        "",
+        "",
+        "AK",
+        z("  v", "       0.00", "s", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     300.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     300.00", "    200.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "    200.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "AK",
+        z("  v", "     400.00", "s", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     600.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     600.00", "    200.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     400.00", "    200.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     400.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "AK", // the repeated closing point (700.02, 0.01) is cleaned away
+        z("  v", "     700.00", "s", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "    1000.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "    1000.00", "    200.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     700.00", "    200.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     700.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "AK", // top flange: rectangle L x b
+        z("  o", "       0.00", "s", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "    1000.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "    1000.00", "    100.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "    100.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "AK",
+        z("  u", "       0.00", "s", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "    1000.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "    1000.00", "    100.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "    100.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "BO",
+        z("  v", "     500.00", "s", "    100.00", "      22.00"),
+        "BO",
+        z("  o", "     150.00", "s", "     25.00", "      22.00"),
+        "BO",
+        z("  u", "     150.00", "s", "     75.00", "      22.00"),
+        "EN",
+    };
+    porovnaj(nc1_text(r), ocak);
+}
+
+// Channel: contour letters u on the web and o on the flanges; hole letters o
+// on the web and u on the flanges.
+TEST(Nc1Text, ChannelWithHolesOnAllFaces)
+{
+    Vysledok r("U1", 1, "U 160", 500);
+    r.h = 160, r.b = 65, r.tf = 10.5, r.tw = 7.5, r.r = 10.5;
+    r.diery = {Diera("u", 400, 35, 14), Diera("o", 100, 35, 14), Diera("v", 100, 80, 18)};
+    const QStringList ocak{
+        "ST",
+        "** U1.nc1",
+        "  ",
+        "  ",
+        "  U1",
+        "  U1",
+        "  ",
+        "  1",
+        "  UPN160", // U 160 is a UPN
+        "  U",
+        "     500.00",
+        "     160.00",
+        "      65.00",
+        "      10.50",
+        "       7.50",
+        "      10.50",
+        "     18.800", // table kg/m
+        "      0.565", // (320 + 260 - 15) / 1000
+        "      0.000",
+        "      0.000",
+        "      0.000",
+        "      0.000",
+        "",
+        "",
+        "",
+        "",
+        "AK",
+        z("  v", "       0.00", "u", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     500.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     500.00", "    160.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "    160.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "AK",
+        z("  o", "       0.00", "o", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     500.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     500.00", "     65.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "     65.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "AK",
+        z("  u", "       0.00", "o", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     500.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     500.00", "     65.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "     65.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "BO",
+        z("  v", "     100.00", "o", "     80.00", "      18.00"),
+        "BO",
+        z("  o", "     100.00", "u", "     35.00", "      14.00"),
+        "BO",
+        z("  u", "     400.00", "u", "     35.00", "      14.00"),
+        "EN",
+    };
+    porovnaj(nc1_text(r), ocak);
+}
+
+// Angle: faces v and u only; a chamfered corner on leg v; letter u on the
+// first contour line of face v, s on face u and on every hole.
+TEST(Nc1Text, Angle)
+{
+    Vysledok r("L1", 8, "L 80x80x8", 600);
+    r.h = 80, r.b = 80, r.tf = 8, r.tw = 8, r.r = 10;
+    r.ak["v"] = {{0, 0}, {600, 0}, {600, 80}, {40, 80}, {0, 40}};
+    r.diery = {Diera("u", 500, 45, 18), Diera("v", 100, 40, 18)};
+    const QStringList ocak{
+        "ST",
+        "** L1.nc1",
+        "  ",
+        "  ",
+        "  L1",
+        "  L1",
+        "  ",
+        "  8",
+        "  L80x80x8",
+        "  L",
+        "     600.00",
+        "      80.00",
+        "      80.00",
+        "       8.00",
+        "       8.00",
+        "      10.00",
+        "      9.630", // table kg/m of L 80x80x8
+        "      0.320", // 2 * (80 + 80) / 1000
+        "      0.000",
+        "      0.000",
+        "      0.000",
+        "      0.000",
+        "",
+        "",
+        "",
+        "",
+        "AK",
+        z("  v", "       0.00", "u", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     600.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     600.00", "     80.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "      40.00", "     80.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "     40.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "AK",
+        z("  u", "       0.00", "s", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     600.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "     600.00", "     80.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "     80.00", Z11, Z11, Z11, Z11, Z11),
+        z("   ", "       0.00", "      0.00", Z11, Z11, Z11, Z11, Z11),
+        "BO",
+        z("  v", "     100.00", "s", "     40.00", "      18.00"),
+        "BO",
+        z("  u", "     500.00", "s", "     45.00", "      18.00"),
+        "EN",
+    };
+    porovnaj(nc1_text(r), ocak);
+}
+
+// Weight of a U whose name the weight service does not know: the formula of
+// the record's dimensions, never the service's 25 kg/m placeholder.
+TEST(Nc1Text, UnknownWeightFallsBackToTheFormula)
+{
+    Vysledok r("W1", 1, "U 100x50x5", 100);
+    r.h = 100, r.b = 50, r.tf = 5, r.tw = 5;
+    const QStringList l = casti(nc1_text(r));
+    EXPECT_EQ(l[8], "  U100x50x5");
+    // (2*50*5 + (100 - 10)*5) * 0.00785 = 7.4575, stored as 7.45749999... -> 7.457
+    EXPECT_EQ(l[16], "      7.457");
+}
+
+// Unknown profile names give "?" and the text is still written; the record's
+// code wins over the name's.
+TEST(Nc1Text, UnknownNameAndRecordCode)
+{
+    Vysledok r("Q1", 1, "Foo 12", 100);
+    r.h = 50, r.b = 20, r.tw = 2, r.tf = 2;
+    QStringList l = casti(nc1_text(r));
+    EXPECT_EQ(l[8], "  FOO12");
+    EXPECT_EQ(l[9], "  ?");
+    EXPECT_EQ(l[16], "      0.000"); // no formula for an unknown code
+    EXPECT_EQ(l.count("AK"), 3);     // faces v, o, u
+    r.kod = "SO";
+    l = casti(nc1_text(r));
+    EXPECT_EQ(l[9], "  SO");
+    EXPECT_EQ(l.count("AK"), 3);
+}
+
+// A counter-clockwise inner contour with radii a, b, c, d is written with the
+// radii -d, -c, -b, -a on its reversed points.
+TEST(Nc1Text, InnerContourRadiiFollowTheReversal)
+{
+    Vysledok r("K1", 1, "PL10x100", 100);
+    r.h = 100, r.b = 10, r.tf = 10, r.tw = 10;
+    r.ik["v"] = {{{10, 10, 1}, {40, 10, 2}, {40, 40, 3}, {10, 40, 4}}};
+    const QStringList l = casti(nc1_text(r));
+    const int ik = l.indexOf("IK");
+    ASSERT_GT(ik, 0);
+    EXPECT_EQ(l.mid(ik, 6), (QStringList{
+                                "IK",
+                                z("  v", "      10.00", "s", "     10.00", "      -4.00", Z11, Z11, Z11, Z11),
+                                z("   ", "      10.00", "     40.00", "      -3.00", Z11, Z11, Z11, Z11),
+                                z("   ", "      40.00", "     40.00", "      -2.00", Z11, Z11, Z11, Z11),
+                                z("   ", "      40.00", "     10.00", "      -1.00", Z11, Z11, Z11, Z11),
+                                z("   ", "      10.00", "     10.00", Z11, Z11, Z11, Z11, Z11),
+                            }));
+}
+
+// An empty further piece of a face must not repeat the face's own contour.
+TEST(Nc1Text, EmptyFurtherPieceWritesNothing)
+{
+    Vysledok r("D1", 1, "PL10x100", 100);
+    r.h = 100, r.b = 10, r.tf = 10, r.tw = 10;
+    r.ak_dalsie["v"] = {{}, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}};
+    const QStringList l = casti(nc1_text(r));
+    EXPECT_EQ(l.count("AK"), 2);
+    EXPECT_EQ(l[l.lastIndexOf("AK") + 1],
+              z("  v", "      20.00", "u", "     20.00", Z11, Z11, Z11, Z11, Z11));
+}
+
+TEST(Nc1Text, ThreadedHoleWithCountersinkIsWrittenAsThreaded)
+{
+    Vysledok r("G1", 1, "PL10x100", 100);
+    r.h = 100, r.b = 10, r.tf = 10, r.tw = 10;
+    Diera d("v", 50, 50, 10);
+    d.zavit = true;
+    d.zahlbenie = Zahlbenie{20, 5, 90};
+    r.diery = {d};
+    const QStringList l = casti(nc1_text(r));
+    EXPECT_EQ(l.mid(l.indexOf("BO")), (QStringList{"BO", z("  v", "      50.00", "s", "     50.00", "g", "     10.00"),
+                                                   "EN"}));
 }

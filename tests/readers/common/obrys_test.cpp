@@ -17,8 +17,8 @@ TEST(CisloPole, Cases)
         {-0.0, 10, 2, "", "      0.00"},
         {-0.004, 10, 2, "", "      0.00"},
         {-0.005, 10, 2, "", "     -0.01"},
-        {0.125, 10, 2, "", "      0.12"},  // half to even on the binary value
-        {2.675, 10, 2, "", "      2.67"},  // 2.675 is stored below the half
+        {0.125, 10, 2, "", "      0.12"}, // half to even on the binary value
+        {2.675, 10, 2, "", "      2.67"}, // 2.675 is stored below the half
         {0.375, 10, 2, "", "      0.38"},
         {123456789.125, 11, 2, "", "123456789.12"}, // grows, never cut
         {1, 10, 2, "l", "      1.00l"},

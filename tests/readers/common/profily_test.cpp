@@ -75,7 +75,7 @@ TEST(DstvNameEn, Spellings)
         {"IPN 200", "IPN200", "?"},
         {"Foo 12", "FOO12", "?"},
         {"", "", "?"},
-        {"HEA120\n", "HEA120", "I"},  // one final line break is accepted by an end anchor
+        {"HEA120\n", "HEA120", "I"},   // one final line break is accepted by an end anchor
         {"HEA\t120", "HEA\t120", "?"}, // only blanks are removed
     };
     for (const P &p : pripady)
@@ -97,6 +97,12 @@ TEST_F(CistaTabulkaZamien, KeyAndSubstitution)
 
     ZAMENY().odstran("HEA 120");
     EXPECT_EQ(_dstv_name("hea 120"), (Meno{"HEA120", "I"}));
+
+    // Start-up merges the stored table; a merged key replaces an existing one.
+    ZAMENY().nastav("IPE 200", "IPE220");
+    ZAMENY().zluc({{"IPE 200", "IPE240"}, {"U 7", "UPN80"}});
+    EXPECT_EQ(ZAMENY().kopia(), (QMap<QString, QString>{{"IPE 200", "IPE240"}, {"U 7", "UPN80"}}));
+    EXPECT_EQ(_dstv_name("u 7"), (Meno{"UPN80", "U"}));
 }
 
 TEST_F(CistaTabulkaZamien, ConcurrentReadersAndWriter)
@@ -258,9 +264,10 @@ TEST_F(SKatalogomUholnikov, HicadRadiusAndNote)
     polomer_podla_zdroja(n);
     EXPECT_EQ(n.r, 3.0);
 
-    EXPECT_EQ(poznamka_polomera("L75x50x5"),
-              QString::fromUtf8("polomer zaoblenia 7.5 v hlavičke NC1 je náhrada 1,5·t — uholník L75x50x5 nie je v "
-                                "katalógu EN 10056-1 s polomermi (Tekla by písala katalógový r1)"));
+    EXPECT_EQ(
+        poznamka_polomera("L75x50x5"),
+        QString::fromUtf8("polomer zaoblenia 7.5 v hlavičke NC1 je náhrada 1,5·t — uholník L75x50x5 nie je v "
+                          "katalógu EN 10056-1 s polomermi (Tekla by písala katalógový r1)"));
     EXPECT_EQ(poznamka_polomera("L60x6"), "");
     EXPECT_EQ(poznamka_polomera("L75x75x8"), "");
     EXPECT_EQ(poznamka_polomera("L140x100x2"), "");

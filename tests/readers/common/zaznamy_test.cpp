@@ -44,12 +44,20 @@ TEST(Diera, EqualityIgnoresAttributesOutsideTheFieldList)
 
     // Each of the thirteen fields takes part in the comparison.
     std::vector<std::function<void(Diera &)>> zmeny{
-        [](Diera &d) { d.plocha = "o"; },          [](Diera &d) { d.x += 1; },
-        [](Diera &d) { d.y += 1; },                [](Diera &d) { d.d += 1; },
-        [](Diera &d) { d.neistota = 0.5; },        [](Diera &d) { d.slot = 5; },
-        [](Diera &d) { d.slot_y = 5; },            [](Diera &d) { d.slot_uhol = 0.0; },
-        [](Diera &d) { d.zahlbenie = Zahlbenie{30, 6, 90}; }, [](Diera &d) { d.strana = "h"; },
-        [](Diera &d) { d.zavit = true; },          [](Diera &d) { d.zavit_lavy = true; },
+        [](Diera &d) { d.plocha = "o"; },
+        [](Diera &d) { d.x += 1; },
+        [](Diera &d) { d.y += 1; },
+        [](Diera &d) { d.d += 1; },
+        [](Diera &d) { d.neistota = 0.5; },
+        [](Diera &d) { d.slot = 5; },
+        [](Diera &d) { d.slot_y = 5; },
+        [](Diera &d) { d.slot_uhol = 0.0; },
+        [](Diera &d) {
+            d.zahlbenie = Zahlbenie{30, 6, 90};
+        },
+        [](Diera &d) { d.strana = "h"; },
+        [](Diera &d) { d.zavit = true; },
+        [](Diera &d) { d.zavit_lavy = true; },
         [](Diera &d) { d.zavit_nazov = "M12"; },
     };
     for (std::size_t i = 0; i < zmeny.size(); ++i) {
@@ -99,10 +107,11 @@ TEST(Vysledok, TextNamesEveryField)
     Vysledok a("P1", 3, "PL10*200", 250);
     a.diery.push_back(Diera("v", 10, 20, 18));
     const QString t = text(a);
-    for (const char *pole : {"pozicia=", "pocet=", "profil=", "dlzka=", "h=", "b=", "tf=", "tw=", "r=", "akost=",
-                             "kod=", "ak=", "ak_dalsie=", "montaz_pohlady=", "ik=", "uhly=", "zdroj=", "mapa=",
-                             "diery=", "kontrola=", "varovania=", "info=", "kolizie=", "ka=", "zrkadlo=",
-                             "zrkadlovy_k="})
+    for (const char *pole :
+         {"pozicia=", "pocet=",   "profil=", "dlzka=",   "h=",          "b=",         "tf=",
+          "tw=",      "r=",       "akost=",  "kod=",     "ak=",         "ak_dalsie=", "montaz_pohlady=",
+          "ik=",      "uhly=",    "zdroj=",  "mapa=",    "diery=",      "kontrola=",  "varovania=",
+          "info=",    "kolizie=", "ka=",     "zrkadlo=", "zrkadlovy_k="})
         EXPECT_TRUE(t.contains(QString(pole))) << pole;
     EXPECT_TRUE(t.startsWith("Vysledok(pozicia='P1', pocet=3, profil='PL10*200', dlzka=250.0,"));
     EXPECT_TRUE(text(a.diery[0]).startsWith("Diera(plocha='v', x=10.0, y=20.0, d=18.0, neistota=0.0,"));

@@ -2,6 +2,8 @@
 #include "services/dstv_draw/fallback.h"
 #include "services/dstv_draw/parser.h"
 
+#include "tlac.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

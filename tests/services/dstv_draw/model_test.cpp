@@ -1,5 +1,7 @@
 #include "services/dstv_draw/model.h"
 
+#include "tlac.h"
+
 #include <gtest/gtest.h>
 
 using namespace dstv_draw::model;

@@ -1,6 +1,8 @@
 // Block lines: block tokens, face carry-over, contour splitting, points, holes, markings, raw blocks.
 #include "services/dstv_draw/parser.h"
 
+#include "tlac.h"
+
 #include <gtest/gtest.h>
 
 using namespace dstv_draw;

@@ -1,8 +1,10 @@
 // Entry of the reader: lines, comments, start line, header rows and number tokens.
 #include "services/dstv_draw/parser.h"
 
+#include "tlac.h"
 #include <QDir>
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -250,6 +252,16 @@ TEST(ParserText, CommentsAndLineNumbers)
     EXPECT_EQ(r.header.drawing, "");
     EXPECT_EQ(r.header.phase, "DRW");
     EXPECT_EQ(r.header.piece, "PH");
+}
+
+TEST(ParserText, SecondStInTheHeaderIsAValue)
+{
+    QStringList h = riadky_hlavicky();
+    h[0] = "ST";
+    const Part p = parse_text(nc1(h, obrys_v()));
+    EXPECT_EQ(p.header.order, "ST");
+    EXPECT_TRUE(p.warnings.empty());
+    EXPECT_EQ(p.contours.size(), 1u);
 }
 
 TEST(ParserText, CrLfReadsLikeLf)
