@@ -277,8 +277,18 @@ std::vector<Vec3> spline_points(const Spline &s, bool fast, double sagitta)
         BSpline b(s.control_points, s.degree, s.knots, s.weights);
         return sagitta > 0.0 ? b.flatten(sagitta) : b.extreme_points();
     }
-    // Without control points the fit points are the best known shape.
-    return s.fit_points;
+    // Without control points the curve is built through the fit points.
+    std::optional<Vec3> t0, t1;
+    if (s.has_start_tangent)
+        t0 = s.start_tangent;
+    if (s.has_end_tangent)
+        t1 = s.end_tangent;
+    const BSpline b = BSpline::from_fit_points(s.fit_points, t0, t1);
+    if (b.control_points().size() < 2)
+        return s.fit_points;
+    if (fast)
+        return b.control_points();
+    return sagitta > 0.0 ? b.flatten(sagitta) : b.extreme_points();
 }
 
 } // namespace

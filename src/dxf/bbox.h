@@ -15,6 +15,9 @@
 // carrier decomposed (see decompose.h); the budget ticks once per delivered
 // entity.
 //
+// A SPLINE without control points is the cubic curve through its fit points
+// (BSpline::from_fit_points).
+//
 // flatten(e, sagitta) gives the curves of an entity that carries no block as
 // polylines in WCS, no chord farther than `sagitta` from the curve (a closed
 // curve repeats its first point; a POINT gives a one-point list).
