@@ -253,7 +253,8 @@ std::vector<Vec3> mtext_corners(const MText &t)
         longest = std::max(longest, l.size());
     const double h = t.char_height;
     const double w = t.width > 0 ? t.width : longest * h * 0.6;
-    const double total_h = h + (lines.size() - 1) * h * 5.0 / 3.0 * t.line_spacing_factor;
+    // Column layouts give their height; otherwise count the lines.
+    const double total_h = std::max(t.defined_height, h + (lines.size() - 1) * h * 5.0 / 3.0 * t.line_spacing_factor);
     const int ap = std::clamp(t.attachment_point, 1, 9);
     const int col = (ap - 1) % 3, row = (ap - 1) / 3;
     const double x0 = col == 0 ? 0.0 : (col == 1 ? -w / 2 : -w);
@@ -391,6 +392,13 @@ BoundingBox entity_box(const Entity &e, bool fast)
             box.extend(pl);
     }
     return box;
+}
+
+BoundingBox extents(const std::vector<const Entity *> &entities, bool fast, WorkBudget *budget)
+{
+    if (entities.empty() || !entities.front()->document())
+        return {};
+    return extents(*entities.front()->document(), entities, fast, budget);
 }
 
 BoundingBox extents(const Document &doc, const std::vector<const Entity *> &entities, bool fast, WorkBudget *budget)

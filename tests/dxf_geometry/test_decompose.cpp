@@ -56,6 +56,10 @@ void expect_same_entity(const Entity &e, const QJsonObject &ex)
             EXPECT_VEC_NEAR(ocs.to_wcs({l.x, l.y, p.elevation.z}), vec(pts[i]), tol);
             EXPECT_NEAR(p.vertices[i]->bulge, bulges[i].toDouble(), 1e-12);
         }
+    } else if (type == QLatin1String("MTEXT")) {
+        const auto &t = dynamic_cast<const MText &>(e);
+        EXPECT_VEC_NEAR(t.insert, vec(pts[0]), tol);
+        EXPECT_NEAR(t.char_height, ex[QStringLiteral("height")].toDouble(), 1e-9);
     } else if (type == QLatin1String("HATCH")) {
         // compared through the boxes of the whole reference
     } else if (type == QLatin1String("SPLINE")) {
@@ -257,4 +261,26 @@ TEST(DxfDecompose, MinsertGridCopies)
     EXPECT_VEC_NEAR(copies[4]->insert - m->insert, (Vec3{30 * std::cos(r) - 40 * std::sin(r), 30 * std::sin(r) + 40 * std::cos(r), 0}),
                     1e-12);
     EXPECT_FALSE(copies[4]->is_minsert());
+}
+
+// A table (ACAD_TABLE) draws its anonymous block like an INSERT at its
+// insertion point; the protocol names that block.
+TEST(DxfDecompose, TableExpandsItsBlock)
+{
+    const auto doc = readfile(fixture(QStringLiteral("acad_table.dxf")));
+    const QJsonObject ex = expected()[QStringLiteral("acad_table")].toObject();
+    const Entity *table = entity(*doc, ex[QStringLiteral("handle")]);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->dxftype(), QStringLiteral("ACAD_TABLE"));
+    const QJsonArray want = ex[QStringLiteral("decomposition")].toArray();
+    std::size_t i = 0;
+    decompose(*doc, {table}, [&](const DecomposedEntity &d) {
+        if (i < std::size_t(want.size()))
+            expect_same_entity(*d.entity, want[qsizetype(i)].toObject());
+        ++i;
+    });
+    EXPECT_EQ(i, std::size_t(want.size()));
+    const auto refs = referenced_blocks(*doc, *table);
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(block_by_record(*doc, refs[0]), doc->block(ex[QStringLiteral("block")].toString()));
 }
