@@ -615,27 +615,29 @@ Matrix44 insert_matrix(const Insert &ins, const BlockLayout *block)
     return Matrix44(v);
 }
 
+std::unique_ptr<Insert> minsert_copy(const Insert &ins, int r, int c)
+{
+    const double rot = to_radians(ins.rotation);
+    const double ox = c * ins.column_spacing, oy = r * ins.row_spacing;
+    const Vec3 off{ox * std::cos(rot) - oy * std::sin(rot), ox * std::sin(rot) + oy * std::cos(rot), 0.0};
+    auto copy = std::make_unique<InsertCopy>(ins);
+    copy->insert += off;
+    copy->row_count = copy->column_count = 1;
+    copy->row_spacing = copy->column_spacing = 0.0;
+    for (Attrib *a : copy->mutable_attribs())
+        a->insert += off, a->align_point += off;
+    return copy;
+}
+
 std::vector<std::unique_ptr<Insert>> minsert_copies(const Insert &ins)
 {
     std::vector<std::unique_ptr<Insert>> out;
-    std::set<std::pair<double, double>> done;
-    const int rows = std::max(1, ins.row_count), cols = std::max(1, ins.column_count);
-    const double rot = to_radians(ins.rotation);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const double ox = c * ins.column_spacing, oy = r * ins.row_spacing;
-            if (!done.insert({ox, oy}).second)
-                continue;
-            const Vec3 off{ox * std::cos(rot) - oy * std::sin(rot), ox * std::sin(rot) + oy * std::cos(rot), 0.0};
-            auto copy = std::make_unique<InsertCopy>(ins);
-            copy->insert += off;
-            copy->row_count = copy->column_count = 1;
-            copy->row_spacing = copy->column_spacing = 0.0;
-            for (Attrib *a : copy->mutable_attribs())
-                a->insert += off, a->align_point += off;
-            out.push_back(std::move(copy));
-        }
-    }
+    // A zero spacing puts all cells of that direction on one place: once.
+    const int rows = ins.row_spacing == 0.0 ? 1 : std::max(1, ins.row_count);
+    const int cols = ins.column_spacing == 0.0 ? 1 : std::max(1, ins.column_count);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            out.push_back(minsert_copy(ins, r, c));
     return out;
 }
 

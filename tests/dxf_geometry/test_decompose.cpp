@@ -284,3 +284,27 @@ TEST(DxfDecompose, TableExpandsItsBlock)
     ASSERT_EQ(refs.size(), 1u);
     EXPECT_EQ(block_by_record(*doc, refs[0]), doc->block(ex[QStringLiteral("block")].toString()));
 }
+
+// A MINSERT grid is expanded one cell at a time: a budget stops a grid of
+// ten billion cells after its limit, without making the cells first.
+TEST(DxfDecompose, HugeGridStopsAtTheBudget)
+{
+    const QByteArray dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                           "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nENDBLK\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n"
+                           "70\n100000\n71\n100000\n44\n2\n45\n2\n0\nENDSEC\n0\nEOF\n";
+    const auto doc = read(dxf);
+    const auto ms = doc->modelspace().entities();
+    ASSERT_EQ(ms.size(), 1u);
+    LimitedWorkBudget budget(1000, 120.0, [] { throw Exceeded(); });
+    std::vector<Vec3> starts;
+    EXPECT_THROW(decompose(*doc, ms,
+                           [&](const DecomposedEntity &d) {
+                               starts.push_back(d.entity->as<Line>()->start);
+                               EXPECT_EQ(d.depth, 1);
+                           },
+                           &budget),
+                 Exceeded);
+    ASSERT_EQ(starts.size(), 1000u);
+    EXPECT_VEC_NEAR(starts[1], (Vec3{2, 0, 0}), 1e-12); // row 0, column 1
+}
