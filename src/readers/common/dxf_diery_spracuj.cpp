@@ -3,15 +3,11 @@
 #include "core/cisla.h"
 #include "core/profily_katalog.h"
 #include "core/texty.h"
+#include "dxf/edit.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
 #include "readers/common/plochy_dxf.h"
 #include "readers/common/zdroj_cad.h"
-
-#if __has_include("dxf/edit.h")
-#include "dxf/edit.h"
-#define ZV_ROZLOZENIE 1
-#endif
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -47,7 +43,6 @@ bool rozloz_prechod(dxf::Document &doc)
         odkazy.push_back(e->handle);
     if (odkazy.empty())
         return false;
-#ifdef ZV_ROZLOZENIE
     for (dxf::Handle h : odkazy) {
         try {
             dxf::explode(doc, h);
@@ -55,7 +50,6 @@ bool rozloz_prechod(dxf::Document &doc)
             // this reference stays unexploded
         }
     }
-#endif
     return true;
 }
 

@@ -314,6 +314,15 @@ def odmietnutia():
     blk.add_text("Pos. 1", dxfattribs={"insert": (0, -20)})
     msp.add_blockref("CELE", (0, 0))
     save(doc, "odm_v_bloku.dxf")
+    # blocks nested four deep
+    doc, msp = new()
+    for i in (4, 3, 2, 1):
+        blk = doc.blocks.new("L%d" % i)
+        blk.add_line((0, i), (100, i), dxfattribs={"lineweight": 50})
+        if i < 4:
+            blk.add_blockref("L%d" % (i + 1), (0, 0))
+    msp.add_blockref("L1", (0, 0))
+    save(doc, "odm_hlboko.dxf")
     # countersink and thread notes
     doc, msp = new()
     line(msp, (0, 0), (10, 0), lineweight=50)
