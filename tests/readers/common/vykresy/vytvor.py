@@ -285,6 +285,34 @@ def zdroje():
     zdroj("z_nic_bez.dxf", layers=["A", "B", "C", "D", "E"])
 
 
+# ---------------------------------------------------------------- block texts
+def bloky_textov():
+    doc, msp = new()
+    blk = doc.blocks.new("TAB")
+    for t, x, y in [("QTY", 0, 0), ("POS", 20, 0), ("DESCRIPTION", 40, 0), ("MATERIAL", 100, 0),
+                    ("2", 0, 5), ("12", 20, 5), ("P 4x766,4x1052,4", 40, 5), ("S235JR", 100, 5)]:
+        blk.add_text(t, dxfattribs={"insert": (x, y), "height": 2.5})
+    msp.add_blockref("TAB", (100, 50))
+    msp.add_text("Pos. 1", dxfattribs={"insert": (0, 0)})
+    save(doc, "tabulka_v_bloku.dxf")
+
+    doc, msp = new()
+    blk = doc.blocks.new("X")
+    blk.add_text("X", dxfattribs={"insert": (0, 0)})
+    blk2 = doc.blocks.new("VNORENY")
+    blk2.add_blockref("X", (0, 100))
+    blk3 = doc.blocks.new("HLBOKO")
+    blk3.add_blockref("VNORENY", (0, 0))
+    blk3.add_text("tri", dxfattribs={"insert": (0, 0)})
+    msp.add_text("X", dxfattribs={"insert": (0, 0)})
+    msp.add_blockref("X", (0, 0))
+    msp.add_blockref("X", (10, 0))
+    msp.add_blockref("X", (0.2, 0))
+    msp.add_blockref("VNORENY", (50, 0))
+    msp.add_blockref("HLBOKO", (500, 0))
+    save(doc, "bloky_textov.dxf")
+
+
 # ---------------------------------------------------------------- refusals
 def odmietnutia():
     doc, msp = new()
@@ -368,3 +396,4 @@ if __name__ == "__main__":
     plochy_urovne()
     zdroje()
     odmietnutia()
+    bloky_textov()
