@@ -145,6 +145,27 @@ def bez_hrubok_c():
     save(doc, "bez_hrubok_c.dxf")
 
 
+def bez_hrubok_pravidla():
+    for name, hlavne, ine in [("bez_hrubok_r2_14.dxf", 10, 4), ("bez_hrubok_r2_15.dxf", 10, 5)]:
+        doc, msp = new()
+        line(msp, (0, -10), (10, -10), layer="DIM")
+        for i in range(hlavne):
+            line(msp, (0, i), (10, i), color=1)
+        for i in range(ine):
+            line(msp, (0, 50 + i), (10, 50 + i), color=2)
+        line(msp, (0, 90), (10, 90), color=7)  # colour 7 is not counted
+        save(doc, name)
+    doc, msp = new()
+    line(msp, (0, -10), (10, -10), layer="AS_DIM_ON")
+    line(msp, (0, 0), (10, 0))
+    save(doc, "bez_hrubok_r3.dxf")
+    doc, msp = new()
+    line(msp, (0, -10), (10, -10), layer="Koty")
+    for i in range(9):
+        line(msp, (0, i), (10, i), layer="HRANY")
+    save(doc, "bez_hrubok_c9.dxf")
+
+
 def bez_hrubok_nic():
     doc, msp = new()
     for i in range(12):
@@ -383,6 +404,7 @@ if __name__ == "__main__":
     bez_hrubok_b()
     bez_hrubok_c()
     bez_hrubok_nic()
+    bez_hrubok_pravidla()
     wcs()
     texty()
     plochy("plochy_prazdny.dxf", 0, text=False)
