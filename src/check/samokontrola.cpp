@@ -2,6 +2,7 @@
 
 #include "core/cisla.h"
 #include "core/texty.h"
+#include "services/dstv_draw/parser.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -35,25 +36,6 @@ QString g(double x)
 }
 
 constexpr double PI = std::numbers::pi;
-
-// Face letters of a profile of this type code.
-// TODO(merge): take _plochy from the NC1 writer once it lands.
-QString plochy_profilu(const QString &code)
-{
-    if (code == QLatin1String("I") || code == QLatin1String("U")) {
-        return QStringLiteral("vou");
-    }
-    if (code == QLatin1String("L")) {
-        return QStringLiteral("vu");
-    }
-    if (code == QLatin1String("M")) {
-        return QStringLiteral("vouh");
-    }
-    if (code == QLatin1String("B") || code == QLatin1String("RO") || code == QLatin1String("RU")) {
-        return QStringLiteral("v");
-    }
-    return QStringLiteral("vou");
-}
 
 bool je_riadiaci(QChar c)
 {
@@ -164,6 +146,92 @@ QString nazov_suboru(const QStringList &casti)
         stem = kratky + QLatin1Char('-') + QString::fromLatin1(odtlacok);
     }
     return stem + pripona;
+}
+
+Vysledok skontroluj_nc1(const dxf_diery::Vysledok &r, const QString &text)
+{
+    QStringList chyby;
+    QStringList pozor;
+    const Part P = dstv_draw::parser::parse_text(text);
+    const auto &H = P.header;
+
+    // The reader's objections.
+    for (const auto &w : P.warnings) {
+        if (w.text.startsWith(QLatin1String("Subor nema")) &&
+            (r.kod == QLatin1String("RO") || r.kod == QLatin1String("RU") || r.diery.empty())) {
+            continue;
+        }
+        if (w.text.startsWith(QLatin1String(dstv_draw::parser::CONTOUR_REPAIRED))) {
+            chyby << QStringLiteral("obrys AK pokrýva menej než 60 % dĺžky — čítačka ho zahodí");
+        } else {
+            chyby << QStringLiteral("čítačka NC1: ") + w.text;
+        }
+    }
+    // The header against the record.
+    if (std::abs(H.length - r.dlzka) > TOL || !(H.length > 0)) {
+        chyby << QStringLiteral("hlavička: dĺžka ") + g(H.length) + QStringLiteral(" ≠ ") + g(r.dlzka);
+    }
+    if (!r.kod.isEmpty() && r.kod != H.type_code) {
+        chyby << QStringLiteral("hlavička: typ ") + H.type_code + QStringLiteral(" ≠ ") + r.kod;
+    }
+    if (!(H.height > 0)) {
+        chyby << QStringLiteral("hlavička: výška profilu 0");
+    }
+    if (H.quantity < 1) {
+        chyby << QStringLiteral("hlavička: počet kusov 0");
+    }
+    const detail::Hodnoty hv = detail::hodnoty(P, r.kod);
+    std::vector<Hole> diery_nc1;
+    std::vector<Hole> zahl;
+    detail::rozdel_diery(P, diery_nc1, zahl);
+
+    // Counts of holes, countersinks and threads.
+    if (diery_nc1.size() != r.diery.size()) {
+        chyby << QStringLiteral("čítačka NC1 našla %1 dier, zapísaných %2")
+                     .arg(diery_nc1.size())
+                     .arg(r.diery.size());
+    }
+    const auto zahlbene = std::count_if(r.diery.begin(), r.diery.end(),
+                                        [](const dxf_diery::Diera &d) { return d.zahlbenie.has_value(); });
+    if (static_cast<qsizetype>(zahl.size()) != zahlbene) {
+        chyby
+            << QStringLiteral("čítačka NC1 našla %1 zahĺbení, zapísaných %2").arg(zahl.size()).arg(zahlbene);
+    }
+    for (const bool lavy : {false, true}) {
+        const QString pismeno = lavy ? QStringLiteral("l") : QStringLiteral("g");
+        const auto v_nc1 = std::count_if(P.holes.begin(), P.holes.end(),
+                                         [&](const Hole &d) { return d.hole_type == pismeno; });
+        const auto v_zazname = std::count_if(r.diery.begin(), r.diery.end(), [&](const dxf_diery::Diera &d) {
+            return d.zavit && d.zavit_lavy == lavy;
+        });
+        if (v_nc1 != v_zazname) {
+            chyby << QStringLiteral("čítačka NC1: počet závitov „") + pismeno +
+                         QStringLiteral("“ ≠ zapísaných");
+        }
+    }
+
+    detail::Kresba kresba;
+    kresba.diera_nakreslena = [&r](const QString &f, const Hole &d) {
+        for (const dxf_diery::MapaPohladu *m : detail::pohlady_plochy(r, f)) {
+            if (!detail::kruhy_diery(*m, d).empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    kresba.nakreslene_zvlast = [&r](const Hole &a, const Hole &c) {
+        return detail::nakreslene_zvlast(r, a, c);
+    };
+    detail::kontroluj_text(P, hv, kresba, chyby, pozor);
+    return {detail::bez_opakovani(chyby), detail::bez_opakovani(pozor)};
+}
+
+Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &text, QStringList *info)
+{
+    (void)info; // findings within the production tolerance come only from the dimension check
+    const QString nc1 =
+        text ? *text : dxf_diery::nc1_text(r, QStringLiteral("SAMOKONTROLA"), QStringLiteral("SAMOKONTROLA"));
+    return skontroluj_nc1(r, nc1);
 }
 
 namespace detail {
@@ -427,7 +495,7 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
         const double hr = hv.code == QLatin1String("B") ? hv.b : (stena ? hv.tw : hv.tf);
         for (std::size_t i = 0; i < c.points.size(); ++i) {
             const ContourPoint &p = c.points[i];
-            const QString pri = QStringLiteral(" pri x=") + g(p.x) + QStringLiteral(" y=") + g(p.y);
+            auto pri = [&p] { return QStringLiteral(" pri x=") + g(p.x) + QStringLiteral(" y=") + g(p.y); };
             for (std::size_t k = 0; k + 1 < p.extra.size(); k += 2) {
                 const double uhol = p.extra[k];
                 const double hlbka = p.extra[k + 1];
@@ -440,12 +508,12 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
                     continue;
                 }
                 if (!(0 < std::abs(uhol) && std::abs(uhol) < 90)) {
-                    chyby << miesto + QStringLiteral(": úkos hrany") + pri + QStringLiteral(" — uhol ") +
+                    chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — uhol ") +
                                  g(uhol) + QStringLiteral("°");
                     continue;
                 }
                 if (hlbka < -TOL || hlbka > hr + TOL) {
-                    chyby << miesto + QStringLiteral(": úkos hrany") + pri + QStringLiteral(" — hĺbka ") +
+                    chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — hĺbka ") +
                                  g(hlbka) + QStringLiteral(" mimo hrúbky ") + g(hr);
                 }
             }
@@ -738,10 +806,17 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
             continue;
         }
         const double rr = d.diameter / 2;
-        const QString miesto = QStringLiteral("diera ") + f + QStringLiteral(" x=") + g(d.x) +
-                               QStringLiteral(" y=") + g(d.y) + QStringLiteral(" Ø") + g(d.diameter);
+        // The place is written out only when there is something to say about it.
+        QString miesto_;
+        auto miesto = [&]() -> const QString & {
+            if (miesto_.isEmpty()) {
+                miesto_ = QStringLiteral("diera ") + f + QStringLiteral(" x=") + g(d.x) +
+                          QStringLiteral(" y=") + g(d.y) + QStringLiteral(" Ø") + g(d.diameter);
+            }
+            return miesto_;
+        };
         if (!(d.diameter > 0)) {
-            chyby << miesto + QStringLiteral(": priemer 0");
+            chyby << miesto() + QStringLiteral(": priemer 0");
             continue;
         }
         double rx = 0.0;
@@ -761,13 +836,13 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
         const bool za_koncom = cx - ex < -TOL || cx + ex > hv.L + TOL;
         const bool cez_koniec = za_koncom && kresba.diera_nakreslena && kresba.diera_nakreslena(f, d);
         if (cez_koniec) {
-            pozor << miesto + QStringLiteral(": zasahuje za koniec dielu — ") + KOLIZIA_TELO;
+            pozor << miesto() + QStringLiteral(": zasahuje za koniec dielu — ") + KOLIZIA_TELO;
         } else if (za_koncom) {
-            chyby << miesto + QStringLiteral(": zasahuje za koniec dielu");
+            chyby << miesto() + QStringLiteral(": zasahuje za koniec dielu");
         }
         // Face width.
         if (cy - ey < -TOL || cy + ey > w + TOL) {
-            chyby << miesto + QStringLiteral(": zasahuje mimo plochy (šírka ") + g(w) + QStringLiteral(")");
+            chyby << miesto() + QStringLiteral(": zasahuje mimo plochy (šírka ") + g(w) + QStringLiteral(")");
         }
         // Outline of the face.
         if (const auto *zoznam = obrysy_plochy(o.obrysy, f); zoznam && !zoznam->empty()) {
@@ -779,7 +854,7 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
                 }
             }
             if (!obrys) {
-                chyby << miesto + QStringLiteral(": mimo obrysu plochy (vo výreze / za šikmým rezom)");
+                chyby << miesto() + QStringLiteral(": mimo obrysu plochy (vo výreze / za šikmým rezom)");
             } else {
                 const double prah = std::min(ex, ey) - TOL;
                 double dist = std::numeric_limits<double>::infinity();
@@ -795,7 +870,7 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
                     }
                 }
                 if (!(cez_koniec && len_konce) && dist < prah) {
-                    chyby << miesto + QStringLiteral(": zasahuje cez obrys (okraj ") + cisla::f(dist, 1) +
+                    chyby << miesto() + QStringLiteral(": zasahuje cez obrys (okraj ") + cisla::f(dist, 1) +
                                  QStringLiteral(" mm od stredu)");
                 }
             }
@@ -816,14 +891,14 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
                 ospravedlnene = stojina_vyrezana(o.ik_v, f, hv.h, hv.tf, cx - ex, cx + ex);
             }
             if (!ospravedlnene) {
-                pozor << miesto + QStringLiteral(": zasahuje do ") + p.nazov + QStringLiteral(" — ") +
+                pozor << miesto() + QStringLiteral(": zasahuje do ") + p.nazov + QStringLiteral(" — ") +
                              KOLIZIA_TELO;
             }
         }
         const bool v_stene = std::any_of(pasy.begin(), pasy.end(), zasahuje);
         for (const Pas &p : zaoblenia(hv.code, f, hv.h, hv.b, hv.tf, hv.tw, hv.rad)) {
             if (zasahuje(p) && !v_stene) {
-                pozor << miesto + QStringLiteral(": v zaoblení pri ") + p.nazov + QStringLiteral(" — ") +
+                pozor << miesto() + QStringLiteral(": v zaoblení pri ") + p.nazov + QStringLiteral(" — ") +
                              KOLIZIA_ZAOBLENIE;
             }
         }
@@ -861,7 +936,7 @@ Hodnoty hodnoty(const Part &P, const QString &kod_zaznamu)
     const auto &H = P.header;
     Hodnoty hv;
     hv.code = H.type_code.isEmpty() ? kod_zaznamu : H.type_code;
-    hv.plochy = plochy_profilu(hv.code);
+    hv.plochy = dxf_diery::_plochy(hv.code);
     hv.L = H.length;
     hv.h = H.height;
     hv.b = H.width;
@@ -918,6 +993,111 @@ void kontroluj_text(const Part &P, const Hodnoty &hv, const Kresba &kresba, QStr
     kontroluj_zahlbenia(zahl, diery_nc1, hv, chyby);
     const Obrysy o = kontroluj_obrysy(P, hv, chyby, pozor);
     kontroluj_diery(diery_nc1, zahl, hv, o, kresba, chyby, pozor);
+}
+
+std::optional<std::vector<std::array<double, 3>>> kruhy_pohladu(const dxf_diery::MapaPohladu &m)
+{
+    const auto it = m.ine.constFind(QStringLiteral("kruhy"));
+    if (it == m.ine.constEnd() || it->isNull()) {
+        return std::nullopt;
+    }
+    std::vector<std::array<double, 3>> kruhy;
+    for (const QVariant &k : it->toList()) {
+        const QVariantList t = k.toList();
+        if (t.size() < 3) {
+            continue;
+        }
+        kruhy.push_back({t[0].toDouble(), t[1].toDouble(), t[2].toDouble()});
+    }
+    return kruhy;
+}
+
+std::optional<double> kresba_x(const dxf_diery::MapaPohladu &m, double x)
+{
+    if (!m.s || !m.X0) {
+        return std::nullopt;
+    }
+    if (m.obrat_x) {
+        x = *m.obrat_x - x;
+    }
+    for (const dxf_diery::Usek &u : m.segs) {
+        if (u.a - 1.0 <= x - u.posun && x - u.posun <= u.b + 1.0) {
+            return *m.X0 + (x - u.posun) / *m.s;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> kresba_y(const dxf_diery::MapaPohladu &m, double y)
+{
+    if (!m.s) {
+        return std::nullopt;
+    }
+    if (m.ref == QLatin1String("hore")) {
+        return m.Y1 ? std::optional<double>(*m.Y1 - y / *m.s) : std::nullopt;
+    }
+    return m.Y0 ? std::optional<double>(*m.Y0 + y / *m.s) : std::nullopt;
+}
+
+std::vector<const dxf_diery::MapaPohladu *> pohlady_plochy(const dxf_diery::Vysledok &r, const QString &face)
+{
+    std::vector<const dxf_diery::MapaPohladu *> out;
+    for (const dxf_diery::MapaPohladu &m : r.mapa) {
+        const QString plochy = m.plocha == QLatin1String("p")   ? QStringLiteral("ou")
+                               : m.plocha == QLatin1String("f") ? QStringLiteral("vh")
+                                                                : m.plocha;
+        if (kruhy_pohladu(m) && !face.isEmpty() && plochy.contains(face)) {
+            out.push_back(&m);
+        }
+    }
+    return out;
+}
+
+std::vector<int> kruhy_diery(const dxf_diery::MapaPohladu &m, const Hole &d)
+{
+    std::vector<int> out;
+    // A view without a positive scale cannot place anything: it is passed over.
+    if (!m.s || !(*m.s > 0)) {
+        return out;
+    }
+    const std::optional<double> xk = kresba_x(m, d.x);
+    const std::optional<double> yk = kresba_y(m, d.y);
+    const auto kruhy = kruhy_pohladu(m);
+    if (!xk || !yk || !kruhy) {
+        return out;
+    }
+    const double s = *m.s;
+    const double tol = std::max(0.6, 0.02 * s) / s;
+    for (std::size_t k = 0; k < kruhy->size(); ++k) {
+        const auto &[cx, cy, rk] = (*kruhy)[k];
+        if (std::abs(cx - *xk) <= tol && std::abs(cy - *yk) <= tol &&
+            std::abs(2 * rk * s - d.diameter) <= std::max(1.0, 0.1 * d.diameter)) {
+            out.push_back(static_cast<int>(k));
+        }
+    }
+    return out;
+}
+
+bool nakreslene_zvlast(const dxf_diery::Vysledok &r, const Hole &a, const Hole &c)
+{
+    for (const dxf_diery::MapaPohladu *m : pohlady_plochy(r, a.face)) {
+        const std::vector<int> ka = kruhy_diery(*m, a);
+        const std::vector<int> kc = kruhy_diery(*m, c);
+        if (ka.empty() || kc.empty()) {
+            continue;
+        }
+        const auto kruhy = *kruhy_pohladu(*m);
+        for (int j1 : ka) {
+            for (int j2 : kc) {
+                const auto &k1 = kruhy[static_cast<std::size_t>(j1)];
+                const auto &k2 = kruhy[static_cast<std::size_t>(j2)];
+                if (j1 != j2 && std::hypot(k1[0] - k2[0], k1[1] - k2[1]) > 0.001) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 QStringList bez_opakovani(const QStringList &vety)

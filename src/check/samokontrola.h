@@ -4,6 +4,7 @@
 // checked against the profile. Every finding is a Slovak sentence: errors
 // (`chyby`) send the part to a person, warnings (`pozor`) name a place to
 // verify. Also the rule for NC1 file names.
+#include "readers/common/dxf_diery.h"
 #include "services/dstv_draw/model.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,15 @@ struct Vysledok
     QStringList pozor;
     bool operator==(const Vysledok &) const = default;
 };
+
+// The self-check of one part record. Without `text` the NC1 text is made from
+// the record; `info` (when given) receives the findings within the production
+// tolerance. Runs checks 1 to 3 (read-back, outlines, holes); the checks
+// against the drawing's views are not part of it yet.
+Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &text = std::nullopt,
+                    QStringList *info = nullptr);
+// Checks 1 to 3 on the given NC1 text of record r.
+Vysledok skontroluj_nc1(const dxf_diery::Vysledok &r, const QString &text);
 
 // Text reduced to ASCII: NFKD, combining marks and every other non-ASCII character dropped.
 QString ascii_text(const QString &s);
@@ -139,6 +150,20 @@ void kontroluj_zahlbenia(const std::vector<dstv_draw::model::Hole> &zahl,
 // record: countersinks, outlines, holes.
 void kontroluj_text(const dstv_draw::model::Part &P, const Hodnoty &hv, const Kresba &kresba,
                     QStringList &chyby, QStringList &pozor);
+
+// Views of the drawing that carry circles and show face `face`, in record order.
+std::vector<const dxf_diery::MapaPohladu *> pohlady_plochy(const dxf_diery::Vysledok &r, const QString &face);
+// Indices of the circles of view m at the drawn place of NC1 hole d, with its diameter.
+std::vector<int> kruhy_diery(const dxf_diery::MapaPohladu &m, const dstv_draw::model::Hole &d);
+// Two overlapping holes of one face each have a distinct circle of their own in some view.
+bool nakreslene_zvlast(const dxf_diery::Vysledok &r, const dstv_draw::model::Hole &a,
+                       const dstv_draw::model::Hole &c);
+// Drawn x and y of a real place in a view map; no x when the place lies on no drawn piece.
+std::optional<double> kresba_x(const dxf_diery::MapaPohladu &m, double x);
+std::optional<double> kresba_y(const dxf_diery::MapaPohladu &m, double y);
+// The circles of a view map (centre x, centre y, radius in drawn units); none
+// when the reader handed no circles over.
+std::optional<std::vector<std::array<double, 3>>> kruhy_pohladu(const dxf_diery::MapaPohladu &m);
 
 // Keeps the first of equal sentences, in order.
 QStringList bez_opakovani(const QStringList &vety);

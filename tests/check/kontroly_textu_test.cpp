@@ -290,6 +290,29 @@ TEST(KontrolaTextu, HoleMutations)
     }
 }
 
+TEST(KontrolaTextu, CountersunkHoleOnTheFarLegOfAnAngle)
+{
+    Profil l{"L", "L100x10", 1000, 100, 100, 10, 10, 12};
+    QStringList b = obdlznik("v", 0, 1000, 100);
+    b += obdlznik("u", 0, 1000, 100);
+    b += QStringList{"BO", "  o 300 60 13", "  o 300 60s 26 5 0 0 90"};
+    Vysledok v = skontroluj_text(nc1(l, b));
+    EXPECT_TRUE(v.chyby.isEmpty()) << v.chyby.join('|').toStdString();
+    // Near the heel the hole is named as a hole of leg u.
+    b = obdlznik("v", 0, 1000, 100);
+    b += obdlznik("u", 0, 1000, 100);
+    b += QStringList{"BO", "  o 300 12 13", "  o 300 12s 20 5 0 0 90"};
+    v = skontroluj_text(nc1(l, b));
+    EXPECT_EQ(
+        v.pozor,
+        QStringList{"diera u x=300 y=12 Ø13: zasahuje do druhého ramena — tak je to nakreslené, overiť"});
+    // Without its countersink the hole stays on face o, which an angle lacks.
+    b = obdlznik("v", 0, 1000, 100);
+    b += obdlznik("u", 0, 1000, 100);
+    b += QStringList{"BO", "  o 300 60 13"};
+    EXPECT_EQ(skontroluj_text(nc1(l, b)).chyby, QStringList{"diera na ploche o, profil L ju nemá"});
+}
+
 TEST(KontrolaTextu, WallExcusedWhereTheFlangeIsCutAway)
 {
     // Flange u ends at 500: a web hole at x 700 in the flange band is no collision.

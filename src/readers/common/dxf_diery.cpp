@@ -2,7 +2,6 @@
 
 #include "core/cisla.h"
 
-#include <QRegularExpression>
 
 namespace dxf_diery {
 
@@ -151,15 +150,12 @@ QString text(const Vysledok &v)
 
 double _num(const QString &s)
 {
-    // A decimal number after the comma became a point: sign, digits with at most
-    // one point, optional exponent; surrounding blanks as a number conversion allows.
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(
-        QStringLiteral(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)")));
     QString u = s;
     u.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (!re.match(u).hasMatch())
+    const auto v = cisla::cislo(u);
+    if (!v)
         throw std::invalid_argument("could not convert string to float: '" + s.toStdString() + "'");
-    return u.trimmed().toDouble();
+    return *v;
 }
 
 } // namespace dxf_diery

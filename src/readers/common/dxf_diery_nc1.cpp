@@ -267,10 +267,10 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
             kgm = 0.0;
         }
     }
-    const KatalogProfil *spec = katalog(r.profil);
-    if (spec) {
+    const KatalogProfil *zvlastny = katalog(r.profil);
+    if (zvlastny) {
         name = texty::strip(r.profil);
-        kgm = spec->kgm;
+        kgm = zvlastny->kgm;
     }
     if (kgm == 0.0)
         kgm = hmotnost_m(code, r.h, r.b, r.tw, r.tf);
@@ -316,8 +316,8 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
         auto it = r.ak.find(QStringLiteral("v"));
         bez_ak = sikme && (it == r.ak.end() || it->second.empty());
     }
-    if (spec) {
-        for (const auto &[face, body] : spec->ak)
+    if (zvlastny) {
+        for (const auto &[face, body] : zvlastny->ak)
             out << z.katalogovy(face, body);
     } else if (!bez_ak) {
         for (QChar c : plochy) {

@@ -730,3 +730,16 @@ TEST(Nc1Text, EmptyFurtherPieceWritesNothing)
     EXPECT_EQ(l[l.lastIndexOf("AK") + 1],
               z("  v", "      20.00", "u", "     20.00", Z11, Z11, Z11, Z11, Z11));
 }
+
+TEST(Nc1Text, ThreadedHoleWithCountersinkIsWrittenAsThreaded)
+{
+    Vysledok r("G1", 1, "PL10x100", 100);
+    r.h = 100, r.b = 10, r.tf = 10, r.tw = 10;
+    Diera d("v", 50, 50, 10);
+    d.zavit = true;
+    d.zahlbenie = Zahlbenie{20, 5, 90};
+    r.diery = {d};
+    const QStringList l = casti(nc1_text(r));
+    EXPECT_EQ(l.mid(l.indexOf("BO")), (QStringList{"BO", z("  v", "      50.00", "s", "     50.00", "g", "     10.00"),
+                                                   "EN"}));
+}

@@ -97,6 +97,12 @@ TEST_F(CistaTabulkaZamien, KeyAndSubstitution)
 
     ZAMENY().odstran("HEA 120");
     EXPECT_EQ(_dstv_name("hea 120"), (Meno{"HEA120", "I"}));
+
+    // Start-up merges the stored table; a merged key replaces an existing one.
+    ZAMENY().nastav("IPE 200", "IPE220");
+    ZAMENY().zluc({{"IPE 200", "IPE240"}, {"U 7", "UPN80"}});
+    EXPECT_EQ(ZAMENY().kopia(), (QMap<QString, QString>{{"IPE 200", "IPE240"}, {"U 7", "UPN80"}}));
+    EXPECT_EQ(_dstv_name("u 7"), (Meno{"UPN80", "U"}));
 }
 
 TEST_F(CistaTabulkaZamien, ConcurrentReadersAndWriter)

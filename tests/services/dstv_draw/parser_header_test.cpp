@@ -254,6 +254,16 @@ TEST(ParserText, CommentsAndLineNumbers)
     EXPECT_EQ(r.header.piece, "PH");
 }
 
+TEST(ParserText, SecondStInTheHeaderIsAValue)
+{
+    QStringList h = riadky_hlavicky();
+    h[0] = "ST";
+    const Part p = parse_text(nc1(h, obrys_v()));
+    EXPECT_EQ(p.header.order, "ST");
+    EXPECT_TRUE(p.warnings.empty());
+    EXPECT_EQ(p.contours.size(), 1u);
+}
+
 TEST(ParserText, CrLfReadsLikeLf)
 {
     QStringList b = obrys_v();

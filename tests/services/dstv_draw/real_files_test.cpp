@@ -173,6 +173,21 @@ TEST(Reentrancy, ParallelReadsGiveTheSameParts)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         texty.append(parser::decode_nc1_bytes(f.readAll()));
     }
+    // A beam whose outlines cover too little of its length: the repair path builds a fallback part.
+    QStringList kratky{"ST",   "Z",   "V",   "1",   "P",   "S235", "1",    "HEA140", "I",
+                       "6780", "133", "140", "8.5", "5.5", "12",   "24.7", "0.79",   "0",
+                       "0",    "0",   "0",   "",    "",    "",     ""};
+    for (const char *f : {"o", "v", "u"}) {
+        kratky += QStringList{"AK",
+                              QString("%1 5 0").arg(f),
+                              QString("%1 2745 0").arg(f),
+                              QString("%1 2745 100").arg(f),
+                              QString("%1 5 100").arg(f),
+                              QString("%1 5 0").arg(f)};
+    }
+    texty.append(kratky.join('\n'));
+    ASSERT_EQ(parse_text(texty.back()).warnings.back().kind, model::Warning::Kind::ContourRepaired);
+
     std::vector<Part> sekvencne;
     for (const QString &t : texty) {
         sekvencne.push_back(parse_text(t));
