@@ -187,6 +187,13 @@ TEST_F(Dispatch, DokoncenieDielov)
               QStringList{QStringLiteral("profil „PROFIL X\" zamenený na HEA200 podľa tvojho výberu (pole "
                                          "Profil v paneli dielu; „podľa výkresu\" zámenu zruší)")});
     EXPECT_TRUE(d[2].info.isEmpty()); // a size of the built-in table gets no catalogue note
+    // the self-check ran on the parts without manual-check sentences: an I
+    // section without its faces cannot pass it
+    ASSERT_FALSE(d[2].kontrola.isEmpty());
+    for (const QString &k : d[2].kontrola)
+        EXPECT_TRUE(k.startsWith(SAMOKONTROLA)) << k.toStdString();
+    EXPECT_EQ(detail::opis_chyby(std::runtime_error("zlé")), QStringLiteral("runtime_error('zlé')"));
+    EXPECT_EQ(detail::opis_chyby(std::runtime_error("")), QStringLiteral("runtime_error()"));
 }
 
 TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
