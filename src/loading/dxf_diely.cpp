@@ -253,6 +253,7 @@ Dokument nacitaj(const QString &path)
             hak(path);
         dxf_poistka::skontroluj(*p.doc, path);
         Dokument doc(std::move(p.doc));
+        doc->set_memo<QString>(dxf_poistka::MEMO_CESTA, path);
         // Copied before the document is published, so no other caller ever
         // sees it half-copied.
         _kresba_z_rozlozenia(*doc);

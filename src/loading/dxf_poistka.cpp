@@ -1,7 +1,10 @@
 #include "loading/dxf_poistka.h"
 
+#include "dxf/decompose.h"
 #include "dxf/dxf.h"
 #include "loading/sablona.h"
+
+#include <QHash>
 
 #include <chrono>
 
@@ -9,31 +12,73 @@ namespace dxf_poistka {
 
 namespace {
 
-const QString T_INSERT = QStringLiteral("INSERT");
-const QString T_LEADER = QStringLiteral("LEADER");
-const QString T_MULTILEADER = QStringLiteral("MULTILEADER");
 const QString T_BLOCK_RECORD = QStringLiteral("BLOCK_RECORD");
+
+// The kinds of entity the count tells apart. The fuse looks at every entity
+// of a drawing, so the type name is sorted by its length first: most
+// entities (LINE, ARC, TEXT, ...) are settled by one integer comparison.
+enum class Druh {
+    ine,
+    insert,
+    kota,    // DIMENSION, ARC_DIMENSION, LARGE_RADIAL_DIMENSION
+    tabulka, // ACAD_TABLE
+    leader,
+    multileader,
+};
+
+Druh druh(const QString &t)
+{
+    switch (t.size()) {
+    case 6:
+        if (t == QLatin1String("INSERT"))
+            return Druh::insert;
+        if (t == QLatin1String("LEADER"))
+            return Druh::leader;
+        break;
+    case 9:
+        if (t == QLatin1String("DIMENSION"))
+            return Druh::kota;
+        break;
+    case 10:
+        if (t == QLatin1String("ACAD_TABLE"))
+            return Druh::tabulka;
+        break;
+    case 11:
+        if (t == QLatin1String("MULTILEADER"))
+            return Druh::multileader;
+        break;
+    case 13:
+        if (t == QLatin1String("ARC_DIMENSION"))
+            return Druh::kota;
+        break;
+    case 22:
+        if (t == QLatin1String("LARGE_RADIAL_DIMENSION"))
+            return Druh::kota;
+        break;
+    default:
+        break;
+    }
+    return Druh::ine;
+}
 
 // `_TYPY_GEOMETRY`: types whose geometry block (group code 2) counts when the
 // protocol names no block.
-bool typ_geometrie(const QString &t)
+bool typ_geometrie(Druh d)
 {
-    return t == QLatin1String("DIMENSION") || t == QLatin1String("ARC_DIMENSION") ||
-           t == QLatin1String("LARGE_RADIAL_DIMENSION") || t == QLatin1String("ACAD_TABLE");
+    return d == Druh::kota || d == Druh::tabulka;
 }
 
 // `_TYPY_SIPKY`: types that draw the arrow blocks of their dimension style.
-bool typ_sipky(const QString &t)
+bool typ_sipky(Druh d)
 {
-    return t == QLatin1String("DIMENSION") || t == QLatin1String("ARC_DIMENSION") ||
-           t == QLatin1String("LARGE_RADIAL_DIMENSION") || t == T_LEADER;
+    return d == Druh::kota || d == Druh::leader;
 }
 
 // The handles of the BLOCK_RECORD entries that the library's expansion of
-// `objekt` expands; nullopt when the object offers no such list.
-std::optional<std::vector<dxf::Handle>> protokol(const dxf::DXFObject &)
+// `objekt` expands (its referenced-blocks protocol).
+std::vector<dxf::Handle> protokol(const dxf::Document &doc, const dxf::DXFObject &objekt)
 {
-    return std::nullopt;
+    return dxf::referenced_blocks(doc, objekt);
 }
 
 // The multileader style handle: the first 340 of the entity outside its
@@ -67,6 +112,52 @@ QString nazov_kotovacieho_stylu(const dxf::Entity &e)
     return e.tags().text(3, QStringLiteral("Standard"));
 }
 
+// Whether the library's referenced-blocks protocol may name blocks for an
+// entity of this kind; only those entities are asked.
+bool ponuka_protokol(const dxf::Entity &, Druh d)
+{
+    return d != Druh::ine && d != Druh::insert;
+}
+
+// Appends the reference list of `e` (of kind `d`) to `refs`.
+void odkazy_do(const dxf::Document &doc, const dxf::Entity &e, Druh d, std::vector<Odkaz> &refs)
+{
+    if (d == Druh::insert) {
+        const auto *ins = e.as<dxf::Insert>();
+        const dxf::BlockLayout *b = doc.block(ins ? ins->name : e.tags().text(2));
+        if (!b)
+            return;
+        const auto [r, c] = detail::_pole(e);
+        refs.push_back({b, r * c});
+        return;
+    }
+    if (!ponuka_protokol(e, d))
+        return;
+    for (const dxf::BlockLayout *b : detail::_bloky_protokolu(doc, e))
+        refs.push_back({b, 1});
+    if (refs.empty() && typ_geometrie(d)) {
+        const QString meno = nazov_geometrie(e);
+        if (!meno.isEmpty()) {
+            if (const dxf::BlockLayout *b = doc.block(meno))
+                refs.push_back({b, 1});
+        }
+    }
+    if (typ_sipky(d) && (d == Druh::leader || refs.empty())) {
+        if (const dxf::DimStyle *styl = doc.dimstyles().get(nazov_kotovacieho_stylu(e))) {
+            for (const dxf::BlockLayout *b : detail::_bloky_protokolu(doc, *styl))
+                refs.push_back({b, POCET_SIPOK_});
+        }
+    }
+    if (d == Druh::multileader) {
+        if (const auto h = styl_multileadera(e); h && *h) {
+            if (const dxf::DXFObject *styl = doc.by_handle(*h)) {
+                for (const dxf::BlockLayout *b : detail::_bloky_protokolu(doc, *styl))
+                    refs.push_back({b, POCET_SIPOK_});
+            }
+        }
+    }
+}
+
 // One count: its memo, its stack and its limits.
 class Pocitadlo
 {
@@ -76,17 +167,14 @@ public:
         : doc_(doc), nazov_(nazov), max_hlbka_(max_hlbka), max_entit_(max_entit), max_minsert_(max_minsert)
     {}
 
-    std::int64_t odkaz(const dxf::Entity &e, const std::vector<Odkaz> &refs)
+    // The count of a reference entity other than an INSERT (INSERTs are
+    // counted in sucet()).
+    std::int64_t odkaz(const std::vector<Odkaz> &refs)
     {
-        if (e.dxftype() == T_INSERT) {
-            const auto [r, c] = detail::_pole(e);
-            if (r * c > max_minsert_)
-                throw ChybaZlozitosti(detail::_text_minsert(nazov_, r, c, max_minsert_));
-        }
         std::int64_t n = 1;
         for (const Odkaz &o : refs) {
             n += o.nasobnost * blok(*o.blok);
-            // Each term is below max_entit * max_minsert, so the sum cannot
+            // Each term is at most max_entit * max_minsert, so the sum cannot
             // overflow before the caller compares it with the limit.
             if (n > max_entit_)
                 return n;
@@ -117,27 +205,74 @@ public:
             std::vector<const dxf::BlockLayout *> &z;
             ~Pop() { z.pop_back(); }
         } pop{zasobnik_};
-        const detail::Obsah obsah = detail::_obsah(doc_, b.entities());
-        std::int64_t n = obsah.ploche;
-        for (const auto &[e, refs] : obsah.odk) {
-            n += odkaz(*e, refs);
-            if (n > max_entit_)
-                throw ChybaZlozitosti(detail::_text_entit(nazov_, max_entit_));
-        }
+        const std::int64_t n = sucet(b.entities(), true);
         pamat_.emplace(kl, n);
         return n;
     }
 
-    std::int64_t layout(const dxf::Layout &l)
+    std::int64_t layout(const dxf::Layout &l) { return sucet(l.entities(), false); }
+
+private:
+    // The block table's answer for a name, asked once per distinct name.
+    const dxf::BlockLayout *blok_podla_mena(const QString &meno)
     {
-        const detail::Obsah obsah = detail::_obsah(doc_, l.entities());
-        std::int64_t suma = 0;
-        for (const auto &[e, refs] : obsah.odk) {
-            suma += odkaz(*e, refs);
-            if (suma > max_entit_)
+        const auto it = bloky_.constFind(meno);
+        if (it != bloky_.constEnd())
+            return it.value();
+        const dxf::BlockLayout *b = doc_.block(meno);
+        bloky_.insert(meno, b);
+        return b;
+    }
+
+    // The count of a container: its plain entities (for a block) plus, for
+    // each reference entity, 1 + the counts of the blocks it references. The
+    // entities are classified and counted in one pass, the content of a
+    // container is never collected first.
+    std::int64_t sucet(const std::vector<const dxf::Entity *> &entity, bool ploche)
+    {
+        std::int64_t n = 0;
+        std::vector<Odkaz> refs;
+        const std::size_t pocet = entity.size();
+        for (std::size_t i = 0; i < pocet; ++i) {
+            const dxf::Entity *e = entity[i];
+#if defined(__GNUC__)
+            // The entities lie scattered on the heap and the type is all the
+            // count reads of most of them: ask for the type a few entities
+            // ahead, so the walk is not one cache miss after another.
+            if (i + 16 < pocet)
+                __builtin_prefetch(&entity[i + 16]->dxftype());
+#endif
+            const Druh d = druh(e->dxftype());
+            if (d == Druh::ine) {
+                n += ploche;
+                continue;
+            }
+            if (d == Druh::insert) {
+                // odkaz() for an INSERT, without building its reference list
+                const auto *ins = e->as<dxf::Insert>();
+                const auto [r, c] = detail::_pole(*e);
+                if (r * c > max_minsert_)
+                    throw ChybaZlozitosti(detail::_text_minsert(nazov_, r, c, max_minsert_));
+                // The INSERT itself and, as our expansion delivers them, its
+                // ATTRIBs in every copy.
+                n += 1 + (ins ? std::int64_t(ins->attribs.size()) : 0) * r * c;
+                if (const dxf::BlockLayout *b = blok_podla_mena(ins ? ins->name : e->tags().text(2)))
+                    n += r * c * blok(*b);
+                if (n > max_entit_)
+                    throw ChybaZlozitosti(detail::_text_entit(nazov_, max_entit_));
+                continue;
+            }
+            refs.clear();
+            odkazy_do(doc_, *e, d, refs);
+            if (refs.empty() && d != Druh::insert) {
+                n += ploche;
+                continue;
+            }
+            n += odkaz(refs);
+            if (n > max_entit_)
                 throw ChybaZlozitosti(detail::_text_entit(nazov_, max_entit_));
         }
-        return suma;
+        return n;
     }
 
 private:
@@ -150,6 +285,7 @@ private:
     // block object is a stable identity here.
     std::unordered_map<const dxf::BlockLayout *, std::int64_t> pamat_;
     std::vector<const dxf::BlockLayout *> zasobnik_;
+    QHash<QString, const dxf::BlockLayout *> bloky_;
 };
 
 } // namespace
@@ -171,40 +307,8 @@ std::int64_t spocitaj(const dxf::Document &doc, const QString &nazov, int max_hl
 
 std::vector<Odkaz> odkazy(const dxf::Document &doc, const dxf::Entity &e)
 {
-    const QString &t = e.dxftype();
     std::vector<Odkaz> refs;
-    if (t == T_INSERT) {
-        const auto *ins = e.as<dxf::Insert>();
-        const dxf::BlockLayout *b = doc.block(ins ? ins->name : e.tags().text(2));
-        if (!b)
-            return refs;
-        const auto [r, c] = detail::_pole(e);
-        refs.push_back({b, r * c});
-        return refs;
-    }
-    for (const dxf::BlockLayout *b : detail::_bloky_protokolu(doc, e))
-        refs.push_back({b, 1});
-    if (refs.empty() && typ_geometrie(t)) {
-        const QString meno = nazov_geometrie(e);
-        if (!meno.isEmpty()) {
-            if (const dxf::BlockLayout *b = doc.block(meno))
-                refs.push_back({b, 1});
-        }
-    }
-    if (typ_sipky(t) && (t == T_LEADER || refs.empty())) {
-        if (const dxf::DimStyle *styl = doc.dimstyles().get(nazov_kotovacieho_stylu(e))) {
-            for (const dxf::BlockLayout *b : detail::_bloky_protokolu(doc, *styl))
-                refs.push_back({b, POCET_SIPOK_});
-        }
-    }
-    if (t == T_MULTILEADER) {
-        if (const auto h = styl_multileadera(e); h && *h) {
-            if (const dxf::DXFObject *styl = doc.by_handle(*h)) {
-                for (const dxf::BlockLayout *b : detail::_bloky_protokolu(doc, *styl))
-                    refs.push_back({b, POCET_SIPOK_});
-            }
-        }
-    }
+    odkazy_do(doc, e, druh(e.dxftype()), refs);
     return refs;
 }
 
@@ -214,8 +318,10 @@ Obsah _obsah(const dxf::Document &doc, const std::vector<const dxf::Entity *> &k
 {
     Obsah o;
     for (const dxf::Entity *e : kontajner) {
-        std::vector<Odkaz> refs = odkazy(doc, *e);
-        if (!refs.empty() || e->dxftype() == T_INSERT)
+        const Druh d = druh(e->dxftype());
+        std::vector<Odkaz> refs;
+        odkazy_do(doc, *e, d, refs);
+        if (!refs.empty() || d == Druh::insert)
             o.odk.emplace_back(e, std::move(refs));
         else
             ++o.ploche;
@@ -238,10 +344,13 @@ std::pair<std::int64_t, std::int64_t> _pole(const dxf::Entity &e)
 std::vector<const dxf::BlockLayout *> _bloky_protokolu(const dxf::Document &doc, const dxf::DXFObject &objekt)
 {
     std::vector<const dxf::BlockLayout *> out;
-    const auto handles = protokol(objekt);
-    if (!handles)
+    std::vector<dxf::Handle> handles;
+    try {
+        handles = protokol(doc, objekt);
+    } catch (const std::exception &) {
         return out;
-    for (const dxf::Handle h : *handles) {
+    }
+    for (const dxf::Handle h : handles) {
         if (const dxf::BlockLayout *b = _blok_podla_handle(doc, h))
             out.push_back(b);
     }
@@ -250,14 +359,14 @@ std::vector<const dxf::BlockLayout *> _bloky_protokolu(const dxf::Document &doc,
 
 const dxf::BlockLayout *_blok_podla_handle(const dxf::Document &doc, std::uint64_t handle)
 {
-    const dxf::DXFObject *o = doc.by_handle(handle);
-    if (!o || o->dxftype() != T_BLOCK_RECORD)
+    try {
+        const dxf::DXFObject *o = doc.by_handle(handle);
+        if (!o || o->dxftype() != T_BLOCK_RECORD)
+            return nullptr;
+        return dxf::block_by_record(doc, handle);
+    } catch (const std::exception &) {
         return nullptr;
-    for (const dxf::BlockLayout *b : doc.blocks()) {
-        if (b->block_record == handle)
-            return b;
     }
-    return nullptr;
 }
 
 QString meno_suboru(const QString &cesta)
@@ -326,6 +435,54 @@ QString _text_rozpocet(const QString &meno)
 } // namespace detail
 
 // ------------------------------------------------------------------ budget
+
+namespace {
+
+// The library's expansion ticks its budget once for every entity it
+// delivers, before it makes the next one; this hands each tick to a Rozpocet.
+class HakRozpoctu : public dxf::WorkBudget
+{
+public:
+    explicit HakRozpoctu(Rozpocet &r) : r_(r) {}
+    void tick() override { r_.tik(); }
+
+private:
+    Rozpocet &r_;
+};
+
+} // namespace
+
+dxf::BoundingBox bbox_extents(const std::vector<const dxf::Entity *> &entities, bool fast,
+                              const QString &nazov, Rozpocet *rozpocet)
+{
+    std::optional<Rozpocet> vlastny;
+    if (!rozpocet)
+        rozpocet = &vlastny.emplace(nazov.isEmpty() ? detail::_nazov_vykresu(entities) : nazov);
+    if (entities.empty())
+        return {};
+    const dxf::Document *doc = entities.front()->document();
+    if (!doc)
+        return {};
+    HakRozpoctu hak(*rozpocet);
+    return dxf::extents(*doc, entities, fast, &hak);
+}
+
+QString detail::_nazov_vykresu(const std::vector<const dxf::Entity *> &entities)
+{
+    try {
+        if (entities.empty() || !entities.front())
+            return {};
+        const dxf::Document *doc = entities.front()->document();
+        if (!doc)
+            return {};
+        const QString *cesta = doc->memo<QString>(MEMO_CESTA);
+        if (!cesta || cesta->isEmpty())
+            return {};
+        return meno_suboru(*cesta);
+    } catch (const std::exception &) {
+        return {};
+    }
+}
 
 double monotonne_hodiny()
 {

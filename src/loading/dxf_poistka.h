@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/bbox.h"
+
 namespace dxf {
 class Document;
 class DXFObject;
@@ -116,6 +118,19 @@ private:
     [[noreturn]] void prekroceny() const;
 };
 
+// Memo key (QString) of the path a document was read from. The loader sets it;
+// the budget's messages name the drawing by it.
+inline const QString MEMO_CESTA = QStringLiteral("zolvirt.cesta");
+
+// The extents of `entities` with every block reference expanded, under a work
+// budget: `rozpocet` when given (it keeps counting across calls), else a new
+// default budget named `nazov` or, when that is empty, after the file of the
+// first entity's document. One tick per entity the expansion delivers.
+// Throws ChybaZlozitosti when the budget is spent; the caller holds the
+// document's lock.
+dxf::BoundingBox bbox_extents(const std::vector<const dxf::Entity *> &entities, bool fast = false,
+                              const QString &nazov = {}, Rozpocet *rozpocet = nullptr);
+
 // -------------------------------------------------------- reachable by tests
 namespace detail {
 
@@ -143,6 +158,8 @@ QString _text_hlbka(const QString &meno, std::int64_t maximum);
 QString _text_minsert(const QString &meno, std::int64_t r, std::int64_t c, std::int64_t maximum);
 QString _text_cyklus(const QString &meno, const QString &blok, const QString &cesta);
 QString _text_rozpocet(const QString &meno);
+// The file name of the drawing of the first entity; "" when it is not known.
+QString _nazov_vykresu(const std::vector<const dxf::Entity *> &entities);
 
 } // namespace detail
 

@@ -1,10 +1,14 @@
 // Block-bomb fuse and work budget.
+#include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
 #include "pomocne.h"
+
+#include "dxf/decompose.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 
 using dxf_poistka::ChybaPrevodu;
 using dxf_poistka::ChybaZlozitosti;
@@ -239,4 +243,134 @@ TEST(Rozpocet, FreshBudgetRestartsCountAndClock)
     EXPECT_EQ(r2.max_poloziek, 10);
     EXPECT_EQ(r2.max_cas_s, 5.0);
     EXPECT_NO_THROW(r2.tik(10));
+}
+
+// ------------------------------------------------------------------ the count and our expansion
+
+namespace {
+
+// Entities that the library's decomposition delivers for the model space.
+std::int64_t rozbalene(const dxf::Document &doc)
+{
+    std::int64_t n = 0;
+    dxf::decompose(doc, doc.modelspace().entities(), [&](const dxf::DecomposedEntity &) { ++n; });
+    return n;
+}
+
+// Model entities that expand nothing.
+std::int64_t ploche(const dxf::Document &doc)
+{
+    std::int64_t n = 0;
+    for (const dxf::Entity *e : doc.modelspace().entities())
+        n += dxf_poistka::odkazy(doc, *e).empty() && e->dxftype() != QLatin1String("INSERT");
+    return n;
+}
+
+} // namespace
+
+TEST(Poistka, CountCoversWhatTheLibraryExpands)
+{
+    for (const char *subor : {"priklad_22.dxf", "koty_fuse.dxf", "atributy.dxf", "mena_blokov.dxf",
+                              "hlbka_16.dxf", "minsert_100x100.dxf", "entit_250000.dxf", "kresba.dxf"}) {
+        SCOPED_TRACE(subor);
+        const auto doc = pomocne::citaj(QString::fromLatin1(subor));
+        // every entity whose expansion expands a block is a reference entity
+        for (const dxf::Entity *e : doc->modelspace().entities()) {
+            if (!dxf::referenced_blocks(*doc, *e).empty()) {
+                EXPECT_FALSE(dxf_poistka::odkazy(*doc, *e).empty()) << e->dxftype().toStdString();
+            }
+        }
+        EXPECT_LE(rozbalene(*doc), spocitaj(*doc) + ploche(*doc));
+    }
+    // Without dimensions or leaders the count is exact, apart from the
+    // reference entities themselves, which the count adds as one each:
+    // 5 model lines + 2 lines of B + 6 x 3 lines of A.
+    const auto doc = pomocne::citaj(QStringLiteral("priklad_22.dxf"));
+    EXPECT_EQ(rozbalene(*doc), 25);
+    EXPECT_EQ(spocitaj(*doc) - 2 + ploche(*doc), 25);
+    // ATTRIBs: 3 x OBAL (1 line + INSERT of ATR with 2 ATTRIBs and 1 line)
+    // + ATR with 2 ATTRIBs + 2 lines; ATTDEFs of a block are not drawn, but
+    // the count takes them as plain entities of the block.
+    const auto atr = pomocne::citaj(QStringLiteral("atributy.dxf"));
+    EXPECT_EQ(rozbalene(*atr), 3 * (1 + 2 + 1) + 2 + 1 + 2);
+    EXPECT_EQ(spocitaj(*atr), 3 * (1 + (1 + 1 + 2 + 3)) + (1 + 2 + 3));
+}
+
+TEST(Poistka, DimensionsAndLeaders)
+{
+    const auto doc = pomocne::citaj(QStringLiteral("koty_fuse.dxf"));
+    const auto &ms = doc->modelspace().entities();
+    ASSERT_EQ(ms.size(), 3u);
+    const dxf::BlockLayout *pip = doc->block(QStringLiteral("PIP"));
+    ASSERT_NE(pip, nullptr);
+    const dxf::DimStyle *sip = doc->dimstyles().get(QStringLiteral("SIP"));
+    ASSERT_NE(sip, nullptr);
+    const auto bloky_stylu = dxf_poistka::detail::_bloky_protokolu(*doc, *sip);
+    ASSERT_FALSE(bloky_stylu.empty());
+    std::vector<dxf_poistka::Odkaz> sipky;
+    for (const dxf::BlockLayout *b : bloky_stylu)
+        sipky.push_back({b, 2});
+    // the geometry block once, no arrows
+    const auto geometria = dxf_poistka::odkazy(*doc, *ms[0]);
+    ASSERT_EQ(geometria.size(), 1u);
+    EXPECT_TRUE(geometria[0].blok->name.startsWith(QStringLiteral("*D")));
+    EXPECT_EQ(geometria[0].nasobnost, 1);
+    // no geometry block: each block of its style twice
+    EXPECT_EQ(dxf_poistka::odkazy(*doc, *ms[1]), sipky);
+    // a leader: what the protocol names, then the blocks of its style twice
+    const auto leader = dxf_poistka::odkazy(*doc, *ms[2]);
+    ASSERT_EQ(leader.size(), 1 + sipky.size());
+    EXPECT_EQ(leader[0], (dxf_poistka::Odkaz{pip, 1}));
+    EXPECT_TRUE(std::equal(sipky.begin(), sipky.end(), leader.begin() + 1));
+    // a handle that is no BLOCK_RECORD names no block
+    EXPECT_EQ(dxf_poistka::detail::_blok_podla_handle(*doc, ms[0]->handle), nullptr);
+    EXPECT_EQ(dxf_poistka::detail::_blok_podla_handle(*doc, pip->block_record), pip);
+}
+
+// ------------------------------------------------------------------ bounding boxes under the budget
+
+TEST(BboxExtents, SameBoxAsTheLibraryOneTickPerDeliveredEntity)
+{
+    const auto doc = pomocne::citaj(QStringLiteral("priklad_22.dxf"));
+    const auto &ms = doc->modelspace().entities();
+    for (const bool fast : {false, true}) {
+        Rozpocet r(QStringLiteral("x"));
+        const dxf::BoundingBox b = dxf_poistka::bbox_extents(ms, fast, {}, &r);
+        const dxf::BoundingBox ref = dxf::extents(*doc, ms, fast);
+        ASSERT_TRUE(b.has_data);
+        EXPECT_EQ(b.extmin, ref.extmin);
+        EXPECT_EQ(b.extmax, ref.extmax);
+        EXPECT_EQ(r.pocet, 25);
+        // a budget handed in keeps counting
+        dxf_poistka::bbox_extents({ms.front()}, fast, {}, &r);
+        EXPECT_EQ(r.pocet, 26);
+    }
+    // an empty list: no point, no tick
+    Rozpocet r;
+    EXPECT_FALSE(dxf_poistka::bbox_extents({}, false, {}, &r).has_data);
+    EXPECT_EQ(r.pocet, 0);
+}
+
+TEST(BboxExtents, SpentBudgetStopsTheExpansion)
+{
+    QTemporaryDir dir;
+    // the fuse passes 100 x 100 copies; a small budget stops measuring them
+    const auto doc = dxf_diely::nacitaj(pomocne::kopia(dir, QStringLiteral("minsert_100x100.dxf")));
+    std::lock_guard zamok(doc->mutex());
+    const auto &ms = doc->modelspace().entities();
+    Rozpocet maly(QStringLiteral("a.dxf"), 1000);
+    try {
+        dxf_poistka::bbox_extents(ms, false, {}, &maly);
+        ADD_FAILURE() << "measured";
+    } catch (const ChybaZlozitosti &e) {
+        EXPECT_TRUE(e.sprava().startsWith(QStringLiteral("Výkres „a.dxf“ sa pri meraní"))) << e.what();
+    }
+    EXPECT_EQ(maly.pocet, 1001);
+    // without a budget: the default limits, the name of the loaded file
+    EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu(ms), QStringLiteral("minsert_100x100.dxf"));
+    EXPECT_TRUE(dxf_poistka::bbox_extents(ms).has_data);
+    // a private document read outside the loader has no name
+    const auto vlastny = pomocne::citaj(QStringLiteral("minsert_100x100.dxf"));
+    EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu(vlastny->modelspace().entities()), QString());
+    EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu({}), QString());
 }
