@@ -275,7 +275,7 @@ std::vector<Vec3> spline_points(const Spline &s, bool fast, double sagitta)
         if (fast)
             return s.control_points;
         BSpline b(s.control_points, s.degree, s.knots, s.weights);
-        return b.flatten(sagitta);
+        return sagitta > 0.0 ? b.flatten(sagitta) : b.extreme_points();
     }
     // Without control points the fit points are the best known shape.
     return s.fit_points;
@@ -359,7 +359,7 @@ BoundingBox entity_box(const Entity &e, bool fast)
     } else if (auto pd = poly_data(e)) {
         poly_box(*pd, box);
     } else if (auto *s = dynamic_cast<const Spline *>(&e)) {
-        box.extend(spline_points(*s, fast, 1e-4));
+        box.extend(spline_points(*s, fast, 0.0));
     } else if (dynamic_cast<const Hatch *>(&e)) {
         for (auto &path : hatch_boundary_entities(e))
             for (auto &piece : path)

@@ -200,11 +200,16 @@ EntityList dimension_entities(const Document &doc, const Dimension &d)
     const BlockLayout *block = d.block_name.isEmpty() ? nullptr : doc.block(d.block_name);
     if (!block)
         return out;
-    Matrix44 m;
-    if (!is_null(d.insert))
-        m = Matrix44::translate(OCS(d.extrusion).to_wcs(d.insert));
-    else
-        m = dimension_block_transform(d);
+    // The block is drawn relative to the insertion point (code 12) as read;
+    // a later transformation moved that point along with everything else.
+    const Matrix44 t = dimension_block_transform(d);
+    Vec3 insert = OCS(d.extrusion).to_wcs(d.insert);
+    if (!t.is_identity())
+        if (auto inv = t.inverse())
+            insert = inv->transform(insert);
+    Matrix44 m = t;
+    if (!is_null(insert, 1e-12))
+        m = Matrix44::translate(insert).chain(t);
     const bool identity = m.is_identity();
     for (const Entity *e : block->entities()) {
         if (identity)

@@ -377,8 +377,14 @@ Vec3 BSpline::point(double t) const
     int k = p;
     while (k < n - 1 && t >= knots_[k + 1])
         ++k;
-    // de Boor in homogeneous coordinates.
-    std::vector<std::array<double, 4>> d(p + 1);
+    // de Boor in homogeneous coordinates (no allocation for usual degrees).
+    std::array<std::array<double, 4>, 16> small;
+    std::vector<std::array<double, 4>> large;
+    std::array<double, 4> *d = small.data();
+    if (p + 1 > int(small.size())) {
+        large.resize(p + 1);
+        d = large.data();
+    }
     for (int j = 0; j <= p; ++j) {
         const Vec3 &c = cp_[j + k - p];
         const double w = weights_.empty() ? 1.0 : weights_[j + k - p];
@@ -415,6 +421,68 @@ std::vector<Vec3> BSpline::flatten(double sagitta) const
     }
     if (out.empty())
         out = {cp_.front(), cp_.back()};
+    return out;
+}
+
+std::vector<Vec3> BSpline::extreme_points() const
+{
+    std::vector<Vec3> out;
+    if (cp_.size() < 2)
+        return cp_;
+    std::vector<double> ts;
+    const int n = int(cp_.size());
+    for (int k = degree_; k < n; ++k) {
+        const double a = knots_[k], b = knots_[k + 1];
+        if (b - a <= 1e-12)
+            continue;
+        for (int i = 0; i < 16; ++i)
+            ts.push_back(a + (b - a) * i / 16.0);
+    }
+    ts.push_back(t_max());
+    std::vector<Vec3> ps;
+    ps.reserve(ts.size());
+    for (double t : ts)
+        ps.push_back(point(t));
+    out.push_back(ps.front());
+    out.push_back(ps.back());
+    auto coord = [](const Vec3 &p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int sign : {-1, 1}) {
+            std::size_t best = 0;
+            for (std::size_t i = 1; i < ps.size(); ++i)
+                if (sign * coord(ps[i], axis) > sign * coord(ps[best], axis))
+                    best = i;
+            // The curve lies in the hull of its control points: a sample that
+            // reaches their extreme is the extreme.
+            double hull = sign * coord(cp_[0], axis);
+            for (const Vec3 &c : cp_)
+                hull = std::max(hull, sign * coord(c, axis));
+            if (sign * coord(ps[best], axis) >= hull - 1e-12)
+                continue;
+            // Golden-section search around the best sample.
+            double lo = ts[best > 0 ? best - 1 : 0], hi = ts[std::min(best + 1, ts.size() - 1)];
+            const double g = (std::sqrt(5.0) - 1.0) / 2.0;
+            double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+            double f1 = sign * coord(point(x1), axis), f2 = sign * coord(point(x2), axis);
+            for (int it = 0; it < 48 && hi - lo > 1e-15; ++it) {
+                if (f1 > f2) {
+                    hi = x2;
+                    x2 = x1;
+                    f2 = f1;
+                    x1 = hi - g * (hi - lo);
+                    f1 = sign * coord(point(x1), axis);
+                } else {
+                    lo = x1;
+                    x1 = x2;
+                    f1 = f2;
+                    x2 = lo + g * (hi - lo);
+                    f2 = sign * coord(point(x2), axis);
+                }
+            }
+            out.push_back(ps[best]);
+            out.push_back(point(0.5 * (lo + hi)));
+        }
+    }
     return out;
 }
 

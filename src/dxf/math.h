@@ -185,6 +185,9 @@ public:
     double t_max() const { return knots_[cp_.size()]; }
     Vec3 point(double t) const;
     std::vector<Vec3> flatten(double sagitta) const;
+    // The points of the curve with the least and greatest x, y and z (found by
+    // sampling every knot span and refining each extreme).
+    std::vector<Vec3> extreme_points() const;
 
 private:
     std::vector<Vec3> cp_;

@@ -4,6 +4,7 @@
 #include "dxf/entities_curve.h"
 #include "dxf/entities_hatch.h"
 #include "dxf/entities_raster.h"
+#include "dxf/document.h"
 #include "dxf/layouts.h"
 #include "dxf/owned.h"
 
@@ -70,6 +71,8 @@ using namespace detail;
 namespace {
 
 constexpr double TAU = 2.0 * std::numbers::pi;
+using DimensionBlockTransforms = QHash<Handle, Matrix44>;
+const QString DIM_BLOCK_TRANSFORMS = QStringLiteral("dxf.dimension_block_transforms");
 
 // Transformation of OCS entities: the old OCS, the OCS of the transformed
 // plane and whether that plane is scaled uniformly.
@@ -262,9 +265,10 @@ bool transform_lwpolyline(LWPolyline &p, const Matrix44 &m)
 
 bool transform_polyline(Polyline &p, const Matrix44 &m)
 {
-    auto *copy = dynamic_cast<PolylineCopy *>(&p);
-    if (!copy && !p.vertices.empty())
-        return false; // vertices belong to the document; transform a copy
+    // The vertices are this polyline's own sub-entities (never shared).
+    std::vector<Vertex *> verts;
+    for (const Vertex *v : p.vertices)
+        verts.push_back(const_cast<Vertex *>(v));
     if (p.is_2d()) {
         OcsTx o(p.extrusion, m);
         bool has_arc = false;
@@ -274,8 +278,7 @@ bool transform_polyline(Polyline &p, const Matrix44 &m)
             return false;
         double elev = o.vertex({0.0, 0.0, p.elevation.z}).z;
         bool first = true;
-        if (copy)
-            for (auto &v : copy->owned) {
+        for (Vertex *v : verts) {
                 const Vec3 n = o.vertex({v->location.x, v->location.y, p.elevation.z});
                 if (first)
                     elev = n.z;
@@ -292,9 +295,8 @@ bool transform_polyline(Polyline &p, const Matrix44 &m)
         p.extrusion = o.extrusion();
         return true;
     }
-    if (copy)
-        for (auto &v : copy->owned)
-            v->location = m.transform(v->location);
+    for (Vertex *v : verts)
+        v->location = m.transform(v->location);
     return true;
 }
 
@@ -437,13 +439,9 @@ bool transform_insert(Insert &ins, const Matrix44 &m)
         return false;
     if (!is_close(cross(uz, ux), uy, 1e-9))
         ys = -ys;
-    // Attributes are independent entities in the same placement.
-    if (auto *c = dynamic_cast<InsertCopy *>(&ins)) {
-        for (Attrib *a : c->mutable_attribs())
-            transform_text(*a, m);
-    } else if (!ins.attribs.empty()) {
-        return false; // attributes belong to the document; transform a copy
-    }
+    // Attributes are the insert's own sub-entities, placed in the same way.
+    for (const Attrib *a : ins.attribs)
+        transform_text(*const_cast<Attrib *>(a), m);
     OcsTx o(ins.extrusion, m);
     o.new_ocs = OCS(uz);
     ins.insert = o.vertex(ins.insert);
@@ -463,9 +461,6 @@ bool transform_insert(Insert &ins, const Matrix44 &m)
 
 bool transform_dimension(Dimension &d, const Matrix44 &m)
 {
-    auto *copy = dynamic_cast<DimensionCopy *>(&d);
-    if (!copy)
-        return false; // the graphics block could not follow; transform a copy
     OcsTx o(d.extrusion, m);
     d.text_midpoint = o.vertex(d.text_midpoint);
     d.defpoint5 = o.vertex(d.defpoint5);
@@ -478,7 +473,21 @@ bool transform_dimension(Dimension &d, const Matrix44 &m)
     d.defpoint3 = m.transform(d.defpoint3);
     d.defpoint4 = m.transform(d.defpoint4);
     d.extrusion = o.extrusion();
-    copy->block_transform = copy->block_transform.chain(m);
+    if (auto *copy = dynamic_cast<DimensionCopy *>(&d)) {
+        copy->block_transform = copy->block_transform.chain(m);
+    } else if (d.document() && d.handle) {
+        // The shared graphics block stays as read; its placement is kept
+        // beside the drawing, by the dimension's handle.
+        auto *doc = const_cast<Document *>(d.document());
+        auto *map = doc->memo<DimensionBlockTransforms>(DIM_BLOCK_TRANSFORMS);
+        if (!map)
+            map = &doc->set_memo(DIM_BLOCK_TRANSFORMS, DimensionBlockTransforms{});
+        auto it = map->find(d.handle);
+        const Matrix44 old = it == map->end() ? Matrix44() : it.value();
+        map->insert(d.handle, old.chain(m));
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -734,6 +743,12 @@ Matrix44 dimension_block_transform(const Dimension &d)
 {
     if (auto *c = dynamic_cast<const DimensionCopy *>(&d))
         return c->block_transform;
+    if (d.document() && d.handle)
+        if (auto *map = d.document()->memo<DimensionBlockTransforms>(DIM_BLOCK_TRANSFORMS)) {
+            auto it = map->constFind(d.handle);
+            if (it != map->constEnd())
+                return it.value();
+        }
     return {};
 }
 

@@ -17,9 +17,12 @@
 // polyline -> LINE/ARC/ELLIPSE pieces, a sheared INSERT -> its block's virtual
 // entities).
 //
-// Dimensions: their definition points are transformed; the graphics block is
-// not rewritten, the transformation is remembered for it and applied when the
-// dimension is decomposed (see decompose.h). DIMLFAC is not touched here: the
+// Sub-entities (VERTEX of a POLYLINE, ATTRIB of an INSERT) move with their
+// entity. Dimensions: their definition points are transformed; the graphics
+// block (possibly shared) is not rewritten: the transformation is remembered
+// for the dimension (on a copy in the copy, on a document's dimension in the
+// document's memo store under its handle) and applied when the dimension is
+// decomposed (see decompose.h). DIMLFAC is not touched here: the
 // editing functions of edit.h keep the displayed measurement where asked.
 #pragma once
 
