@@ -245,7 +245,10 @@ void Frontend::draw_block_content(const Entity &e, const Properties &p)
                 draw_one(*a, DrawProps::inherit(*a, p.raw));
         }
     }
-    const BlockLayout *block = carried_block(doc, e);
+    // A MINSERT expands into the INSERTs of its grid, which then expand the
+    // block: only the block content itself counts for the cycle guard.
+    const auto *grid = e.as<Insert>();
+    const BlockLayout *block = grid && grid->is_minsert() ? nullptr : carried_block(doc, e);
     if (block && std::find(expanding_.begin(), expanding_.end(), block) != expanding_.end())
         return; // a block that contains itself: drawn once
     expanding_.push_back(block);
@@ -564,9 +567,31 @@ void Frontend::draw_hatch(const Entity &e, const Properties &p)
 {
     const auto &h = static_cast<const Hatch &>(e);
     std::vector<std::vector<QPointF>> paths;
-    for (const auto &c : flatten(e, config_.flattening)) {
-        if (c.size() >= 3)
-            paths.push_back(to_points(c));
+    for (const auto &boundary : hatch_boundary_entities(e)) {
+        // Edges of a path follow one another, but a file may store an edge
+        // against the direction of travel: such an edge is taken reversed.
+        std::vector<std::vector<Vec3>> pieces;
+        for (const auto &piece : boundary) {
+            for (auto &c : flatten(*piece, config_.flattening)) {
+                if (!c.empty())
+                    pieces.push_back(std::move(c));
+            }
+        }
+        if (pieces.size() >= 2) {
+            const auto &a = pieces[0], &b = pieces[1];
+            const double end_gap = std::min(distance(a.back(), b.front()), distance(a.back(), b.back()));
+            const double start_gap = std::min(distance(a.front(), b.front()), distance(a.front(), b.back()));
+            if (start_gap < end_gap)
+                std::reverse(pieces[0].begin(), pieces[0].end());
+        }
+        std::vector<Vec3> ring;
+        for (auto &c : pieces) {
+            if (!ring.empty() && distance(ring.back(), c.back()) < distance(ring.back(), c.front()))
+                std::reverse(c.begin(), c.end());
+            ring.insert(ring.end(), c.begin(), c.end());
+        }
+        if (ring.size() >= 3)
+            paths.push_back(to_points(ring));
     }
     if (paths.empty())
         return;

@@ -285,6 +285,53 @@ def zdroje():
     zdroj("z_nic_bez.dxf", layers=["A", "B", "C", "D", "E"])
 
 
+# ---------------------------------------------------------------- refusals
+def odmietnutia():
+    doc, msp = new()
+    save(doc, "odm_prazdny.dxf")
+    doc, msp = new()
+    line(msp, (0, 0), (10, 0), lineweight=50)
+    save(doc, "odm_bez_textu.dxf")
+    doc, msp = new()
+    for i in range(3):
+        line(msp, (0, i), (10, i))
+    msp.add_text("Pos. 1", dxfattribs={"insert": (0, -20)})
+    save(doc, "odm.bez.hrubok.dxf")
+    for n in (1, 2):
+        doc, msp = new()
+        doc.layers.add("OuterContours")
+        doc.layers.add("WeldingPreparation")
+        for i in range(n):
+            msp.add_lwpolyline([(0, 0), (10, 0), (10, 10)], close=True, dxfattribs={"layer": "OuterContours"})
+        line(msp, (0, 0), (10, 0), layer="WeldingPreparation")
+        msp.add_text("1", dxfattribs={"layer": "WeldingPreparation"})
+        save(doc, "odm_advance_%d.dxf" % n)
+    # drawing held in one block reference only
+    doc, msp = new()
+    blk = doc.blocks.new("CELE")
+    for i in range(3):
+        blk.add_line((0, i * 10), (100, i * 10), dxfattribs={"lineweight": 50})
+    blk.add_text("Pos. 1", dxfattribs={"insert": (0, -20)})
+    msp.add_blockref("CELE", (0, 0))
+    save(doc, "odm_v_bloku.dxf")
+    # countersink and thread notes
+    doc, msp = new()
+    line(msp, (0, 0), (10, 0), lineweight=50)
+    msp.add_text("TAP M16")
+    msp.add_text("Senkung")
+    msp.add_text("TAP M16")
+    msp.add_text("Gewinde M12x1,5")
+    msp.add_text("2xM16 thread")
+    blk = doc.blocks.new("NEVLOZENY")
+    blk.add_text("DIN 7991")
+    blk.add_text("DIN 7504")
+    save(doc, "zahlbenie.dxf")
+    # only a proxy entity beside a text (R12 written by hand: ezdxf makes no proxies)
+    with open(os.path.join(HERE, "odm_proxy.dxf"), "w") as f:
+        f.write("0\nSECTION\n2\nENTITIES\n0\nACAD_PROXY_ENTITY\n8\n0\n"
+                "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2.5\n1\nPos. 1\n0\nENDSEC\n0\nEOF\n")
+
+
 if __name__ == "__main__":
     atributy()
     druhy_ciar()
@@ -311,3 +358,4 @@ if __name__ == "__main__":
     plochy_bez_hrubok()
     plochy_urovne()
     zdroje()
+    odmietnutia()
