@@ -18,9 +18,9 @@ public:
     // Sets a value by its DIMSTYLE group code; unknown codes are ignored.
     void set_by_code(int code, const DimValue &value);
     void set(const QString &name, const DimValue &value);
-    const DimValue *get(const QString &name) const; // name like "DIMLFAC", case-insensitive
-    std::optional<double> real(const QString &name) const;  // also converts an int value
-    std::optional<int> integer(const QString &name) const;  // also converts an integral real
+    const DimValue *get(const QString &name) const;        // name like "DIMLFAC", case-insensitive
+    std::optional<double> real(const QString &name) const; // also converts an int value
+    std::optional<int> integer(const QString &name) const; // also converts an integral real
     std::optional<QString> text(const QString &name) const;
     const std::vector<std::pair<QString, DimValue>> &values() const { return values_; }
     bool empty() const { return values_.empty(); }

@@ -3,6 +3,7 @@
 #include "dxf/load_context.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace dxf {
 
@@ -25,7 +26,7 @@ std::optional<std::int64_t> HeaderValue::to_int() const
 {
     if (auto i = std::get_if<std::int64_t>(&value))
         return *i;
-    if (auto d = std::get_if<double>(&value); d && *d == double(std::int64_t(*d)))
+    if (auto d = std::get_if<double>(&value); d && std::abs(*d) < 9e18 && *d == std::trunc(*d))
         return std::int64_t(*d);
     if (auto s = std::get_if<QString>(&value)) {
         bool ok = false;

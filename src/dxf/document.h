@@ -76,7 +76,7 @@ public:
 
     // Block definitions in stored order, including *Model_Space and *Paper_Space.
     std::vector<const BlockLayout *> blocks() const;
-    const BlockLayout *block(const QString &name) const; // case-insensitive; nullptr if missing
+    const BlockLayout *block(const QString &name) const;    // case-insensitive; nullptr if missing
     const BlockLayout &block_at(const QString &name) const; // throws DXFBlockDefinitionError
 
     const Layout &modelspace() const { return *layouts_.front(); }
@@ -86,7 +86,8 @@ public:
     const Layout *layout(const QString &name) const; // case-insensitive
 
     // Entities of the model space by type and layer (see EntitySpace::query).
-    std::vector<const Entity *> query(const QString &types = QStringLiteral("*"), const QString &layer = {}) const
+    std::vector<const Entity *> query(const QString &types = QStringLiteral("*"),
+                                      const QString &layer = {}) const
     {
         return modelspace().query(types, layer);
     }
@@ -142,7 +143,7 @@ private:
     Table<TableEntry> ucs_{QStringLiteral("UCS")};
     std::vector<std::unique_ptr<TableEntry>> table_heads_;
     std::vector<std::unique_ptr<BlockLayout>> blocks_;
-    QHash<QString, BlockLayout *> block_index_; // case-folded name
+    QHash<QString, BlockLayout *> block_index_;    // case-folded name
     std::vector<std::unique_ptr<Layout>> layouts_; // [0] = model space
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<DXFObject>> objects_;

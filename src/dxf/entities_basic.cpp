@@ -47,6 +47,36 @@ const Field<BlockEntity> block_fields[] = {
 
 } // namespace
 
+std::span<const Field<Line>> Line::fields()
+{
+    return line_fields;
+}
+
+std::span<const Field<Point>> Point::fields()
+{
+    return point_fields;
+}
+
+std::span<const Field<Circle>> Circle::fields()
+{
+    return circle_fields;
+}
+
+std::span<const Field<Arc>> Arc::fields()
+{
+    return arc_fields;
+}
+
+std::span<const Field<Ellipse>> Ellipse::fields()
+{
+    return ellipse_fields;
+}
+
+std::span<const Field<BlockEntity>> BlockEntity::fields()
+{
+    return block_fields;
+}
+
 bool Line::load_tag(LoadContext &ctx, const RawTag &tag, const QString &)
 {
     return load_fields<Line>(*this, line_fields, ctx, tag);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <array>
 #include <numbers>
@@ -17,6 +18,7 @@ class Line : public Entity
 {
 public:
     Line() : Entity(QStringLiteral("LINE")) {}
+    static std::span<const Field<Line>> fields();
     Vec3 start;
     Vec3 end;
     double thickness = 0.0;
@@ -29,6 +31,7 @@ class Point : public Entity
 {
 public:
     Point() : Entity(QStringLiteral("POINT")) {}
+    static std::span<const Field<Point>> fields();
     Vec3 location;
     double thickness = 0.0;
     double angle = 0.0; // x axis of the OCS used for point display modes
@@ -41,6 +44,7 @@ class Circle : public Entity
 {
 public:
     Circle() : Entity(QStringLiteral("CIRCLE")) {}
+    static std::span<const Field<Circle>> fields();
     Vec3 center; // OCS
     double radius = 1.0;
     double thickness = 0.0;
@@ -54,6 +58,7 @@ class Arc : public Circle
 {
 public:
     Arc() : Circle(QStringLiteral("ARC")) {}
+    static std::span<const Field<Arc>> fields();
     double start_angle = 0.0; // degrees, counter-clockwise about the extrusion
     double end_angle = 360.0;
 
@@ -65,6 +70,7 @@ class Ellipse : public Entity
 {
 public:
     Ellipse() : Entity(QStringLiteral("ELLIPSE")) {}
+    static std::span<const Field<Ellipse>> fields();
     Vec3 center;     // WCS
     Vec3 major_axis; // WCS, relative to the center
     double ratio = 1.0;
@@ -117,6 +123,7 @@ class BlockEntity : public Entity
 {
 public:
     BlockEntity() : Entity(QStringLiteral("BLOCK")) {}
+    static std::span<const Field<BlockEntity>> fields();
     QString name;
     Vec3 base_point;
     int flags = 0; // 1 anonymous, 2 has attribute definitions, 4 xref, 8 xref overlay, 16 external

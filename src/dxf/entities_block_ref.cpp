@@ -45,6 +45,16 @@ const Field<Dimension> dimension_fields[] = {
 
 } // namespace
 
+std::span<const Field<Insert>> Insert::fields()
+{
+    return insert_fields;
+}
+
+std::span<const Field<Dimension>> Dimension::fields()
+{
+    return dimension_fields;
+}
+
 bool Insert::load_tag(LoadContext &ctx, const RawTag &tag, const QString &)
 {
     return load_fields<Insert>(*this, insert_fields, ctx, tag);

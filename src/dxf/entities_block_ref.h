@@ -5,6 +5,7 @@
 
 #include "dxf/dimvars.h"
 #include "dxf/entities_text.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -14,6 +15,7 @@ class Insert : public Entity
 {
 public:
     Insert() : Entity(QStringLiteral("INSERT")) {}
+    static std::span<const Field<Insert>> fields();
     QString name; // block name
     Vec3 insert;  // OCS
     double xscale = 1.0;
@@ -39,9 +41,11 @@ class Dimension : public Entity
 {
 public:
     Dimension() : Entity(QStringLiteral("DIMENSION")) {}
+    static std::span<const Field<Dimension>> fields();
     QString block_name; // the block holding the dimension's graphics
     QString dimstyle = QStringLiteral("Standard");
-    int dimtype = 0; // low 3 bits: see Type; 32 block used by this dimension only, 64 ordinate x, 128 user text position
+    int dimtype = 0;    // low 3 bits: see Type; 32 block used by this dimension only, 64 ordinate x, 128 user
+                        // text position
     Vec3 defpoint;      // 10
     Vec3 text_midpoint; // 11 (OCS)
     Vec3 insert;        // 12
@@ -53,14 +57,22 @@ public:
     int line_spacing_style = 1;
     double line_spacing_factor = 1.0;
     std::optional<double> actual_measurement; // 42
-    QString text;                // 1: "" = measurement, "<>" stands for it, " " = no text
-    double text_rotation = 0.0;  // 53
-    double horizontal_direction = 0.0; // 51
-    double angle = 0.0;          // 50, rotated linear dimensions
-    double oblique_angle = 0.0;  // 52
-    double leader_length = 0.0;  // 40, radial and diameter dimensions
+    QString text;                             // 1: "" = measurement, "<>" stands for it, " " = no text
+    double text_rotation = 0.0;               // 53
+    double horizontal_direction = 0.0;        // 51
+    double angle = 0.0;                       // 50, rotated linear dimensions
+    double oblique_angle = 0.0;               // 52
+    double leader_length = 0.0;               // 40, radial and diameter dimensions
 
-    enum Type { LINEAR = 0, ALIGNED = 1, ANGULAR = 2, DIAMETER = 3, RADIUS = 4, ANGULAR_3P = 5, ORDINATE = 6 };
+    enum Type {
+        LINEAR = 0,
+        ALIGNED = 1,
+        ANGULAR = 2,
+        DIAMETER = 3,
+        RADIUS = 4,
+        ANGULAR_3P = 5,
+        ORDINATE = 6
+    };
     Type type() const { return Type(dimtype & 7); }
 
     // Overrides from the entity's XDATA (ACAD DSTYLE).

@@ -28,7 +28,8 @@ const Field<Leader> leader_fields[] = {
     {340, "annotation", FieldType::Handle, &Leader::annotation},
     {211, "horizontal_direction", FieldType::Point3, &Leader::horizontal_direction},
     {212, "leader_offset_block_ref", FieldType::Point3, &Leader::leader_offset_block_ref},
-    {213, "leader_offset_annotation_placement", FieldType::Point3, &Leader::leader_offset_annotation_placement},
+    {213, "leader_offset_annotation_placement", FieldType::Point3,
+     &Leader::leader_offset_annotation_placement},
 };
 
 // A point list: x (code c) starts a new point; y and z fill the last one.
@@ -53,6 +54,16 @@ bool load_point_list(std::vector<Vec3> &list, int xcode, LoadContext &ctx, const
 }
 
 } // namespace
+
+std::span<const Field<Spline>> Spline::fields()
+{
+    return spline_fields;
+}
+
+std::span<const Field<Leader>> Leader::fields()
+{
+    return leader_fields;
+}
 
 bool Spline::load_tag(LoadContext &ctx, const RawTag &tag, const QString &)
 {

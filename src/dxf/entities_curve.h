@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ class Spline : public Entity
 {
 public:
     Spline() : Entity(QStringLiteral("SPLINE")) {}
+    static std::span<const Field<Spline>> fields();
     int flags = 0; // 1 closed, 2 periodic, 4 rational, 8 planar, 16 linear
     int degree = 3;
     double knot_tolerance = 1e-10;
@@ -21,7 +23,7 @@ public:
     bool has_start_tangent = false;
     bool has_end_tangent = false;
     std::vector<double> knots;
-    std::vector<double> weights; // empty = all 1
+    std::vector<double> weights;      // empty = all 1
     std::vector<Vec3> control_points; // WCS
     std::vector<Vec3> fit_points;     // WCS
     bool closed() const { return flags & 1; }
@@ -34,9 +36,10 @@ class Leader : public Entity
 {
 public:
     Leader() : Entity(QStringLiteral("LEADER")) {}
+    static std::span<const Field<Leader>> fields();
     QString dimstyle = QStringLiteral("Standard");
     int has_arrowhead = 1;
-    int path_type = 0; // 0 straight segments, 1 spline
+    int path_type = 0;       // 0 straight segments, 1 spline
     int annotation_type = 3; // 0 text, 1 tolerance, 2 block, 3 none
     int hookline_direction = 1;
     int has_hookline = 1;

@@ -72,7 +72,7 @@ int bounded(int count)
     return std::clamp(count, 0, 1 << 20);
 }
 
-void read_spline_edge(Cursor &c, HatchEdge &e)
+void read_spline_edge(Cursor &c, HatchEdge &e, bool last_edge)
 {
     int v = 0;
     if (c.take_int(94, v))
@@ -96,9 +96,11 @@ void read_spline_edge(Cursor &c, HatchEdge &e)
         if (c.take_real(42, w))
             e.weights.push_back(w);
     }
-    // Fit data (R2010+): a count 97 that is followed by fit points or tangents,
-    // or by the source boundary count 97 of the path.
-    if (c.peek() == 97 && (c.peek(1) == 11 || c.peek(1) == 12 || c.peek(1) == 13 || c.peek(1) == 97)) {
+    // Fit data (R2010+) starts with a count 97, like the source boundaries that
+    // end the path: before another edge it is the fit count; after the last
+    // edge, when fit points, tangents or the source count 97 follow it.
+    if (c.peek() == 97 &&
+        (!last_edge || c.peek(1) == 11 || c.peek(1) == 12 || c.peek(1) == 13 || c.peek(1) == 97)) {
         c.next();
         while (c.peek() == 11) {
             Vec3 p;
@@ -162,7 +164,7 @@ void read_path(Cursor &c, HatchPath &path)
                     e.ccw = v != 0;
                 break;
             case HatchEdge::SPLINE:
-                read_spline_edge(c, e);
+                read_spline_edge(c, e, k + 1 == n);
                 break;
             }
             path.edges.push_back(std::move(e));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -51,7 +52,7 @@ struct HatchPath
 {
     int flags = 0; // 1 external, 2 polyline, 4 derived, 8 textbox, 16 outermost
     bool is_polyline() const { return flags & 2; }
-    bool closed = true; // polyline paths
+    bool closed = true;                        // polyline paths
     std::vector<HatchPolylineVertex> vertices; // polyline paths
     std::vector<HatchEdge> edges;              // edge paths
     std::vector<Handle> source_boundaries;

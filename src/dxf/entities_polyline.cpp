@@ -37,6 +37,21 @@ const Field<Polyline> polyline_fields[] = {
 
 } // namespace
 
+std::span<const Field<LWPolyline>> LWPolyline::fields()
+{
+    return lwpolyline_fields;
+}
+
+std::span<const Field<Vertex>> Vertex::fields()
+{
+    return vertex_fields;
+}
+
+std::span<const Field<Polyline>> Polyline::fields()
+{
+    return polyline_fields;
+}
+
 bool LWPolyline::load_tag(LoadContext &ctx, const RawTag &tag, const QString &sub)
 {
     switch (tag.code()) {
@@ -48,9 +63,10 @@ bool LWPolyline::load_tag(LoadContext &ctx, const RawTag &tag, const QString &su
     case 41:
     case 42:
         if (vertices.empty()) {
-            ctx.problem(QStringLiteral("LWPOLYLINE vertex value (group code %1) before the first vertex near line %2")
-                            .arg(tag.code())
-                            .arg(tag.line()));
+            ctx.problem(
+                QStringLiteral("LWPOLYLINE vertex value (group code %1) before the first vertex near line %2")
+                    .arg(tag.code())
+                    .arg(tag.line()));
             return false;
         }
         {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -26,6 +27,7 @@ class LWPolyline : public Entity
 {
 public:
     LWPolyline() : Entity(QStringLiteral("LWPOLYLINE")) {}
+    static std::span<const Field<LWPolyline>> fields();
     std::vector<LWVertex> vertices; // OCS
     int flags = 0;                  // 1 closed, 128 linetype generation
     double const_width = 0.0;
@@ -41,6 +43,7 @@ class Vertex : public Entity
 {
 public:
     Vertex() : Entity(QStringLiteral("VERTEX")) {}
+    static std::span<const Field<Vertex>> fields();
     Vec3 location; // OCS for 2D polylines, WCS otherwise
     double start_width = 0.0;
     double end_width = 0.0;
@@ -58,6 +61,7 @@ class Polyline : public Entity
 {
 public:
     Polyline() : Entity(QStringLiteral("POLYLINE")) {}
+    static std::span<const Field<Polyline>> fields();
     Vec3 elevation; // only z is meaningful (2D polylines)
     int flags = 0;
     double default_start_width = 0.0;

@@ -37,6 +37,16 @@ const Field<Viewport> viewport_fields[] = {
 
 } // namespace
 
+std::span<const Field<Image>> Image::fields()
+{
+    return image_fields;
+}
+
+std::span<const Field<Viewport>> Viewport::fields()
+{
+    return viewport_fields;
+}
+
 bool Image::load_tag(LoadContext &ctx, const RawTag &tag, const QString &)
 {
     switch (tag.code()) {

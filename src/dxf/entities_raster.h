@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -12,9 +13,10 @@ class Image : public Entity
 {
 public:
     Image() : Entity(QStringLiteral("IMAGE")) {}
-    Vec3 insert;  // WCS, lower left corner
-    Vec3 u_pixel; // WCS vector of one pixel along the image's x
-    Vec3 v_pixel; // WCS vector of one pixel along the image's y
+    static std::span<const Field<Image>> fields();
+    Vec3 insert;     // WCS, lower left corner
+    Vec3 u_pixel;    // WCS vector of one pixel along the image's x
+    Vec3 v_pixel;    // WCS vector of one pixel along the image's y
     Vec3 image_size; // pixels (x, y)
     Handle image_def = 0;
     int flags = 3; // 1 show, 2 show when not aligned, 4 use clipping, 8 transparency
@@ -22,7 +24,7 @@ public:
     int brightness = 50;
     int contrast = 50;
     int fade = 0;
-    int clip_boundary_type = 1; // 1 rectangle, 2 polygon
+    int clip_boundary_type = 1;      // 1 rectangle, 2 polygon
     std::vector<Vec3> clip_boundary; // pixel coordinates
 
 protected:
@@ -40,6 +42,7 @@ class Viewport : public Entity
 {
 public:
     Viewport() : Entity(QStringLiteral("VIEWPORT")) {}
+    static std::span<const Field<Viewport>> fields();
     Vec3 center; // paper space
     double width = 1.0;
     double height = 1.0;

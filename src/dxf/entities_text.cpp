@@ -50,6 +50,26 @@ const Field<MText> mtext_fields[] = {
 
 } // namespace
 
+std::span<const Field<Text>> Text::fields()
+{
+    return text_fields;
+}
+
+std::span<const Field<Attrib>> Attrib::fields()
+{
+    return attrib_fields;
+}
+
+std::span<const Field<AttDef>> AttDef::fields()
+{
+    return attdef_fields;
+}
+
+std::span<const Field<MText>> MText::fields()
+{
+    return mtext_fields;
+}
+
 bool Text::load_tag(LoadContext &ctx, const RawTag &tag, const QString &)
 {
     return load_fields<Text>(*this, text_fields, ctx, tag);

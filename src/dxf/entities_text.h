@@ -9,6 +9,7 @@
 #pragma once
 
 #include "dxf/entity.h"
+#include "dxf/field.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ class Text : public Entity
 {
 public:
     Text() : Entity(QStringLiteral("TEXT")) {}
+    static std::span<const Field<Text>> fields();
     QString text;
     Vec3 insert;      // OCS
     Vec3 align_point; // OCS, second alignment point (group code 11)
@@ -42,6 +44,7 @@ class Attrib : public Text
 {
 public:
     Attrib() : Text(QStringLiteral("ATTRIB")) {}
+    static std::span<const Field<Attrib>> fields();
     QString tag;
     int flags = 0; // 1 invisible, 2 constant, 4 verify, 8 preset
     int field_length = 0;
@@ -56,6 +59,7 @@ class AttDef : public Attrib
 {
 public:
     AttDef() : Attrib(QStringLiteral("ATTDEF")) {}
+    static std::span<const Field<AttDef>> fields();
     QString prompt;
 
 protected:
@@ -66,14 +70,15 @@ class MText : public Entity
 {
 public:
     MText() : Entity(QStringLiteral("MTEXT")) {}
-    QString text; // all chunks (group codes 3 and 1) joined, formatting codes intact
-    Vec3 insert;  // WCS
+    static std::span<const Field<MText>> fields();
+    QString text;                       // all chunks (group codes 3 and 1) joined, formatting codes intact
+    Vec3 insert;                        // WCS
     Vec3 text_direction{1.0, 0.0, 0.0}; // WCS x axis direction (group code 11)
     bool has_text_direction = false;
     double char_height = 2.5;
     double width = 0.0; // reference rectangle width
     double defined_height = 0.0;
-    double rotation = 0.0; // degrees; ignored when text_direction is given
+    double rotation = 0.0;    // degrees; ignored when text_direction is given
     int attachment_point = 1; // 1 top left ... 9 bottom right
     int flow_direction = 1;
     QString style = QStringLiteral("Standard");
@@ -101,7 +106,7 @@ private:
 
 // Plain-text helpers shared with other entities (DIMENSION text, ...).
 QString caret_decode(const QString &s);
-QString plain_text_from_text(const QString &s);   // TEXT rules
-QString plain_text_from_mtext(const QString &s);  // MTEXT rules
+QString plain_text_from_text(const QString &s);  // TEXT rules
+QString plain_text_from_mtext(const QString &s); // MTEXT rules
 
 } // namespace dxf

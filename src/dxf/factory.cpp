@@ -24,30 +24,14 @@ template <class T> std::unique_ptr<Entity> make()
 const std::unordered_map<std::string_view, Creator> &registry()
 {
     static const std::unordered_map<std::string_view, Creator> r = {
-        {"LINE", &make<Line>},
-        {"POINT", &make<Point>},
-        {"CIRCLE", &make<Circle>},
-        {"ARC", &make<Arc>},
-        {"ELLIPSE", &make<Ellipse>},
-        {"SOLID", &make<Solid>},
-        {"TRACE", &make<Trace>},
-        {"3DFACE", &make<Face3d>},
-        {"BLOCK", &make<BlockEntity>},
-        {"TEXT", &make<Text>},
-        {"ATTRIB", &make<Attrib>},
-        {"ATTDEF", &make<AttDef>},
-        {"MTEXT", &make<MText>},
-        {"LWPOLYLINE", &make<LWPolyline>},
-        {"POLYLINE", &make<Polyline>},
-        {"VERTEX", &make<Vertex>},
-        {"SPLINE", &make<Spline>},
-        {"LEADER", &make<Leader>},
-        {"INSERT", &make<Insert>},
-        {"DIMENSION", &make<Dimension>},
-        {"HATCH", &make<Hatch>},
-        {"IMAGE", &make<Image>},
-        {"WIPEOUT", &make<Wipeout>},
-        {"VIEWPORT", &make<Viewport>},
+        {"LINE", &make<Line>},     {"POINT", &make<Point>},           {"CIRCLE", &make<Circle>},
+        {"ARC", &make<Arc>},       {"ELLIPSE", &make<Ellipse>},       {"SOLID", &make<Solid>},
+        {"TRACE", &make<Trace>},   {"3DFACE", &make<Face3d>},         {"BLOCK", &make<BlockEntity>},
+        {"TEXT", &make<Text>},     {"ATTRIB", &make<Attrib>},         {"ATTDEF", &make<AttDef>},
+        {"MTEXT", &make<MText>},   {"LWPOLYLINE", &make<LWPolyline>}, {"POLYLINE", &make<Polyline>},
+        {"VERTEX", &make<Vertex>}, {"SPLINE", &make<Spline>},         {"LEADER", &make<Leader>},
+        {"INSERT", &make<Insert>}, {"DIMENSION", &make<Dimension>},   {"HATCH", &make<Hatch>},
+        {"IMAGE", &make<Image>},   {"WIPEOUT", &make<Wipeout>},       {"VIEWPORT", &make<Viewport>},
     };
     return r;
 }

@@ -7,6 +7,7 @@
 // covers the codes c, c+10 and c+20 (x, y, z).
 #pragma once
 
+#include "dxf/field.h"
 #include "dxf/load_context.h"
 
 #include <span>
@@ -14,18 +15,9 @@
 
 namespace dxf {
 
-enum class FieldType { Int, Real, Text, Name, Point2, Point3, Handle, Bool };
-
-template <class E> struct Field
-{
-    int code;
-    const char *name;
-    FieldType type;
-    std::variant<int E::*, double E::*, QString E::*, Vec3 E::*, Handle E::*, bool E::*> member;
-};
-
 // Applies `tag` to `obj` when the table knows its group code.
-template <class E> bool load_fields(E &obj, std::span<const Field<E>> table, LoadContext &ctx, const RawTag &tag)
+template <class E>
+bool load_fields(E &obj, std::span<const Field<E>> table, LoadContext &ctx, const RawTag &tag)
 {
     const int code = tag.code();
     for (const Field<E> &f : table) {

@@ -21,7 +21,8 @@ public:
     bool empty() const { return entities_.empty(); }
     auto begin() const { return entities_.begin(); }
     auto end() const { return entities_.end(); }
-    std::vector<const Entity *> query(const QString &types = QStringLiteral("*"), const QString &layer = {}) const;
+    std::vector<const Entity *> query(const QString &types = QStringLiteral("*"),
+                                      const QString &layer = {}) const;
     // All entities of one C++ type, e.g. of_type<Line>().
     template <class T> std::vector<const T *> of_type() const
     {
@@ -82,7 +83,8 @@ public:
     const DXFObject *layout_object = nullptr; // its LAYOUT object, if the file has one
     const std::vector<const Entity *> &entities() const { return block->entities(); }
     std::size_t size() const { return block->size(); }
-    std::vector<const Entity *> query(const QString &types = QStringLiteral("*"), const QString &layer = {}) const
+    std::vector<const Entity *> query(const QString &types = QStringLiteral("*"),
+                                      const QString &layer = {}) const
     {
         return block->query(types, layer);
     }

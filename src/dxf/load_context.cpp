@@ -3,6 +3,7 @@
 #include "dxf/document.h"
 
 #include <climits>
+#include <cmath>
 
 namespace dxf {
 
@@ -17,8 +18,7 @@ QString shown(std::string_view s)
 
 LoadContext::LoadContext(Document *d, const TagStore &s, Codec c, bool r, QStringList *m)
     : doc(d), store(s), codec(c), recover(r), messages(m)
-{
-}
+{}
 
 void LoadContext::problem(const QString &message)
 {
@@ -53,7 +53,7 @@ int LoadContext::integer(const RawTag &t, int def)
     if (auto v = parse_int(t.bytes()))
         return int(*v);
     // Some writers put reals into integer group codes ("1.0").
-    if (auto r = parse_real(t.bytes()); r && *r == double(qint64(*r)) && *r >= INT_MIN && *r <= INT_MAX)
+    if (auto r = parse_real(t.bytes()); r && *r >= INT_MIN && *r <= INT_MAX && *r == std::trunc(*r))
         return int(*r);
     const auto salvaged = salvage_int(t.bytes());
     problem(QStringLiteral("invalid integer value \"%1\" of group code %2 near line %3, read as %4")

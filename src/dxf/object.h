@@ -29,7 +29,7 @@ public:
     RawTag(const Document *doc, std::uint32_t index);
     int code() const { return code_; }
     std::string_view bytes() const { return bytes_; } // undecoded value
-    QString text() const;                            // decoded (code page, \U+ escapes)
+    QString text() const;                             // decoded (code page, \U+ escapes)
     std::optional<double> real() const;
     std::optional<std::int64_t> integer() const;
     std::optional<Handle> handle() const;
@@ -48,7 +48,9 @@ class TagRange
 {
 public:
     TagRange() = default;
-    TagRange(const Document *doc, std::uint32_t begin, std::uint32_t end) : doc_(doc), begin_(begin), end_(end) {}
+    TagRange(const Document *doc, std::uint32_t begin, std::uint32_t end)
+        : doc_(doc), begin_(begin), end_(end)
+    {}
     class iterator
     {
     public:

@@ -4,6 +4,7 @@
 // editing code knows them.
 #pragma once
 
+#include "dxf/document.h"
 #include "dxf/entities_block_ref.h"
 #include "dxf/entities_polyline.h"
 #include "dxf/entities_text.h"
@@ -20,6 +21,17 @@ struct EditAccess
 {
     static DimVars &overrides(Dimension &d) { return d.overrides_; }
     static void set_document(DXFObject &o, const Document *doc) { o.doc_ = doc; }
+    static std::vector<const Entity *> &list(const EntitySpace &s)
+    {
+        return const_cast<EntitySpace &>(s).entities_;
+    }
+    static std::vector<std::unique_ptr<Entity>> &entities(Document &d) { return d.entities_; }
+    static QHash<Handle, const DXFObject *> &handles(Document &d) { return d.handles_; }
+    static QHash<QString, BlockLayout *> &block_index(Document &d) { return d.block_index_; }
+    template <class T> static QHash<QString, T *> &table_index(const Table<T> &t)
+    {
+        return const_cast<Table<T> &>(t).index_;
+    }
 };
 
 } // namespace dxf

@@ -51,10 +51,18 @@ class DocumentLoader
 public:
     DocumentLoader(Document &doc, bool recover, QStringList *messages)
         : doc_(doc), recover_(recover), messages_(messages)
-    {
-    }
+    {}
 
     void run(QByteArray data);
+    // After a failed run: model space and paper space exist.
+    void ensure_layouts()
+    {
+        if (doc_.layouts_.empty()) {
+            if (!ctx_)
+                ctx_ = std::make_unique<LoadContext>(&doc_, doc_.store_, Codec(), true, messages_);
+            build_layouts();
+        }
+    }
 
 private:
     Document &doc_;
@@ -135,6 +143,7 @@ void DocumentLoader::run(QByteArray data)
     }
     detect_version_and_codec();
     ctx_->codec = doc_.codec_;
+    doc_.handles_.reserve(qsizetype(n / 12));
     split_sections();
 
     // HEADER, TABLES and OBJECTS first: blocks and layouts need them.
@@ -155,9 +164,9 @@ void DocumentLoader::run(QByteArray data)
         }
     }
     for (const Section &s : sections_) {
-        static const QStringList known = {QStringLiteral("HEADER"),   QStringLiteral("CLASSES"),
-                                          QStringLiteral("TABLES"),   QStringLiteral("BLOCKS"),
-                                          QStringLiteral("ENTITIES"), QStringLiteral("OBJECTS"),
+        static const QStringList known = {QStringLiteral("HEADER"),         QStringLiteral("CLASSES"),
+                                          QStringLiteral("TABLES"),         QStringLiteral("BLOCKS"),
+                                          QStringLiteral("ENTITIES"),       QStringLiteral("OBJECTS"),
                                           QStringLiteral("THUMBNAILIMAGE"), QStringLiteral("ACDSDATA")};
         if (!known.contains(s.name))
             note(QStringLiteral("ignored unknown section \"%1\"").arg(s.name));
@@ -186,7 +195,8 @@ void DocumentLoader::detect_version_and_codec()
                 have_version = true;
             }
         } else if (name == "$DWGCODEPAGE" && codepage.isEmpty()) {
-            codepage = QString::fromLatin1(trimmed(value(i + 1)).data(), qsizetype(trimmed(value(i + 1)).size()));
+            codepage =
+                QString::fromLatin1(trimmed(value(i + 1)).data(), qsizetype(trimmed(value(i + 1)).size()));
         }
     }
     if (doc_.dxfversion_ >= QLatin1String("AC1021"))
@@ -198,7 +208,7 @@ void DocumentLoader::detect_version_and_codec()
 void DocumentLoader::split_sections()
 {
     static const std::string_view section_names[] = {"HEADER",   "CLASSES", "TABLES",         "BLOCKS",
-                                                      "ENTITIES", "OBJECTS", "THUMBNAILIMAGE", "ACDSDATA"};
+                                                     "ENTITIES", "OBJECTS", "THUMBNAILIMAGE", "ACDSDATA"};
     const auto n = std::uint32_t(store().tags.size());
     bool inside = false;
     bool eof = false;
@@ -208,7 +218,9 @@ void DocumentLoader::split_sections()
     std::uint32_t orphan_first = 0;
     auto flush_orphans = [&]() {
         if (orphans)
-            note(QStringLiteral("skipped %1 tag(s) outside of a section%2").arg(orphans).arg(near(orphan_first)));
+            note(QStringLiteral("skipped %1 tag(s) outside of a section%2")
+                     .arg(orphans)
+                     .arg(near(orphan_first)));
         orphans = 0;
     };
     auto orphan = [&](std::uint32_t i) {
@@ -231,8 +243,9 @@ void DocumentLoader::split_sections()
         flush_orphans();
         inside = true;
         cur = Section{};
-        cur.name = QString::fromLatin1(trimmed(value(name_tag)).data(), qsizetype(trimmed(value(name_tag)).size()))
-                       .toUpper();
+        cur.name =
+            QString::fromLatin1(trimmed(value(name_tag)).data(), qsizetype(trimmed(value(name_tag)).size()))
+                .toUpper();
         cur.begin = name_tag + 1;
     };
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -242,7 +255,8 @@ void DocumentLoader::split_sections()
                 // SECTION tag is missing or broken.
                 const std::string_view v = trimmed(value(i));
                 if (recover_ && code(i) == 2 && i > 0 && code(i - 1) == 0 &&
-                    std::find(std::begin(section_names), std::end(section_names), v) != std::end(section_names)) {
+                    std::find(std::begin(section_names), std::end(section_names), v) !=
+                        std::end(section_names)) {
                     note(QStringLiteral("missing SECTION tag before section %1%2")
                              .arg(QString::fromLatin1(v.data(), qsizetype(v.size())), near(i)));
                     open(i);
@@ -407,7 +421,8 @@ void DocumentLoader::load_tables(const Section &s)
         }
         const QString typeq = QString::fromLatin1(type.data(), qsizetype(type.size()));
         if (!table.isEmpty() && typeq != table)
-            note(QStringLiteral("%1 entry inside the %2 table%3; moved to its own table").arg(typeq, table, near(b)));
+            note(QStringLiteral("%1 entry inside the %2 table%3; moved to its own table")
+                     .arg(typeq, table, near(b)));
         auto load = [&](auto entry, auto &tbl) {
             ctx_->load_object(*entry, b, e);
             if (entry->name.isEmpty() && type != "STYLE") { // shape file styles have no name
@@ -416,7 +431,8 @@ void DocumentLoader::load_tables(const Section &s)
             }
             register_handle(entry.get());
             if (tbl.contains(entry->name))
-                note(QStringLiteral("duplicate %1 table entry \"%2\"; the first one counts").arg(typeq, entry->name));
+                note(QStringLiteral("duplicate %1 table entry \"%2\"; the first one counts")
+                         .arg(typeq, entry->name));
             tbl.add(std::move(entry));
         };
         if (type == "LAYER")
@@ -503,9 +519,11 @@ void DocumentLoader::place(Linker &lk, Entity *e, EntitySpace *space)
                          near(e->tags().begin() == e->tags().end() ? 0 : (*e->tags().begin()).index())));
         lk.parent = nullptr;
     }
-    if (t == QLatin1String("POLYLINE") || (t == QLatin1String("INSERT") && static_cast<Insert *>(e)->attribs_follow))
+    if (t == QLatin1String("POLYLINE") ||
+        (t == QLatin1String("INSERT") && static_cast<Insert *>(e)->attribs_follow))
         lk.parent = e;
-    else if (t == QLatin1String("VERTEX") || t == QLatin1String("ATTRIB") || t == QLatin1String("SEQEND"))
+    else if (t.size() == 6 &&
+             (t == QLatin1String("VERTEX") || t == QLatin1String("ATTRIB") || t == QLatin1String("SEQEND")))
         note(QStringLiteral("%1 #%2 without its POLYLINE or INSERT").arg(t, handle_text(e->handle)));
     if (space)
         space->entities_.push_back(e);
@@ -572,14 +590,16 @@ void DocumentLoader::load_blocks(const Section &s)
         }
         Entity *ent = make_entity(b, e);
         if (!current) {
-            problem(QStringLiteral("%1 outside of a block definition%2; ignored").arg(ent->dxftype(), near(b)));
+            problem(
+                QStringLiteral("%1 outside of a block definition%2; ignored").arg(ent->dxftype(), near(b)));
             return;
         }
         place(lk, ent, current);
     });
     if (current) {
         close_linker(lk, QStringLiteral("block \"%1\"").arg(current->name));
-        problem(QStringLiteral("missing ENDBLK of block \"%1\" at the end of the BLOCKS section").arg(current->name));
+        problem(QStringLiteral("missing ENDBLK of block \"%1\" at the end of the BLOCKS section")
+                    .arg(current->name));
     }
 }
 
@@ -590,7 +610,6 @@ void DocumentLoader::load_entities(const Section &s)
     const Handle msp_key = msp->block_record;
     const Handle psp_key = psp->block_record;
     Linker lk;
-    EntitySpace *space_of_parent = nullptr;
     for_each_object(s, [&](std::uint32_t b, std::uint32_t e) {
         Entity *ent = make_entity(b, e);
         EntitySpace *space = msp;
@@ -601,11 +620,7 @@ void DocumentLoader::load_entities(const Section &s)
             space = psp;
         else if (ent->paperspace)
             space = psp;
-        if (lk.parent)
-            space = space_of_parent;
-        place(lk, ent, space);
-        if (lk.parent == ent)
-            space_of_parent = space;
+        place(lk, ent, space); // sub-entities go to their parent, not to a space
     });
     close_linker(lk, QStringLiteral("the ENTITIES section"));
 }
@@ -632,7 +647,8 @@ void DocumentLoader::build_layouts()
     // A block record without BLOCK definition is an empty block.
     for (const auto &br : doc_.block_records_) {
         if (!doc_.block_index_.contains(br->name.toCaseFolded())) {
-            note(QStringLiteral("BLOCK_RECORD \"%1\" without block definition; an empty block is used").arg(br->name));
+            note(QStringLiteral("BLOCK_RECORD \"%1\" without block definition; an empty block is used")
+                     .arg(br->name));
             ensure_block(br->name);
         }
     }
@@ -690,8 +706,9 @@ void DocumentLoader::build_layouts()
         // needs its layout.
         auto l = std::make_unique<Layout>();
         QString name = QStringLiteral("Layout1");
-        for (int k = 2; std::any_of(paper.begin(), paper.end(),
-                                    [&](const auto &p) { return p->name.compare(name, Qt::CaseInsensitive) == 0; });
+        for (int k = 2;
+             std::any_of(paper.begin(), paper.end(),
+                         [&](const auto &p) { return p->name.compare(name, Qt::CaseInsensitive) == 0; });
              ++k)
             name = QStringLiteral("Layout%1").arg(k);
         l->name = name;
@@ -699,7 +716,8 @@ void DocumentLoader::build_layouts()
         l->block = psp;
         paper.insert(paper.begin(), std::move(l));
     }
-    std::stable_sort(paper.begin(), paper.end(), [](const auto &a, const auto &b) { return a->taborder < b->taborder; });
+    std::stable_sort(paper.begin(), paper.end(),
+                     [](const auto &a, const auto &b) { return a->taborder < b->taborder; });
     doc_.layouts_.push_back(std::move(model));
     for (auto &p : paper)
         doc_.layouts_.push_back(std::move(p));
@@ -709,8 +727,10 @@ void DocumentLoader::link_mtext_columns()
 {
     std::vector<const Entity *> detached;
     for (const auto &e : doc_.entities_) {
-        auto *mt = e->as<MText>();
-        if (!mt || !mt->has_xdata(QStringLiteral("ACAD")))
+        if (e->dxftype() != QLatin1String("MTEXT") || e->xdata_groups().empty())
+            continue;
+        auto *mt = static_cast<MText *>(e.get());
+        if (!mt->has_xdata(QStringLiteral("ACAD")))
             continue;
         for (Handle h : mt->xdata_handles(QStringLiteral("ACAD_MTEXT_COLUMNS"))) {
             const DXFObject *o = doc_.by_handle(h);
@@ -733,8 +753,9 @@ void DocumentLoader::link_mtext_columns()
         return;
     std::sort(detached.begin(), detached.end());
     auto drop = [&](EntitySpace &space) {
-        std::erase_if(space.entities_,
-                      [&](const Entity *e) { return std::binary_search(detached.begin(), detached.end(), e); });
+        std::erase_if(space.entities_, [&](const Entity *e) {
+            return std::binary_search(detached.begin(), detached.end(), e);
+        });
     };
     for (auto &b : doc_.blocks_)
         drop(*b);
@@ -751,27 +772,40 @@ void DocumentLoader::check_references()
     const bool check_styles = !doc_.styles_.empty();
     const bool check_dimstyles = !doc_.dimstyles_.empty();
     const bool check_linetypes = !doc_.linetypes_.empty();
+    QString last_found_block; // INSERTs of one block usually come in runs
     for (const auto &e : doc_.entities_) {
-        if (const auto *ins = e->as<Insert>()) {
-            if (!doc_.block(ins->name)) {
+        // Type names first: a dynamic_cast per entity costs more than the check.
+        const QString &t = e->dxftype();
+        if (t == QLatin1String("INSERT")) {
+            const auto *ins = static_cast<const Insert *>(e.get());
+            if (ins->name != last_found_block && !doc_.block(ins->name)) {
                 if (!recover_)
                     throw DXFBlockDefinitionError(ins->name);
                 note(DXFBlockDefinitionError(ins->name).message());
+            } else {
+                last_found_block = ins->name;
             }
         }
-        if (check_linetypes && !e->linetype.isEmpty() && !doc_.linetypes_.contains(e->linetype) &&
+        if (check_linetypes && !e->linetype.isEmpty() && e->linetype != QLatin1String("BYLAYER") &&
             e->linetype.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) != 0 &&
+            !doc_.linetypes_.contains(e->linetype) &&
             e->linetype.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) != 0 &&
             e->linetype.compare(QLatin1String("CONTINUOUS"), Qt::CaseInsensitive) != 0)
             missing_entry(QStringLiteral("LTYPE"), e->linetype);
         if (check_styles) {
-            if (const auto *t = e->as<Text>(); t && !doc_.styles_.contains(t->style))
-                missing_entry(QStringLiteral("STYLE"), t->style);
-            if (const auto *t = e->as<MText>(); t && !doc_.styles_.contains(t->style))
-                missing_entry(QStringLiteral("STYLE"), t->style);
+            if (t == QLatin1String("TEXT") || t == QLatin1String("ATTRIB") || t == QLatin1String("ATTDEF")) {
+                const auto *text = static_cast<const Text *>(e.get());
+                if (!doc_.styles_.contains(text->style))
+                    missing_entry(QStringLiteral("STYLE"), text->style);
+            } else if (t == QLatin1String("MTEXT")) {
+                const auto *text = static_cast<const MText *>(e.get());
+                if (!doc_.styles_.contains(text->style))
+                    missing_entry(QStringLiteral("STYLE"), text->style);
+            }
         }
-        if (check_dimstyles) {
-            if (const auto *d = e->as<Dimension>(); d && !doc_.dimstyles_.contains(d->dimstyle))
+        if (check_dimstyles && t == QLatin1String("DIMENSION")) {
+            const auto *d = static_cast<const Dimension *>(e.get());
+            if (!doc_.dimstyles_.contains(d->dimstyle))
                 missing_entry(QStringLiteral("DIMSTYLE"), d->dimstyle);
         }
     }
@@ -812,11 +846,19 @@ Result read(const QByteArray &data)
 {
     Result r;
     r.doc = std::make_unique<Document>();
+    DocumentLoader loader(*r.doc, true, &r.messages);
     try {
-        DocumentLoader(*r.doc, true, &r.messages).run(data);
+        loader.run(data);
     } catch (const std::exception &e) {
-        // Recover mode reports instead of throwing; what was read stays.
+        // Recover mode reports instead of throwing; what was read stays, and
+        // the document gets its layouts so that callers can walk it.
         r.messages << QStringLiteral("reading stopped: %1").arg(QString::fromUtf8(e.what()));
+        try {
+            loader.ensure_layouts();
+        } catch (const std::exception &) {
+            r.doc = std::make_unique<Document>();
+            DocumentLoader(*r.doc, true, nullptr).run(QByteArray());
+        }
     }
     return r;
 }

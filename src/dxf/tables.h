@@ -156,6 +156,7 @@ public:
     }
 
 private:
+    friend struct EditAccess; // editing of documents (dxf/edit.cpp)
     QString name_;
     std::vector<std::unique_ptr<T>> entries_; // unique_ptr: stable addresses
     QHash<QString, T *> index_;

@@ -29,6 +29,25 @@ QString shown(std::string_view s)
 
 // ---- ASCII ----------------------------------------------------------------
 
+// Group codes are short unsigned numbers between blanks: parsed by hand, the
+// general parser only for what looks unusual.
+std::optional<std::int64_t> parse_group_code(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    std::int64_t v = 0;
+    std::size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9' && digits < 6) {
+        v = v * 10 + (s[i] - '0');
+        ++i;
+        ++digits;
+    }
+    if (digits > 0 && i == s.size())
+        return v;
+    return parse_int(s);
+}
+
 TagStore load_ascii(QByteArray data, bool recover, QStringList *messages)
 {
     TagStore store;
@@ -61,7 +80,7 @@ TagStore load_ascii(QByteArray data, bool recover, QStringList *messages)
     while (next_line(cb, ce)) {
         const std::uint32_t code_line = line++;
         const std::string_view code_text(base + cb, ce - cb);
-        auto code = parse_int(code_text);
+        auto code = parse_group_code(code_text);
         if (!code || *code < 0 || *code > MAX_GROUP_CODE) {
             if (!recover) {
                 if (first)
@@ -209,7 +228,10 @@ TagStore load_binary(const QByteArray &data, bool recover, QStringList *messages
         case BinType::Int32:
         case BinType::Int64: {
             const BinType t = binary_type(code);
-            const std::size_t n = t == BinType::Byte ? 1 : t == BinType::Int16 ? 2 : t == BinType::Int32 ? 4 : 8;
+            const std::size_t n = t == BinType::Byte    ? 1
+                                  : t == BinType::Int16 ? 2
+                                  : t == BinType::Int32 ? 4
+                                                        : 8;
             if (i + n > size) {
                 ok = false;
                 break;
@@ -313,6 +335,9 @@ bool is_binary_dxf(const QByteArray &data)
 
 TagStore load_tags(QByteArray data, bool recover, QStringList *messages)
 {
+    // Tag records keep 32-bit offsets; binary values are stored as text, about twice their size.
+    if (std::uint64_t(data.size()) >= 0x7FFFFFFFu)
+        throw DXFFileError(QStringLiteral("DXF data of %1 bytes is too large to read").arg(data.size()));
     if (is_binary_dxf(data))
         return load_binary(data, recover, messages);
     return load_ascii(std::move(data), recover, messages);

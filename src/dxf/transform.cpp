@@ -4,6 +4,7 @@
 #include "dxf/entities_curve.h"
 #include "dxf/entities_hatch.h"
 #include "dxf/entities_raster.h"
+#include "dxf/document.h"
 #include "dxf/layouts.h"
 #include "dxf/owned.h"
 
@@ -70,6 +71,8 @@ using namespace detail;
 namespace {
 
 constexpr double TAU = 2.0 * std::numbers::pi;
+using DimensionBlockTransforms = QHash<Handle, Matrix44>;
+const QString DIM_BLOCK_TRANSFORMS = QStringLiteral("dxf.dimension_block_transforms");
 
 // Transformation of OCS entities: the old OCS, the OCS of the transformed
 // plane and whether that plane is scaled uniformly.
@@ -262,9 +265,10 @@ bool transform_lwpolyline(LWPolyline &p, const Matrix44 &m)
 
 bool transform_polyline(Polyline &p, const Matrix44 &m)
 {
-    auto *copy = dynamic_cast<PolylineCopy *>(&p);
-    if (!copy && !p.vertices.empty())
-        return false; // vertices belong to the document; transform a copy
+    // The vertices are this polyline's own sub-entities (never shared).
+    std::vector<Vertex *> verts;
+    for (const Vertex *v : p.vertices)
+        verts.push_back(const_cast<Vertex *>(v));
     if (p.is_2d()) {
         OcsTx o(p.extrusion, m);
         bool has_arc = false;
@@ -274,8 +278,7 @@ bool transform_polyline(Polyline &p, const Matrix44 &m)
             return false;
         double elev = o.vertex({0.0, 0.0, p.elevation.z}).z;
         bool first = true;
-        if (copy)
-            for (auto &v : copy->owned) {
+        for (Vertex *v : verts) {
                 const Vec3 n = o.vertex({v->location.x, v->location.y, p.elevation.z});
                 if (first)
                     elev = n.z;
@@ -292,9 +295,8 @@ bool transform_polyline(Polyline &p, const Matrix44 &m)
         p.extrusion = o.extrusion();
         return true;
     }
-    if (copy)
-        for (auto &v : copy->owned)
-            v->location = m.transform(v->location);
+    for (Vertex *v : verts)
+        v->location = m.transform(v->location);
     return true;
 }
 
@@ -341,8 +343,9 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             // Work on the WCS ellipse, then bring it back into the new OCS.
             Ellipse el;
             double s = to_radians(e.start_angle), en = to_radians(e.end_angle);
-            Vec3 major = e.major_axis;
+            const Vec3 major = e.major_axis;
             if (!e.ccw) {
+                // Clockwise edges store the complementary parameters.
                 s = -s;
                 en = -en;
                 std::swap(s, en);
@@ -363,11 +366,11 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             e.start_angle = to_degrees(el.start_param);
             e.end_angle = to_degrees(el.end_param);
             if (dot(el.extrusion, o.new_ocs.uz()) < 0) {
-                // The ellipse runs clockwise in the new plane.
-                e.ccw = false;
+                // Seen from the hatch's plane the ellipse turns the other way:
+                // the same points are the counter-clockwise ellipse over the
+                // negated parameters.
                 e.start_angle = -to_degrees(el.end_param);
                 e.end_angle = -to_degrees(el.start_param);
-                e.major_axis = {ma.x, ma.y, 0.0};
             }
             break;
         }
@@ -383,19 +386,55 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
     }
 }
 
+// Non-uniform scaling turns circular arcs into elliptic ones: bulged
+// polyline paths become edge paths and arc edges ellipse edges.
+void arcs_to_ellipse_edges(Hatch &h)
+{
+    for (auto &p : h.paths) {
+        bool bulged = false;
+        for (const auto &v : p.vertices)
+            bulged = bulged || v.bulge != 0.0;
+        if (p.is_polyline() && bulged) {
+            const std::size_t n = p.vertices.size();
+            const std::size_t segs = p.closed ? n : (n ? n - 1 : 0);
+            std::vector<HatchEdge> edges;
+            for (std::size_t i = 0; i < segs; ++i) {
+                const auto &a = p.vertices[i];
+                const auto &b = p.vertices[(i + 1) % n];
+                HatchEdge e;
+                if (a.bulge == 0.0) {
+                    e.type = HatchEdge::LINE;
+                    e.start = {a.x, a.y, 0};
+                    e.end = {b.x, b.y, 0};
+                } else {
+                    const BulgeArc arc = bulge_to_arc({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge);
+                    e.type = HatchEdge::ARC;
+                    e.center = {arc.center.x, arc.center.y, 0};
+                    e.radius = arc.radius;
+                    e.start_angle = to_degrees(arc.start_angle);
+                    e.end_angle = to_degrees(arc.end_angle);
+                }
+                edges.push_back(e);
+            }
+            p.vertices.clear();
+            p.edges = std::move(edges);
+            p.flags &= ~2;
+        }
+        for (auto &e : p.edges) {
+            if (e.type != HatchEdge::ARC)
+                continue;
+            e.type = HatchEdge::ELLIPSE;
+            e.major_axis = {e.radius, 0.0, 0.0};
+            e.ratio = 1.0;
+        }
+    }
+}
+
 bool transform_hatch(Hatch &h, const Matrix44 &m)
 {
     OcsTx o(h.extrusion, m);
-    if (!o.uniform) {
-        for (const auto &p : h.paths) {
-            for (const auto &v : p.vertices)
-                if (v.bulge != 0.0)
-                    return false;
-            for (const auto &e : p.edges)
-                if (e.type == HatchEdge::ARC || e.type == HatchEdge::ELLIPSE)
-                    return false;
-        }
-    }
+    if (!o.uniform)
+        arcs_to_ellipse_edges(h);
     for (auto &p : h.paths)
         transform_hatch_edges(p, o, h.elevation.z);
     for (auto &s : h.seeds) {
@@ -437,13 +476,9 @@ bool transform_insert(Insert &ins, const Matrix44 &m)
         return false;
     if (!is_close(cross(uz, ux), uy, 1e-9))
         ys = -ys;
-    // Attributes are independent entities in the same placement.
-    if (auto *c = dynamic_cast<InsertCopy *>(&ins)) {
-        for (Attrib *a : c->mutable_attribs())
-            transform_text(*a, m);
-    } else if (!ins.attribs.empty()) {
-        return false; // attributes belong to the document; transform a copy
-    }
+    // Attributes are the insert's own sub-entities, placed in the same way.
+    for (const Attrib *a : ins.attribs)
+        transform_text(*const_cast<Attrib *>(a), m);
     OcsTx o(ins.extrusion, m);
     o.new_ocs = OCS(uz);
     ins.insert = o.vertex(ins.insert);
@@ -463,9 +498,6 @@ bool transform_insert(Insert &ins, const Matrix44 &m)
 
 bool transform_dimension(Dimension &d, const Matrix44 &m)
 {
-    auto *copy = dynamic_cast<DimensionCopy *>(&d);
-    if (!copy)
-        return false; // the graphics block could not follow; transform a copy
     OcsTx o(d.extrusion, m);
     d.text_midpoint = o.vertex(d.text_midpoint);
     d.defpoint5 = o.vertex(d.defpoint5);
@@ -478,7 +510,21 @@ bool transform_dimension(Dimension &d, const Matrix44 &m)
     d.defpoint3 = m.transform(d.defpoint3);
     d.defpoint4 = m.transform(d.defpoint4);
     d.extrusion = o.extrusion();
-    copy->block_transform = copy->block_transform.chain(m);
+    if (auto *copy = dynamic_cast<DimensionCopy *>(&d)) {
+        copy->block_transform = copy->block_transform.chain(m);
+    } else if (d.document() && d.handle) {
+        // The shared graphics block stays as read; its placement is kept
+        // beside the drawing, by the dimension's handle.
+        auto *doc = const_cast<Document *>(d.document());
+        auto *map = doc->memo<DimensionBlockTransforms>(DIM_BLOCK_TRANSFORMS);
+        if (!map)
+            map = &doc->set_memo(DIM_BLOCK_TRANSFORMS, DimensionBlockTransforms{});
+        auto it = map->find(d.handle);
+        const Matrix44 old = it == map->end() ? Matrix44() : it.value();
+        map->insert(d.handle, old.chain(m));
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -569,27 +615,29 @@ Matrix44 insert_matrix(const Insert &ins, const BlockLayout *block)
     return Matrix44(v);
 }
 
+std::unique_ptr<Insert> minsert_copy(const Insert &ins, int r, int c)
+{
+    const double rot = to_radians(ins.rotation);
+    const double ox = c * ins.column_spacing, oy = r * ins.row_spacing;
+    const Vec3 off{ox * std::cos(rot) - oy * std::sin(rot), ox * std::sin(rot) + oy * std::cos(rot), 0.0};
+    auto copy = std::make_unique<InsertCopy>(ins);
+    copy->insert += off;
+    copy->row_count = copy->column_count = 1;
+    copy->row_spacing = copy->column_spacing = 0.0;
+    for (Attrib *a : copy->mutable_attribs())
+        a->insert += off, a->align_point += off;
+    return copy;
+}
+
 std::vector<std::unique_ptr<Insert>> minsert_copies(const Insert &ins)
 {
     std::vector<std::unique_ptr<Insert>> out;
-    std::set<std::pair<double, double>> done;
-    const int rows = std::max(1, ins.row_count), cols = std::max(1, ins.column_count);
-    const double rot = to_radians(ins.rotation);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const double ox = c * ins.column_spacing, oy = r * ins.row_spacing;
-            if (!done.insert({ox, oy}).second)
-                continue;
-            const Vec3 off{ox * std::cos(rot) - oy * std::sin(rot), ox * std::sin(rot) + oy * std::cos(rot), 0.0};
-            auto copy = std::make_unique<InsertCopy>(ins);
-            copy->insert += off;
-            copy->row_count = copy->column_count = 1;
-            copy->row_spacing = copy->column_spacing = 0.0;
-            for (Attrib *a : copy->mutable_attribs())
-                a->insert += off, a->align_point += off;
-            out.push_back(std::move(copy));
-        }
-    }
+    // A zero spacing puts all cells of that direction on one place: once.
+    const int rows = ins.row_spacing == 0.0 ? 1 : std::max(1, ins.row_count);
+    const int cols = ins.column_spacing == 0.0 ? 1 : std::max(1, ins.column_count);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            out.push_back(minsert_copy(ins, r, c));
     return out;
 }
 
@@ -721,10 +769,6 @@ std::vector<std::unique_ptr<Entity>> transformed_copies(const Entity &e, const M
                 out.push_back(std::move(t));
         return out;
     }
-    if (auto *h = dynamic_cast<const Hatch *>(&e)) {
-        (void)h; // a non-uniformly scaled hatch with curved edges is left out
-        return out;
-    }
     if (auto *ins = dynamic_cast<const Insert *>(&e))
         return virtual_insert_entities(*ins, &m);
     return out;
@@ -734,6 +778,12 @@ Matrix44 dimension_block_transform(const Dimension &d)
 {
     if (auto *c = dynamic_cast<const DimensionCopy *>(&d))
         return c->block_transform;
+    if (d.document() && d.handle)
+        if (auto *map = d.document()->memo<DimensionBlockTransforms>(DIM_BLOCK_TRANSFORMS)) {
+            auto it = map->constFind(d.handle);
+            if (it != map->constEnd())
+                return it.value();
+        }
     return {};
 }
 

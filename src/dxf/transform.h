@@ -17,9 +17,12 @@
 // polyline -> LINE/ARC/ELLIPSE pieces, a sheared INSERT -> its block's virtual
 // entities).
 //
-// Dimensions: their definition points are transformed; the graphics block is
-// not rewritten, the transformation is remembered for it and applied when the
-// dimension is decomposed (see decompose.h). DIMLFAC is not touched here: the
+// Sub-entities (VERTEX of a POLYLINE, ATTRIB of an INSERT) move with their
+// entity. Dimensions: their definition points are transformed; the graphics
+// block (possibly shared) is not rewritten: the transformation is remembered
+// for the dimension (on a copy in the copy, on a document's dimension in the
+// document's memo store under its handle) and applied when the dimension is
+// decomposed (see decompose.h). DIMLFAC is not touched here: the
 // editing functions of edit.h keep the displayed measurement where asked.
 #pragma once
 
@@ -46,6 +49,8 @@ Matrix44 insert_matrix(const Insert &insert, const BlockLayout *block);
 // grid offsets are rotated with the insert but not scaled; repeated locations
 // of a zero spacing are given once). A plain INSERT gives one copy.
 std::vector<std::unique_ptr<Insert>> minsert_copies(const Insert &insert);
+// The copy of one cell of the grid.
+std::unique_ptr<Insert> minsert_copy(const Insert &insert, int row, int column);
 
 bool transform_entity(Entity &e, const Matrix44 &m);
 std::vector<std::unique_ptr<Entity>> transformed_copies(const Entity &e, const Matrix44 &m);

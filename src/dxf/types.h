@@ -61,8 +61,7 @@ class DXFBlockDefinitionError : public DXFError
 public:
     explicit DXFBlockDefinitionError(const QString &block)
         : DXFError(QStringLiteral("block definition for \"%1\" does not exist").arg(block)), block_name(block)
-    {
-    }
+    {}
     QString block_name;
 };
 
@@ -72,8 +71,7 @@ public:
     DXFTableEntryError(const QString &table, const QString &entry)
         : DXFError(QStringLiteral("table entry \"%1\" does not exist in table %2").arg(entry, table)),
           table_name(table), entry_name(entry)
-    {
-    }
+    {}
     QString table_name;
     QString entry_name;
 };

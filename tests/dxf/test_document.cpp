@@ -120,20 +120,21 @@ TEST(Document, StrictModeTellsNonDxfFromBrokenDxf)
 // DIMSTYLE codes.
 TEST(Document, DimensionOverridesAndAttribCodes)
 {
-    const QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
-                           "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n"
-                           "0\nDIMSTYLE\n105\n1A\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n"
-                           "2\nISO\n70\n0\n144\n1.0\n271\n2\n140\n3.5\n0\nENDTAB\n0\nENDSEC\n"
-                           "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n"
-                           "0\nSECTION\n2\nENTITIES\n"
-                           "0\nDIMENSION\n5\n2A\n100\nAcDbEntity\n8\nDIM\n100\nAcDbDimension\n2\n*D1\n"
-                           "10\n30\n20\n5\n30\n0\n11\n15\n21\n6\n31\n0\n70\n32\n1\n<> mm\n3\nISO\n42\n30.0\n"
-                           "100\nAcDbAlignedDimension\n13\n0\n23\n0\n33\n0\n14\n30\n24\n0\n34\n0\n"
-                           "100\nAcDbRotatedDimension\n50\n0\n"
-                           "1001\nACAD\n1000\nDSTYLE\n1002\n{\n1070\n144\n1040\n0.5\n1070\n271\n1070\n1\n1002\n}\n"
-                           "0\nATTRIB\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n1\n20\n2\n30\n0\n40\n2.5\n1\nV\n"
-                           "100\nAcDbAttribute\n2\nTAG\n70\n1\n74\n3\n"
-                           "0\nENDSEC\n0\nEOF\n";
+    const QByteArray dxf =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n"
+        "0\nDIMSTYLE\n105\n1A\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n"
+        "2\nISO\n70\n0\n144\n1.0\n271\n2\n140\n3.5\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nDIMENSION\n5\n2A\n100\nAcDbEntity\n8\nDIM\n100\nAcDbDimension\n2\n*D1\n"
+        "10\n30\n20\n5\n30\n0\n11\n15\n21\n6\n31\n0\n70\n32\n1\n<> mm\n3\nISO\n42\n30.0\n"
+        "100\nAcDbAlignedDimension\n13\n0\n23\n0\n33\n0\n14\n30\n24\n0\n34\n0\n"
+        "100\nAcDbRotatedDimension\n50\n0\n"
+        "1001\nACAD\n1000\nDSTYLE\n1002\n{\n1070\n144\n1040\n0.5\n1070\n271\n1070\n1\n1002\n}\n"
+        "0\nATTRIB\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n1\n20\n2\n30\n0\n40\n2.5\n1\nV\n"
+        "100\nAcDbAttribute\n2\nTAG\n70\n1\n74\n3\n"
+        "0\nENDSEC\n0\nEOF\n";
     const auto doc = read(dxf);
     const auto *dim = dxf_test::first<Dimension>(*doc);
     ASSERT_NE(dim, nullptr);
@@ -143,10 +144,10 @@ TEST(Document, DimensionOverridesAndAttribCodes)
     EXPECT_EQ(dim->text, QStringLiteral("<> mm"));
     EXPECT_EQ(dim->text_midpoint, (Vec3{15, 6, 0}));
     EXPECT_EQ(dim->defpoint3, (Vec3{30, 0, 0}));
-    EXPECT_EQ(dim->dimvar_real(QStringLiteral("DIMLFAC"), 1.0), 0.5);    // override
-    EXPECT_EQ(dim->dimvar_int(QStringLiteral("DIMDEC"), 4), 1);          // override
-    EXPECT_EQ(dim->dimvar_real(QStringLiteral("DIMTXT"), 2.5), 3.5);     // from the style
-    EXPECT_EQ(dim->dimvar_real(QStringLiteral("DIMASZ"), 2.5), 2.5);     // default
+    EXPECT_EQ(dim->dimvar_real(QStringLiteral("DIMLFAC"), 1.0), 0.5); // override
+    EXPECT_EQ(dim->dimvar_int(QStringLiteral("DIMDEC"), 4), 1);       // override
+    EXPECT_EQ(dim->dimvar_real(QStringLiteral("DIMTXT"), 2.5), 3.5);  // from the style
+    EXPECT_EQ(dim->dimvar_real(QStringLiteral("DIMASZ"), 2.5), 2.5);  // default
     EXPECT_EQ(doc->dimstyles().at(QStringLiteral("iso")).handle, 0x1Au);
     const auto *att = dxf_test::first<Attrib>(*doc);
     ASSERT_NE(att, nullptr);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -248,7 +249,7 @@ void check_r2000_entities(const Document &doc)
     // an entity type the library does not model keeps its tags
     const auto xlines = doc.query(QStringLiteral("XLINE"));
     ASSERT_EQ(xlines.size(), 1u);
-    EXPECT_EQ(xlines[0]->tags().text(100 + 0), QStringLiteral("AcDbEntity"));
+    EXPECT_EQ(xlines[0]->tags().text(100), QStringLiteral("AcDbEntity"));
     EXPECT_NEAR(xlines[0]->tags().find(11)->real().value(), std::sqrt(0.5), 1e-12);
 
     // paper space
@@ -266,6 +267,28 @@ void check_r2000_entities(const Document &doc)
     EXPECT_EQ(second->query(QStringLiteral("CIRCLE")).size(), 1u);
 }
 
+// Group codes a table claims; a point claims x, y and z codes.
+template <class T> std::vector<int> claimed_codes()
+{
+    std::vector<int> codes;
+    for (const Field<T> &f : T::fields()) {
+        codes.push_back(f.code);
+        if (f.type == FieldType::Point2 || f.type == FieldType::Point3) {
+            codes.push_back(f.code + 10);
+            codes.push_back(f.code + 20);
+        }
+    }
+    return codes;
+}
+
+template <class T> void expect_unambiguous(const char *name)
+{
+    std::vector<int> codes = claimed_codes<T>();
+    std::sort(codes.begin(), codes.end());
+    const auto dup = std::adjacent_find(codes.begin(), codes.end());
+    EXPECT_EQ(dup, codes.end()) << name << " claims group code " << *dup << " twice";
+}
+
 std::map<QString, int> type_counts(const Document &doc)
 {
     std::map<QString, int> m;
@@ -275,6 +298,37 @@ std::map<QString, int> type_counts(const Document &doc)
 }
 
 } // namespace
+
+// A group code claimed twice in one table would silently lose a value.
+TEST(Entities, FieldTablesAreUnambiguous)
+{
+    expect_unambiguous<Line>("LINE");
+    expect_unambiguous<Point>("POINT");
+    expect_unambiguous<Circle>("CIRCLE");
+    expect_unambiguous<Arc>("ARC");
+    expect_unambiguous<Ellipse>("ELLIPSE");
+    expect_unambiguous<Text>("TEXT");
+    expect_unambiguous<Attrib>("ATTRIB");
+    expect_unambiguous<MText>("MTEXT");
+    expect_unambiguous<LWPolyline>("LWPOLYLINE");
+    expect_unambiguous<Polyline>("POLYLINE");
+    expect_unambiguous<Vertex>("VERTEX");
+    expect_unambiguous<Spline>("SPLINE");
+    expect_unambiguous<Leader>("LEADER");
+    expect_unambiguous<Insert>("INSERT");
+    expect_unambiguous<Dimension>("DIMENSION");
+    expect_unambiguous<Image>("IMAGE");
+    expect_unambiguous<Viewport>("VIEWPORT");
+    // ATTRIB overrides TEXT's 73 (vertical alignment -> field length) on purpose
+    // and reads its own table first; everything else must stay apart.
+    std::vector<int> attrib = claimed_codes<Attrib>();
+    std::vector<int> text = claimed_codes<Text>();
+    for (int c : attrib) {
+        if (c != 73) {
+            EXPECT_EQ(std::count(text.begin(), text.end(), c), 0) << "ATTRIB and TEXT share " << c;
+        }
+    }
+}
 
 TEST(Entities, R12)
 {

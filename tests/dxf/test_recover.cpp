@@ -48,7 +48,8 @@ TEST(Recover, DamagedFiles)
         const char *message; // part of a repair message; "" = no messages
     };
     const Case cases[] = {
-        {"bad_float.dxf", Strict::Structure, ALL, "invalid floating point value \"10.0abc\" of group code 11"},
+        {"bad_float.dxf", Strict::Structure, ALL,
+         "invalid floating point value \"10.0abc\" of group code 11"},
         {"bad_float_no_number.dxf", Strict::Structure, ALL, "invalid floating point value \"broken\""},
         {"bad_integer.dxf", Strict::Structure, ALL, "invalid integer value \"red\" of group code 62"},
         {"bad_group_code.dxf", Strict::Structure, ALL, "skipped invalid group code \"1x0\""},
@@ -56,16 +57,19 @@ TEST(Recover, DamagedFiles)
         {"duplicate_handle.dxf", Strict::Ok, ALL, "duplicate handle #"},
         {"empty_handle.dxf", Strict::Structure, ALL, "invalid handle \"\" of group code 5"},
         {"endsec_without_section.dxf", Strict::Structure, ALL, "missing SECTION tag before section ENTITIES"},
-        {"missing_block_definition.dxf", Strict::BlockDefinition, ALL, "block definition for \"NOPE\" does not exist"},
+        {"missing_block_definition.dxf", Strict::BlockDefinition, ALL,
+         "block definition for \"NOPE\" does not exist"},
         {"missing_endblk.dxf", Strict::Structure, ALL, "missing ENDBLK of block \"B1\""},
         {"missing_endsec.dxf", Strict::Structure, ALL, "missing ENDSEC tag of section ENTITIES"},
         {"missing_eof.dxf", Strict::Ok, ALL, "missing EOF tag"},
         {"missing_seqend.dxf", Strict::Structure, ALL, "expected VERTEX or SEQEND after POLYLINE"},
-        {"missing_text_style.dxf", Strict::TableEntry, ALL, "table entry \"NoSuchStyle\" does not exist in table STYLE"},
+        {"missing_text_style.dxf", Strict::TableEntry, ALL,
+         "table entry \"NoSuchStyle\" does not exist in table STYLE"},
         {"no_sections_end.dxf", Strict::Structure, ALL, "missing ENDSEC tag of section ENTITIES at the end"},
         {"tag_outside_section.dxf", Strict::Structure, ALL, "skipped 1 tag(s) outside of a section"},
         {"unknown_section.dxf", Strict::Ok, ALL, "ignored unknown section \"MYSTERY\""},
-        {"truncated.dxf", Strict::Structure, QStringLiteral("LINE,LINE,CIRCLE"), "missing ENDSEC tag of section ENTITIES"},
+        {"truncated.dxf", Strict::Structure, QStringLiteral("LINE,LINE,CIRCLE"),
+         "missing ENDSEC tag of section ENTITIES"},
         {"truncated_code_only.dxf", Strict::Structure, QString(), "premature end of file"},
         {"not_dxf.dxf", Strict::NotDxf, QString(), "no DXF sections found"},
         {"text_file.dxf", Strict::NotDxf, QString(), "no DXF sections found"},
@@ -83,9 +87,9 @@ TEST(Recover, DamagedFiles)
             EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'\n').toStdString();
         } else {
             const QString want = QString::fromLatin1(c.message);
-            EXPECT_TRUE(std::any_of(r.messages.begin(), r.messages.end(),
-                                    [&](const QString &m) { return m.contains(want); }))
-                << r.messages.join(u'\n').toStdString();
+            EXPECT_TRUE(std::any_of(r.messages.begin(), r.messages.end(), [&](const QString &m) {
+                return m.contains(want);
+            })) << r.messages.join(u'\n').toStdString();
         }
     }
 }
@@ -116,6 +120,7 @@ TEST(Recover, OnlyFileErrorsAreThrown)
 {
     EXPECT_THROW(recover::readfile(QStringLiteral("/nonexistent/file.dxf")), DXFFileError);
     EXPECT_THROW(readfile(QStringLiteral("/nonexistent/file.dxf")), DXFFileError);
-    const recover::Result r = recover::read(QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e999999\n0\nENDSEC\n0\nEOF\n"));
+    const recover::Result r =
+        recover::read(QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e999999\n0\nENDSEC\n0\nEOF\n"));
     EXPECT_EQ(r.doc->modelspace().size(), 1u);
 }

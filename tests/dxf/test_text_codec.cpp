@@ -9,7 +9,8 @@ using namespace dxf;
 
 TEST(Tags, AsciiTagsKeepValuesAndSkipComments)
 {
-    const QByteArray data("  0\r\nSECTION\r\n999\r\na comment\r\n  2\r\nENTITIES\r\n 10\r\n 1.5 \r\n  0\r\nEOF\r\ntrash");
+    const QByteArray data(
+        "  0\r\nSECTION\r\n999\r\na comment\r\n  2\r\nENTITIES\r\n 10\r\n 1.5 \r\n  0\r\nEOF\r\ntrash");
     const TagStore s = load_tags(data, false);
     ASSERT_EQ(s.tags.size(), 4u);
     EXPECT_EQ(s.tags[0].code, 0);
@@ -58,7 +59,10 @@ TEST(Codec, WindowsCodePagesFromOwnTables)
     };
     const Case cases[] = {
         {"ANSI_1250", QByteArray("\x8E\xBE\x9D\xE8\xF4"), QStringLiteral("Žľťčô")},
-        {"ANSI_1252", QByteArray("Gr\xF6\xDF" "e"), QStringLiteral("Größe")},
+        {"ANSI_1252",
+         QByteArray("Gr\xF6\xDF"
+                    "e"),
+         QStringLiteral("Größe")},
         {"ANSI_1251", QByteArray("\xC4\xE0"), QStringLiteral("Да")},
         {"ANSI_1253", QByteArray("\xE1"), QStringLiteral("α")},
         {"ANSI_874", QByteArray("\xA1"), QStringLiteral("ก")},
@@ -86,7 +90,8 @@ TEST(TextHelpers, UnicodeEscapesAndPercentCodes)
     EXPECT_EQ(decode_unicode_escapes(QStringLiteral("a\\U+00D8b\\U+2211")), QStringLiteral("aØb∑"));
     EXPECT_EQ(decode_unicode_escapes(QStringLiteral("\\U+00d8")), QStringLiteral("Ø"));
     EXPECT_EQ(decode_unicode_escapes(QStringLiteral("\\U+12")), QStringLiteral("\\U+12"));
-    EXPECT_EQ(replace_percent_codes(QStringLiteral("%%c20 45%%d %%p0.1 100%%%")), QStringLiteral("Ø20 45° ±0.1 100%"));
+    EXPECT_EQ(replace_percent_codes(QStringLiteral("%%c20 45%%d %%p0.1 100%%%")),
+              QStringLiteral("Ø20 45° ±0.1 100%"));
     EXPECT_EQ(replace_percent_codes(QStringLiteral("%%uunder%%u %%C5")), QStringLiteral("under Ø5"));
     EXPECT_EQ(replace_percent_codes(QStringLiteral("%%216")), QStringLiteral("Ø"));
 }

@@ -1,0 +1,88 @@
+// Dimension measurements and DIMLFAC against ezdxf.
+#include "helpers.h"
+
+#include "dxf/bbox.h"
+#include "dxf/decompose.h"
+#include "dxf/edit.h"
+#include "dxf/measure.h"
+
+#include <set>
+
+using namespace dxf;
+using namespace geo_test;
+
+// Linear (horizontal, vertical, rotated), aligned, radius, diameter and
+// angular (3 points, 2 lines) dimensions; DIMLFAC from the entity's own
+// override, from its style, and the default style's own value.
+TEST(DxfDimensions, MeasurementsAndLengthFactor)
+{
+    const auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
+    const QJsonObject cases = expected()[QStringLiteral("dimensions")].toObject();
+    ASSERT_EQ(cases.size(), 8);
+    for (auto it = cases.begin(); it != cases.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QJsonObject c = it.value().toObject();
+        const auto *d = entity(*doc, c[QStringLiteral("handle")])->as<Dimension>();
+        ASSERT_NE(d, nullptr);
+        const auto m = dimension_measurement(*d);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_NEAR(*m, c[QStringLiteral("measurement")].toDouble(), 1e-9);
+        const double lfac = c[QStringLiteral("dimlfac")].toDouble();
+        EXPECT_DOUBLE_EQ(dimension_lfac(*d), lfac);
+        EXPECT_NEAR(*measured_value(*d), is_angular(*d) ? *m : *m * lfac, 1e-9);
+    }
+}
+
+TEST(DxfDimensions, GraphicsBlockExpansion)
+{
+    const auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
+    const QJsonObject cases = expected()[QStringLiteral("dimensions")].toObject();
+    for (auto it = cases.begin(); it != cases.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QJsonObject c = it.value().toObject();
+        const Entity *d = entity(*doc, c[QStringLiteral("handle")]);
+        const auto parts = virtual_entities(*doc, *d);
+        EXPECT_EQ(qsizetype(parts.size()), c[QStringLiteral("virtual_count")].toInt());
+        std::set<QString> types;
+        BoundingBox box;
+        for (const auto &p : parts) {
+            types.insert(p->dxftype());
+            if (!p->as<MText>() && !p->as<Text>())
+                box.extend(extents(*doc, {p.get()}));
+        }
+        std::set<QString> want;
+        for (const QJsonValue &t : c[QStringLiteral("virtual_types")].toArray())
+            want.insert(t.toString());
+        EXPECT_EQ(types, want);
+        // ezdxf measures arcs through Bezier approximations (see test_bbox).
+        const QJsonArray b = c[QStringLiteral("bbox")].toArray();
+        EXPECT_VEC_NEAR(box.extmin, vec(b[0]), 5e-3);
+        EXPECT_VEC_NEAR(box.extmax, vec(b[1]), 5e-3);
+    }
+}
+
+// Scaling a dimension in place keeps the value it shows (DIMLFAC / factor)
+// and moves its graphics with it.
+TEST(DxfDimensions, ScaledDimensionKeepsItsValue)
+{
+    auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
+    const QJsonObject cases = expected()[QStringLiteral("dimensions")].toObject();
+    for (const char *name : {"linear_h", "linear_v_lfac2", "aligned_lfac05", "diameter_style_lfac3"}) {
+        SCOPED_TRACE(name);
+        const QJsonObject c = cases[QLatin1String(name)].toObject();
+        const Handle h = handle(c[QStringLiteral("handle")]);
+        const auto *d = doc->by_handle(h)->as<Dimension>();
+        const double before = *measured_value(*d);
+        const double raw = *dimension_measurement(*d);
+        ASSERT_EQ(scale(*doc, h, 4.0, {10, 10, 0}), std::vector<Handle>{h});
+        EXPECT_NEAR(*dimension_measurement(*d), raw * 4.0, 1e-9);
+        EXPECT_NEAR(*measured_value(*d), before, 1e-9);
+        BoundingBox box;
+        for (const auto &p : virtual_entities(*doc, *d))
+            if (!p->as<MText>())
+                box.extend(extents(*doc, {p.get()}));
+        const QJsonArray b = c[QStringLiteral("bbox")].toArray();
+        EXPECT_VEC_NEAR(box.extmin, (vec(b[0]) - Vec3{10, 10, 0}) * 4.0 + Vec3{10, 10, 0}, 1e-6);
+        EXPECT_VEC_NEAR(box.extmax, (vec(b[1]) - Vec3{10, 10, 0}) * 4.0 + Vec3{10, 10, 0}, 1e-6);
+    }
+}
