@@ -417,6 +417,10 @@ std::optional<double> _sikmo_cez_pas(const Obrys &body, double ya, double yb, bo
 Obrys _pasnica_s_pasom(const Obrys &pts, const std::array<std::optional<double>, 2> &konce_fl,
                        const Obrys *obr_v, const QString &code, const QString &fl, double h, double b,
                        double tw, double tf);
+// Last guard before outlines go into `ak`: drops consecutive repeated points
+// (zero-length edges) in place and names the first face whose outline then
+// has fewer than 3 points or does not run counter-clockwise (crossing planes).
+std::optional<QString> _vadny_obrys(MapaKontur &obr);
 // Outlines and header angles of a part with a shaped end, a drawn outline the
 // saw model does not reproduce, or a shortened flange.
 void _lomene_ak(dxf_diery::Vysledok &r, MapaLomenych lomene, const Rez &zac, const Rez &kon,

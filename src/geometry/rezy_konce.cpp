@@ -46,14 +46,6 @@ KoniecZaznamu rovny_koniec(double x)
     return KoniecZaznamu{QStringLiteral("rovny"), x, x, std::nullopt, 0.0};
 }
 
-dxf_diery::Obrys do_zaznamu(const std::vector<Bod> &o)
-{
-    dxf_diery::Obrys out;
-    for (const Bod &p : o)
-        out.emplace_back(p.x, p.y, 0.0);
-    return out;
-}
-
 } // namespace
 
 KoniecZaznamu _pasnica_pri_stojine(const KoniecZaznamu &k, const QString &kod, double b, double tw)
@@ -798,9 +790,25 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
         r.kontrola << QStringLiteral("šikmé rezy: dĺžka z obrysu ") + cisla::f(L_rez, 1) +
                           QStringLiteral(" ≠ ") + cisla::g(r.dlzka);
 
+    MapaKontur zapis;
+    for (const auto &[f, o] : obr) {
+        Obrys v;
+        for (const Bod &p : o)
+            v.push_back(BodObrysu{p.x, p.y, 0.0, std::nullopt});
+        zapis.emplace_back(f, v);
+    }
+    if (const auto zla = _vadny_obrys(zapis)) {
+        r.kontrola << QStringLiteral("plocha ") + *zla +
+                          QStringLiteral(": obrys z rovín rezu nie je platný (roviny sa pretínajú) — ručne");
+        return;
+    }
     r.ak.clear();
-    for (const auto &[f, o] : obr)
-        r.ak[f] = do_zaznamu(o);
+    for (const auto &[f, o] : zapis) {
+        dxf_diery::Obrys d;
+        for (const BodObrysu &p : o)
+            d.emplace_back(p.x, p.y, 0.0);
+        r.ak[f] = d;
+    }
     const auto u = uhly(zac, kon);
     r.uhly = {u[0], u[1], u[2], u[3]};
     QStringList us;

@@ -487,6 +487,11 @@ void _lomene_ak(dxf_diery::Vysledok &r, MapaLomenych lomene, const Rez &zac, con
     if (std::abs(L - r.dlzka) > 1.0)
         r.kontrola << QStringLiteral("tvarovaný koniec: dĺžka z obrysu ") + cisla::f(L, 1) +
                           QStringLiteral(" ≠ ") + cisla::g(r.dlzka);
+    if (const auto zla = _vadny_obrys(out)) {
+        r.kontrola << QStringLiteral("plocha ") + *zla +
+                          QStringLiteral(": obrys tvarovaného konca nie je platný — ručne");
+        return;
+    }
     r.ak.clear();
     for (const auto &[f, o] : out) {
         dxf_diery::Obrys d;

@@ -275,4 +275,28 @@ Obrys _bez_zdvojenych(const Obrys &pts)
     return cist;
 }
 
+std::optional<QString> _vadny_obrys(MapaKontur &obr)
+{
+    for (auto &[f, o] : obr) {
+        Obrys cist;
+        for (const BodObrysu &p : o)
+            if (cist.empty() || std::hypot(p.x - cist.back().x, p.y - cist.back().y) > 1e-6)
+                cist.push_back(p);
+        while (cist.size() > 1 &&
+               std::hypot(cist.back().x - cist.front().x, cist.back().y - cist.front().y) <= 1e-6)
+            cist.pop_back();
+        o = cist;
+    }
+    for (const auto &[f, o] : obr) {
+        double plocha = 0.0;
+        for (size_t i = 0; i < o.size(); ++i) {
+            const BodObrysu &p = o[i], &q = o[(i + 1) % o.size()];
+            plocha += p.x * q.y - q.x * p.y;
+        }
+        if (o.size() < 3 || !(plocha > 0.0))
+            return f;
+    }
+    return std::nullopt;
+}
+
 } // namespace rezy

@@ -86,7 +86,8 @@ Obrys plast_rury_f(const FunkciaKonca &f_zac, const FunkciaKonca &f_kon, double 
                    const std::optional<std::pair<FunkciaKonca, FunkciaKonca>> &ref)
 {
     const double U = PI * D;
-    const auto n = static_cast<int>(cisla::zaokruhli_cele(360.0 / krok));
+    // A step outside (0, 720) would leave no sample interval; keep at least one.
+    const auto n = std::max(1, static_cast<int>(cisla::zaokruhli_cele(360.0 / krok)));
     std::vector<double> th(n + 1), ys(n + 1), xs(n + 1), xe(n + 1);
     for (int i = 0; i <= n; ++i) {
         th[i] = (2.0 * PI * i) / n;

@@ -373,3 +373,18 @@ TEST(EndEvaluation, WrittenAngleOfThisDrawingSnapsSlope)
     vyhodnot_rezy(bez, zb);
     EXPECT_EQ(bez.uhly[0], -44.42);
 }
+
+TEST(EndEvaluation, CrossingPlanesNeverReachTheOutlines)
+{
+    Vysledok r = ipe();
+    const Vysledok pred = r;
+    std::vector<Zaznam> zz{
+        pohlad("A", "v", 200, K("sikmy", 0, 2000), K("rovny", 1000, 1000), {0, 1000, 2000})};
+    vyhodnot_rezy(r, zz);
+    EXPECT_TRUE(
+        r.kontrola.contains("plocha o: obrys z rovín rezu nie je platný (roviny sa pretínajú) — ručne") ||
+        r.kontrola.contains("plocha v: obrys z rovín rezu nie je platný (roviny sa pretínajú) — ručne"))
+        << r.kontrola.join("|").toStdString();
+    EXPECT_EQ(r.ak, pred.ak);
+    EXPECT_EQ(r.uhly, pred.uhly);
+}
