@@ -460,10 +460,10 @@ std::vector<EntityList> hatch_boundary_entities(const Entity &ent)
                     el->major_axis = dir(e.major_axis);
                     double s = to_radians(e.start_angle), en = to_radians(e.end_angle);
                     if (!e.ccw) {
+                        // Clockwise edges store the complementary parameters.
                         const double t = s;
                         s = -en;
                         en = -t;
-                        el->major_axis = dir({e.major_axis.x, -e.major_axis.y, 0.0});
                     }
                     el->start_param = s;
                     el->end_param = en;
@@ -534,6 +534,10 @@ struct Decomposition::Frame
     int depth = 0;
     const Entity *top = nullptr;
     const BlockLayout *block = nullptr; // the block this frame expands (cycle guard)
+    // A MINSERT grid, made one cell at a time.
+    const Insert *grid = nullptr;
+    long long rows = 0, cols = 0, cell = 0;
+    std::unique_ptr<Entity> cell_copy;
 };
 
 Decomposition::Decomposition(const Document &doc, std::vector<const Entity *> entities, WorkBudget *budget)
@@ -551,11 +555,23 @@ const DecomposedEntity *Decomposition::next()
 {
     while (!stack_.empty()) {
         Frame &f = *stack_.back();
-        if (f.pos >= f.items.size()) {
-            stack_.pop_back();
-            continue;
+        const Entity *e = nullptr;
+        if (f.grid) {
+            if (f.cell >= f.rows * f.cols) {
+                stack_.pop_back();
+                continue;
+            }
+            // The previous cell's expansion has finished (its frame was above).
+            f.cell_copy = minsert_copy(*f.grid, int(f.cell / f.cols), int(f.cell % f.cols));
+            ++f.cell;
+            e = f.cell_copy.get();
+        } else {
+            if (f.pos >= f.items.size()) {
+                stack_.pop_back();
+                continue;
+            }
+            e = f.items[f.pos++];
         }
-        const Entity *e = f.items[f.pos++];
         const DrawProps props = f.root ? DrawProps::of(*e) : DrawProps::inherit(*e, f.parent);
         const Entity *top = f.root ? e : f.top;
         if (is_block_carrier(*e)) {
@@ -569,15 +585,24 @@ const DecomposedEntity *Decomposition::next()
             child->parent = props;
             child->depth = f.depth + 1;
             child->top = top;
-            // The single INSERTs of a MINSERT reference the same block again.
-            const auto *ins0 = dynamic_cast<const Insert *>(e);
-            child->block = (ins0 && ins0->is_minsert()) ? nullptr : block;
-            if (auto *ins = dynamic_cast<const Insert *>(e); ins && !ins->is_minsert())
-                for (const Attrib *a : ins->attribs)
-                    child->items.push_back(a);
-            child->owned = virtual_entities(doc_, *e);
-            for (const auto &o : child->owned)
-                child->items.push_back(o.get());
+            child->block = block;
+            const auto *ins = dynamic_cast<const Insert *>(e);
+            if (ins && ins->is_minsert()) {
+                // The cells stand in the MINSERT's place: same depth, and
+                // they reference the same block again.
+                child->depth = f.depth;
+                child->block = nullptr;
+                child->grid = ins;
+                child->rows = ins->row_spacing == 0.0 ? 1 : std::max(1, ins->row_count);
+                child->cols = ins->column_spacing == 0.0 ? 1 : std::max(1, ins->column_count);
+            } else {
+                if (ins)
+                    for (const Attrib *a : ins->attribs)
+                        child->items.push_back(a);
+                child->owned = virtual_entities(doc_, *e);
+                for (const auto &o : child->owned)
+                    child->items.push_back(o.get());
+            }
             stack_.push_back(std::move(child));
             continue;
         }

@@ -383,7 +383,9 @@ void Frontend::draw_polyline_with_pattern(const std::vector<QPointF> &pts, const
         QPointF a = pts[i - 1];
         const QPointF b = pts[i];
         double seg = std::hypot(b.x() - a.x(), b.y() - a.y());
-        while (seg > left) {
+        // A rounding remainder at the very end makes no extra dash.
+        const double eps = 1e-9 * period;
+        while (seg - left > eps) {
             const double t = left / seg;
             const QPointF cut(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t);
             if (on)
@@ -396,7 +398,7 @@ void Frontend::draw_polyline_with_pattern(const std::vector<QPointF> &pts, const
             while (left == 0.0 && guard++ < int(p.linetype_pattern.size()))
                 next_element(cut);
         }
-        left -= seg;
+        left = std::max(0.0, left - seg);
         if (on)
             piece.push_back(b);
     }
@@ -548,13 +550,20 @@ void Frontend::draw_mtext(const Entity &e, const Properties &p)
     item.lines = s.split(QLatin1Char('\n'));
     item.height = m.char_height;
     item.anchor = qp(m.insert);
+    // The text's x axis: its direction vector (WCS), else its rotation about
+    // the extrusion, else the WCS x axis; its y axis is extrusion x direction,
+    // so with the extrusion pointing down the text is mirrored about its baseline.
+    Vec3 dir = X_AXIS;
     if (m.has_text_direction && !is_null(m.text_direction)) {
-        item.rotation = std::atan2(m.text_direction.y, m.text_direction.x);
-    } else {
-        const TextFrame f = text_frame(OCS(m.extrusion), m.rotation);
-        item.rotation = f.rotation;
-        item.flipped = f.mirrored;
+        dir = m.text_direction;
+    } else if (m.rotation != 0.0) {
+        const OCS ocs(m.extrusion);
+        const double r = to_radians(m.rotation);
+        dir = ocs.to_wcs({std::cos(r), std::sin(r), 0.0}) - ocs.to_wcs({0.0, 0.0, 0.0});
     }
+    const Vec3 up = cross(m.extrusion, dir);
+    item.rotation = std::atan2(dir.y, dir.x);
+    item.flipped = dir.x * up.y - dir.y * up.x < 0.0;
     const int a = std::clamp(m.attachment_point, 1, 9) - 1;
     item.valign = a / 3 == 0 ? TextItem::Top : a / 3 == 1 ? TextItem::Middle : TextItem::Bottom;
     item.halign = a % 3 == 0 ? TextItem::Left : a % 3 == 1 ? TextItem::Center : TextItem::Right;

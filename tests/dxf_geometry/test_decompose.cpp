@@ -46,6 +46,22 @@ void expect_same_entity(const Entity &e, const QJsonObject &ex)
             EXPECT_VEC_NEAR(w[i], vec(pts[i]), tol);
             EXPECT_NEAR(p.vertices[i].bulge, bulges[i].toDouble(), 1e-12);
         }
+    } else if (type == QLatin1String("POLYLINE")) {
+        const auto &p = dynamic_cast<const Polyline &>(e);
+        ASSERT_EQ(p.vertices.size(), std::size_t(pts.size()));
+        const OCS ocs(p.extrusion);
+        const QJsonArray bulges = ex[QStringLiteral("bulges")].toArray();
+        for (qsizetype i = 0; i < pts.size(); ++i) {
+            const Vec3 l = p.vertices[i]->location;
+            EXPECT_VEC_NEAR(ocs.to_wcs({l.x, l.y, p.elevation.z}), vec(pts[i]), tol);
+            EXPECT_NEAR(p.vertices[i]->bulge, bulges[i].toDouble(), 1e-12);
+        }
+    } else if (type == QLatin1String("MTEXT")) {
+        const auto &t = dynamic_cast<const MText &>(e);
+        EXPECT_VEC_NEAR(t.insert, vec(pts[0]), tol);
+        EXPECT_NEAR(t.char_height, ex[QStringLiteral("height")].toDouble(), 1e-9);
+    } else if (type == QLatin1String("HATCH")) {
+        // compared through the boxes of the whole reference
     } else if (type == QLatin1String("SPLINE")) {
         const auto &s = dynamic_cast<const Spline &>(e);
         ASSERT_EQ(s.control_points.size(), std::size_t(pts.size()));
@@ -245,4 +261,50 @@ TEST(DxfDecompose, MinsertGridCopies)
     EXPECT_VEC_NEAR(copies[4]->insert - m->insert, (Vec3{30 * std::cos(r) - 40 * std::sin(r), 30 * std::sin(r) + 40 * std::cos(r), 0}),
                     1e-12);
     EXPECT_FALSE(copies[4]->is_minsert());
+}
+
+// A table (ACAD_TABLE) draws its anonymous block like an INSERT at its
+// insertion point; the protocol names that block.
+TEST(DxfDecompose, TableExpandsItsBlock)
+{
+    const auto doc = readfile(fixture(QStringLiteral("acad_table.dxf")));
+    const QJsonObject ex = expected()[QStringLiteral("acad_table")].toObject();
+    const Entity *table = entity(*doc, ex[QStringLiteral("handle")]);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->dxftype(), QStringLiteral("ACAD_TABLE"));
+    const QJsonArray want = ex[QStringLiteral("decomposition")].toArray();
+    std::size_t i = 0;
+    decompose(*doc, {table}, [&](const DecomposedEntity &d) {
+        if (i < std::size_t(want.size()))
+            expect_same_entity(*d.entity, want[qsizetype(i)].toObject());
+        ++i;
+    });
+    EXPECT_EQ(i, std::size_t(want.size()));
+    const auto refs = referenced_blocks(*doc, *table);
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(block_by_record(*doc, refs[0]), doc->block(ex[QStringLiteral("block")].toString()));
+}
+
+// A MINSERT grid is expanded one cell at a time: a budget stops a grid of
+// ten billion cells after its limit, without making the cells first.
+TEST(DxfDecompose, HugeGridStopsAtTheBudget)
+{
+    const QByteArray dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                           "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nENDBLK\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n"
+                           "70\n100000\n71\n100000\n44\n2\n45\n2\n0\nENDSEC\n0\nEOF\n";
+    const auto doc = read(dxf);
+    const auto ms = doc->modelspace().entities();
+    ASSERT_EQ(ms.size(), 1u);
+    LimitedWorkBudget budget(1000, 120.0, [] { throw Exceeded(); });
+    std::vector<Vec3> starts;
+    EXPECT_THROW(decompose(*doc, ms,
+                           [&](const DecomposedEntity &d) {
+                               starts.push_back(d.entity->as<Line>()->start);
+                               EXPECT_EQ(d.depth, 1);
+                           },
+                           &budget),
+                 Exceeded);
+    ASSERT_EQ(starts.size(), 1000u);
+    EXPECT_VEC_NEAR(starts[1], (Vec3{2, 0, 0}), 1e-12); // row 0, column 1
 }
