@@ -67,6 +67,14 @@ const std::vector<Prvok> *BlokyDokumentu::blok(const QString &meno) const
     return hotove_.emplace(meno, std::move(v)).first->second.get();
 }
 
+std::vector<Prvok> BlokyDokumentu::rozvin(const QString &meno) const
+{
+    std::vector<Prvok> out;
+    for (const dxf::Entity *e : _ents(doc_, meno))
+        out.push_back(prvok_z_entity(*e));
+    return out;
+}
+
 std::optional<std::pair<double, double>> BlokyDokumentu::rozsah_x(const Prvok &e) const
 {
     if (!e.entita)

@@ -27,6 +27,9 @@ public:
     // Extents through the loader's budgeted bounding box (ChybaZlozitosti
     // passes through when the drawing's work budget is spent).
     std::optional<std::pair<double, double>> rozsah_x(const Prvok &e) const override;
+    // Through the module's _ents of the document: a missing block fails with
+    // the DXF library's look-up error.
+    std::vector<Prvok> rozvin(const QString &meno) const override;
 
 private:
     const dxf::Document &doc_;

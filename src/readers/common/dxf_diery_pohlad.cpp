@@ -137,11 +137,16 @@ void ents_do(const ZdrojBlokov &doc, const QString &meno, std::vector<Prvok> &ou
 }
 } // namespace
 
-std::vector<Prvok> _ents(const ZdrojBlokov &doc, const QString &meno)
+std::vector<Prvok> ZdrojBlokov::rozvin(const QString &meno) const
 {
     std::vector<Prvok> out;
-    ents_do(doc, meno, out);
+    ents_do(*this, meno, out);
     return out;
+}
+
+std::vector<Prvok> _ents(const ZdrojBlokov &doc, const QString &meno)
+{
+    return doc.rozvin(meno);
 }
 
 // ------------------------------------------------------------ view model

@@ -67,9 +67,12 @@ public:
     // Smallest and largest x of what an ARC or ELLIPSE draws (its own curve,
     // not its control points); nothing when it has no extents.
     virtual std::optional<std::pair<double, double>> rozsah_x(const Prvok &e) const;
+    // Every entity of block `meno` with block references expanded where they
+    // stand (see _ents); throws for a block the drawing does not define.
+    virtual std::vector<Prvok> rozvin(const QString &meno) const;
 };
 
-// A block name the drawing does not define.
+// A block name that blocks held in memory do not define.
 class ChybaBloku : public std::runtime_error
 {
 public:
@@ -79,6 +82,7 @@ public:
 // Every entity of block `meno` in stored order, each block reference replaced
 // where it stands by the entities of its block (recursively, no transform).
 // Depth is bounded by the loader, which refuses cyclic or too deep nesting.
+// A drawing's blocks expand through the module's _ents of a dxf::Document.
 std::vector<Prvok> _ents(const ZdrojBlokov &doc, const QString &meno);
 
 using dxf_diely::Kota;

@@ -216,6 +216,22 @@ TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
     EXPECT_EQ(out[0].varovania.size(), 1); // never twice
 }
 
+TEST_F(Dispatch, ZahlbenieVTekle)
+{
+    Citatelia c;
+    c.je_tekla = [](const dxf::Document &) { return true; };
+    nastav_citatelov(c);
+    Vysledok a = diel("A");
+    a.diery.push_back(Diera(QStringLiteral("v"), 0, 0, 30));
+    Diely out{a};
+    _zahlbenie_mimo_tekly(cesta("zahlbenie_tekla.dxf"), out);
+    // the view mark's note is left to the Tekla reader; no hole fits M12, so
+    // every part with holes is a target
+    EXPECT_EQ(out[0].varovania, QStringList{QStringLiteral(
+                                    "výkres spomína zahĺbenie / závit („TAP M12“; „Senkung“) — mimo značiek "
+                                    "pohľadov, prevodník ho k dieram nepriradil, NC1 je bez neho — overiť")});
+}
+
 TEST(UAI, ObdlznikASumernost)
 {
     auto obrys = [](std::initializer_list<std::pair<double, double>> b) {

@@ -87,5 +87,5 @@ TEST(ViewFromDxf, NestedBlockWithoutTransformAndLwpolyline)
                                    "koniec dielu nie je rovný rez"}));
     ASSERT_EQ(p.kruhy.size(), 1u);
     EXPECT_TRUE(p.popisy.empty());
-    EXPECT_THROW(Pohlad_(bloky, zaznam(), QStringLiteral("_ANS0009_")), ChybaBloku);
+    EXPECT_THROW(Pohlad_(bloky, zaznam(), QStringLiteral("_ANS0009_")), dxf::DXFBlockDefinitionError);
 }

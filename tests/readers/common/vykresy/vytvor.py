@@ -384,6 +384,17 @@ def odmietnutia():
     blk.add_text("DIN 7991")
     blk.add_text("DIN 7504")
     save(doc, "zahlbenie.dxf")
+    # Tekla: notes in view marks are the Tekla reader's; the rest counts
+    doc, msp = new()
+    mark = doc.blocks.new("Mark-1-2 - 3")
+    mark.add_text("countersunk")
+    part = doc.blocks.new("Part-1-5")
+    part.add_text("TAP M12")
+    msp.add_blockref("Mark-1-2 - 3", (0, 0))
+    msp.add_blockref("Part-1-5", (0, 0))
+    msp.add_blockref("Part-1-5", (10, 0))
+    doc.layouts.get("Layout1").add_text("Senkung")
+    save(doc, "zahlbenie_tekla.dxf")
     # only a proxy entity beside a text (R12 written by hand: ezdxf makes no proxies)
     with open(os.path.join(HERE, "odm_proxy.dxf"), "w") as f:
         f.write("0\nSECTION\n2\nENTITIES\n0\nACAD_PROXY_ENTITY\n8\n0\n"
