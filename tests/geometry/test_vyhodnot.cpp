@@ -478,3 +478,26 @@ TEST(ShapedEnds, PlateHeightAndRoundedCornerNote)
     EXPECT_EQ(r.info, QStringList{"tvarovaný plech (skosený roh / zárez / zaoblenie) — obrys AK v NC1"});
     EXPECT_TRUE(chyby(r).isEmpty()) << chyby(r).toStdString();
 }
+
+TEST(EndEvaluation, HollowSectionMitreAcrossTheDepth)
+{
+    for (bool predna : {true, false}) {
+        Vysledok r("M1", 1, "RHS100*100*5", 500);
+        r.kod = "M";
+        r.h = 100;
+        r.b = 100;
+        r.tw = 5;
+        r.tf = 5;
+        Zaznam z = pohlad("A", "f", 100, K("rovny", 0, 0), K("rovny", 500, 500), {0, 480, 500});
+        std::array<std::optional<dxf_diery::PokosHlbka>, 2> ph{};
+        ph[1] = dxf_diery::PokosHlbka{500.0, 20.0, predna};
+        z.pokos_hlbka = ph;
+        std::vector<Zaznam> zz{z};
+        vyhodnot_rezy(r, zz);
+        EXPECT_TRUE(r.kontrola.isEmpty()) << r.kontrola.join("|").toStdString();
+        // kon.ky = -0.2 (front wall shorter) or +0.2: the flange end angle.
+        EXPECT_EQ(r.uhly, (dxf_diery::Uhly{0, 0, 0, predna ? 11.31 : -11.31})) << predna;
+        EXPECT_EQ(r.ak.size(), 4u);
+        EXPECT_TRUE(chyby(r).isEmpty()) << chyby(r).toStdString();
+    }
+}
