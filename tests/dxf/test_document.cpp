@@ -155,3 +155,29 @@ TEST(Document, DimensionOverridesAndAttribCodes)
     EXPECT_TRUE(att->is_invisible());
     EXPECT_EQ(att->valign, 3);
 }
+
+// Common entity properties that the ezdxf-written fixtures do not carry: a
+// true colour beside the ACI number, an extrusion direction, and a text
+// header variable of the saving program.
+TEST(Document, TrueColourExtrusionAndSavedBy)
+{
+    const QByteArray dxf =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1018\n9\n$LASTSAVEDBY\n1\nkonstrukter\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n62\n1\n420\n16744448\n100\nAcDbLine\n"
+        "10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+        "0\nCIRCLE\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n5\n20\n6\n30\n0\n40\n2\n"
+        "210\n0\n220\n0\n230\n-1\n"
+        "0\nENDSEC\n0\nEOF\n";
+    const auto doc = read(dxf);
+    EXPECT_EQ(doc->header_text(QStringLiteral("$LASTSAVEDBY")), QStringLiteral("konstrukter"));
+    const auto *line = dxf_test::first<Line>(*doc);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->color, 1);
+    EXPECT_EQ(line->true_color, std::optional<std::uint32_t>(0xFF8000));
+    EXPECT_EQ(line->extrusion, (Vec3{0, 0, 1}));
+    const auto *circle = dxf_test::first<Circle>(*doc);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FALSE(circle->true_color.has_value());
+    EXPECT_EQ(circle->extrusion, (Vec3{0, 0, -1}));
+}
