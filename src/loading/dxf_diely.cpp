@@ -447,11 +447,18 @@ std::vector<Pohlad> _pohlady(const QString &path)
     const Dokument dokument = nacitaj(path);
     std::lock_guard zamok(dokument->mutex());
     const dxf::Document &doc = *dokument;
-    std::vector<Pohlad> out;
+    std::vector<const dxf::BlockLayout *> bloky;
     for (const dxf::BlockLayout *blok : doc.blocks()) {
+        if (view_re().match(blok->name).hasMatch())
+            bloky.push_back(blok);
+    }
+    // View blocks are read whether or not anything inserts them, so the
+    // loader's fuse, which counts what the layouts insert, may never have
+    // seen them; the walks below recurse without a guard of their own.
+    dxf_poistka::skontroluj_bloky(doc, bloky, path);
+    std::vector<Pohlad> out;
+    for (const dxf::BlockLayout *blok : bloky) {
         const auto m = view_re().match(blok->name);
-        if (!m.hasMatch())
-            continue;
         Pohlad p;
         p.view = m.captured(1);
         for (const dxf::Entity *e : blok->entities()) {

@@ -295,6 +295,18 @@ void skontroluj(const dxf::Document &doc, const QString &nazov)
     spocitaj(doc, nazov.isEmpty() ? QString() : detail::meno_suboru(nazov));
 }
 
+void skontroluj_bloky(const dxf::Document &doc, const std::vector<const dxf::BlockLayout *> &bloky,
+                      const QString &nazov)
+{
+    const QString meno = nazov.isEmpty() ? QString() : detail::meno_suboru(nazov);
+    Pocitadlo p(doc, meno, MAX_HLBKA, MAX_ENTIT, MAX_MINSERT);
+    for (const dxf::BlockLayout *b : bloky) {
+        // the block and one reference to it, as in a layout
+        if (1 + p.blok(*b) > MAX_ENTIT)
+            throw ChybaZlozitosti(detail::_text_entit(meno, MAX_ENTIT));
+    }
+}
+
 std::int64_t spocitaj(const dxf::Document &doc, const QString &nazov, int max_hlbka, std::int64_t max_entit,
                       std::int64_t max_minsert)
 {

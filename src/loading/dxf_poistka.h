@@ -69,6 +69,12 @@ struct Odkaz
 // the drawing's path (only its file name goes into the message), or empty.
 void skontroluj(const dxf::Document &doc, const QString &nazov = {});
 
+// Refuses, as skontroluj does, when one of `bloky` inserted once would pass a
+// limit. For readers that walk blocks nothing needs to insert (the view blocks
+// of a part sheet), which the count of the layouts never reaches.
+void skontroluj_bloky(const dxf::Document &doc, const std::vector<const dxf::BlockLayout *> &bloky,
+                      const QString &nazov = {});
+
 // The largest, over all layouts, of the number of entities that expanding the
 // layout's reference entities would create (the layout's own plain entities
 // not included). Raises as skontroluj; `nazov` goes into the messages as given.

@@ -1,5 +1,6 @@
 // Part-sheet blocks, HiCAD views and the HiCAD part list.
 #include "loading/dxf_diely.h"
+#include "loading/dxf_poistka.h"
 #include "pomocne.h"
 
 #include <gtest/gtest.h>
@@ -303,4 +304,32 @@ TEST(Diely, LabelsThatDifferAndRowOrder)
         mena << (x.pozicia.isEmpty() ? QStringLiteral("v") + *x._view : x.pozicia);
     EXPECT_EQ(mena, QStringList({"A", "3", "12", "v2", "v5"}));
     EXPECT_TRUE(diely_z({}).empty());
+}
+
+TEST(Pohlady, ViewBlocksNothingInsertsAreCheckedByTheFuse)
+{
+    // The layouts pass the loader's fuse; the view blocks, read although
+    // nothing inserts them, reference themselves or hide 10^11 lines.
+    QTemporaryDir dir;
+    struct Pripad
+    {
+        const char *subor;
+        const char *zaciatok;
+    };
+    const Pripad pripady[] = {
+        {"view_cyklus.dxf", "Výkres „view_cyklus.dxf“ je poškodený: blok „VIEW_1_A“ sa odkazuje sám na seba "
+                            "(cyklus VIEW_1_A > VIEW_1_A)."},
+        {"view_smiech.dxf", "Výkres „view_smiech.dxf“ obsahuje príliš zložité vnorené bloky"},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.subor);
+        const QString cesta = pomocne::kopia(dir, QString::fromLatin1(p.subor));
+        EXPECT_NE(dxf_diely::nacitaj(cesta), nullptr);
+        try {
+            dxf_diely::diely(cesta);
+            ADD_FAILURE() << "read";
+        } catch (const dxf_poistka::ChybaZlozitosti &e) {
+            EXPECT_TRUE(e.sprava().startsWith(QString::fromUtf8(p.zaciatok))) << e.what();
+        }
+    }
 }
