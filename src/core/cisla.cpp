@@ -32,7 +32,7 @@ double zaokruhli_presne(double x, int n)
     auto bodka = s.find('.');
     std::string cele = s.substr(0, bodka);
     std::string des = s.substr(bodka + 1);
-    std::string cifry = cele + des;          // all digits
+    std::string cifry = cele + des;                             // all digits
     long long miesto = static_cast<long long>(cele.size()) + n; // digits kept
     if (miesto < 0)
         return std::copysign(0.0, x);
@@ -186,11 +186,11 @@ QString text_retazca(const QString &s)
             out += QStringLiteral("\\t");
         else {
             auto cat = QChar::category(c);
-            bool tlacitelny = c == U' ' ||
-                              !(cat == QChar::Other_Control || cat == QChar::Other_Format ||
-                                cat == QChar::Other_Surrogate || cat == QChar::Other_PrivateUse ||
-                                cat == QChar::Other_NotAssigned || cat == QChar::Separator_Space ||
-                                cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph);
+            bool tlacitelny =
+                c == U' ' || !(cat == QChar::Other_Control || cat == QChar::Other_Format ||
+                               cat == QChar::Other_Surrogate || cat == QChar::Other_PrivateUse ||
+                               cat == QChar::Other_NotAssigned || cat == QChar::Separator_Space ||
+                               cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph);
             if (tlacitelny)
                 out += QString::fromUcs4(&c, 1);
             else if (c < 0x100)
@@ -316,8 +316,8 @@ std::optional<double> cislo(const QString &vstup)
     s = s.mid(a, b - a);
     if (s.isEmpty())
         return std::nullopt;
-    static const QRegularExpression specialne_re(
-        QStringLiteral("^([+-]?)(inf|infinity|nan)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression specialne_re(QStringLiteral("^([+-]?)(inf|infinity|nan)$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
     auto m = specialne_re.match(s);
     if (m.hasMatch()) {
         bool minus = m.captured(1) == QLatin1String("-");

@@ -9,8 +9,7 @@
 
 namespace core {
 
-template <typename K, typename V, typename Hash = std::hash<K>>
-class LruCache
+template <typename K, typename V, typename Hash = std::hash<K>> class LruCache
 {
 public:
     explicit LruCache(std::size_t kapacita) : kapacita_(kapacita ? kapacita : 1) {}

@@ -5,8 +5,7 @@ namespace texty {
 namespace {
 
 // Iterates code points of s (surrogate pairs joined).
-template <typename F>
-void pre_kazdy_znak(const QString &s, F f)
+template <typename F> void pre_kazdy_znak(const QString &s, F f)
 {
     for (qsizetype i = 0; i < s.size(); ++i) {
         QChar c = s[i];
@@ -32,9 +31,16 @@ void pridaj(QString &out, char32_t c)
 bool je_koniec_riadku(QChar c)
 {
     switch (c.unicode()) {
-    case 0x0a: case 0x0b: case 0x0c: case 0x0d:
-    case 0x1c: case 0x1d: case 0x1e:
-    case 0x85: case 0x2028: case 0x2029:
+    case 0x0a:
+    case 0x0b:
+    case 0x0c:
+    case 0x0d:
+    case 0x1c:
+    case 0x1d:
+    case 0x1e:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
         return true;
     default:
         return false;

@@ -4,7 +4,10 @@
 
 namespace {
 
-QString u8(const char *s) { return QString::fromUtf8(s); }
+QString u8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 TEST(Texty, SkladanieDiakritiky)
 {
@@ -28,14 +31,19 @@ TEST(Texty, OrezavanieADelenieUnicodeMedzerami)
 
 TEST(Texty, RiadkyNaKazdejHranici)
 {
-    EXPECT_EQ(texty::splitlines(u8("a\nb\r\nc\rd\x0b" "e\x0c" "f\x1cg\x1dh\x1ei\u0085j\u2028k\u2029l")),
+    EXPECT_EQ(texty::splitlines(u8("a\nb\r\nc\rd\x0b"
+                                   "e\x0c"
+                                   "f\x1cg\x1dh\x1ei\u0085j\u2028k\u2029l")),
               (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}));
     EXPECT_EQ(texty::splitlines("a\n"), QStringList{"a"});
     EXPECT_EQ(texty::splitlines("a\n\nb"), (QStringList{"a", "", "b"}));
     EXPECT_EQ(texty::splitlines(""), QStringList{});
     EXPECT_EQ(texty::splitlines("\r\n"), QStringList{""});
     // \x1f is white space but not a line boundary
-    EXPECT_EQ(texty::splitlines(u8("a\x1f" "b")), QStringList{u8("a\x1f" "b")});
+    EXPECT_EQ(texty::splitlines(u8("a\x1f"
+                                   "b")),
+              QStringList{u8("a\x1f"
+                             "b")});
 }
 
 TEST(Texty, PorovnanieBezVelkosti)
