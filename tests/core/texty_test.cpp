@@ -51,6 +51,11 @@ TEST(Texty, PorovnanieBezVelkosti)
     EXPECT_TRUE(texty::rovne_bez_velkosti(u8("STRASSE"), u8("Straße")));
     EXPECT_TRUE(texty::rovne_bez_velkosti(u8("ŽĽŤ"), u8("žľť")));
     EXPECT_FALSE(texty::rovne_bez_velkosti(u8("ŽĽŤ"), u8("zlt")));
+    // full folding: characters that fold into several
+    EXPECT_EQ(texty::casefold(u8("ﬁLE İ ΐ ẞ")), u8("file i\u0307 \u03b9\u0308\u0301 ss"));
+    EXPECT_TRUE(texty::rovne_bez_velkosti(u8("ﬁle"), u8("FILE")));
+    // a zero-width no-break space is a character like any other
+    EXPECT_EQ(texty::casefold(u8("A\ufeffB")), u8("a\ufeffb"));
 }
 
 } // namespace
