@@ -68,12 +68,15 @@ namespace {
 
 constexpr double TAU = 2.0 * std::numbers::pi;
 
+// A zero radius draws nothing; a negative one is taken by its size.
+bool degenerate(const Circle &c) { return !(std::abs(c.radius) > 0.0); }
+
 EllipseGeom circle_geom(const Circle &c)
 {
     const OCS ocs(c.extrusion);
     EllipseGeom g;
     g.center = ocs.to_wcs(c.center);
-    g.major_axis = ocs.ux() * c.radius;
+    g.major_axis = ocs.ux() * std::abs(c.radius);
     g.extrusion = ocs.uz();
     g.ratio = 1.0;
     if (auto *a = dynamic_cast<const Arc *>(&c)) {
@@ -201,7 +204,9 @@ void poly_box(const PolyData &d, BoundingBox &box)
 // Corners of the estimated text box in WCS.
 std::vector<Vec3> text_corners(const Text &t)
 {
-    const QString s = t.plain_text();
+    // An ATTDEF outside a block shows its tag.
+    const auto *def = dynamic_cast<const AttDef *>(&t);
+    const QString s = def ? def->tag : t.plain_text();
     if (s.isEmpty())
         return {};
     const double h = t.height;
@@ -302,9 +307,11 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
     } else if (auto *p = dynamic_cast<const Point *>(&e)) {
         out.push_back({p->location});
     } else if (auto *c = dynamic_cast<const Circle *>(&e)) {
+        if (degenerate(*c))
+            return out; // no radius, nothing drawn
         const EllipseGeom g = circle_geom(*c);
         const OCS ocs(c->extrusion);
-        auto pts = arc_points(c->center, c->radius, g.start_param, g.end_param, sagitta);
+        auto pts = arc_points(c->center, std::abs(c->radius), g.start_param, g.end_param, sagitta);
         for (auto &q : pts)
             q = ocs.to_wcs(q);
         out.push_back(std::move(pts));
@@ -352,6 +359,15 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
             if (!pts.empty())
                 out.push_back(std::move(pts));
         }
+    } else if (e.dxftype() == QLatin1String("MESH")) {
+        // Not modelled: its vertices (group code 10) outline it well enough.
+        std::vector<Vec3> pts;
+        const TagRange tags = e.tags();
+        for (std::size_t i = 0; i + 2 < tags.size(); ++i)
+            if (tags[i].code() == 10 && tags[i + 1].code() == 20 && tags[i + 2].code() == 30)
+                pts.push_back({tags[i].real().value_or(0), tags[i + 1].real().value_or(0), tags[i + 2].real().value_or(0)});
+        if (!pts.empty())
+            out.push_back(std::move(pts));
     } else if (auto *img = dynamic_cast<const Image *>(&e)) {
         // The boundary (clipping) path is given in pixels from the top left
         // corner; without one the whole image counts.
@@ -376,7 +392,8 @@ BoundingBox entity_box(const Entity &e, bool fast)
 {
     BoundingBox box;
     if (auto *c = dynamic_cast<const Circle *>(&e)) {
-        box.extend(circle_geom(*c).extreme_points());
+        if (!degenerate(*c))
+            box.extend(circle_geom(*c).extreme_points());
     } else if (auto *el = dynamic_cast<const Ellipse *>(&e)) {
         box.extend(ellipse_geom(*el).extreme_points());
     } else if (auto pd = poly_data(e)) {

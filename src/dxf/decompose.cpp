@@ -139,10 +139,19 @@ const BlockLayout *block_by_record(const Document &doc, Handle h)
 
 // ---- Virtual entities -------------------------------------------------------------
 
+namespace {
+// Dimension types the document model keeps as plain entities; their graphics
+// block works as that of a DIMENSION.
+bool is_raw_dimension(const Entity &e)
+{
+    return e.dxftype() == QLatin1String("ARC_DIMENSION") || e.dxftype() == QLatin1String("LARGE_RADIAL_DIMENSION");
+}
+} // namespace
+
 bool is_block_carrier(const Entity &e)
 {
     return dynamic_cast<const Insert *>(&e) || dynamic_cast<const Dimension *>(&e) ||
-           dynamic_cast<const Leader *>(&e) || e.dxftype() == QLatin1String("ACAD_TABLE");
+           dynamic_cast<const Leader *>(&e) || e.dxftype() == QLatin1String("ACAD_TABLE") || is_raw_dimension(e);
 }
 
 const BlockLayout *carried_block(const Document &doc, const Entity &e)
@@ -155,6 +164,10 @@ const BlockLayout *carried_block(const Document &doc, const Entity &e)
         return leader_arrow_block(doc, *l);
     if (e.dxftype() == QLatin1String("ACAD_TABLE"))
         return table_block(doc, e);
+    if (is_raw_dimension(e)) {
+        const QString name = e.tags().text(2);
+        return name.isEmpty() ? nullptr : doc.block(name);
+    }
     return nullptr;
 }
 
@@ -297,6 +310,17 @@ EntityList virtual_entities(const Document &doc, const Entity &e)
         return leader_entities(doc, *l);
     if (e.dxftype() == QLatin1String("ACAD_TABLE"))
         return table_entities(doc, e);
+    if (is_raw_dimension(e)) {
+        EntityList out;
+        if (const BlockLayout *b = carried_block(doc, e)) {
+            const Vec3 ins = OCS(e.extrusion).to_wcs(raw_point(e, 12).value_or(Vec3{}));
+            const Matrix44 m = Matrix44::translate(ins);
+            for (const Entity *x : b->entities())
+                for (auto &t : transformed_copies(*x, m))
+                    out.push_back(std::move(t));
+        }
+        return out;
+    }
     return {};
 }
 

@@ -20,6 +20,8 @@
 //                an arrow head, an INSERT of the arrow block named by its
 //                dimension style (DIMLDRBLK) scaled by DIMASZ x DIMSCALE.
 //    ACAD_TABLE  the entities of its anonymous block, placed like an INSERT.
+//    ARC_DIMENSION, LARGE_RADIAL_DIMENSION (kept as plain entities by the
+//                document model): the entities of their graphics block.
 //    anything else: nothing (is_block_carrier() is false).
 //
 //  Decomposition              a lazy, ordered, depth-first walk over a set of

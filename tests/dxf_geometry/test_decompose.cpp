@@ -308,3 +308,43 @@ TEST(DxfDecompose, HugeGridStopsAtTheBudget)
     ASSERT_EQ(starts.size(), 1000u);
     EXPECT_VEC_NEAR(starts[1], (Vec3{2, 0, 0}), 1e-12); // row 0, column 1
 }
+
+// Drawings of other programs: every model-space entity decomposes into as
+// many entities as ezdxf makes of it, with the same extents (texts aside).
+// MULTILEADER is not decomposed by this library (see decompose.h).
+TEST(DxfDecompose, SampleDrawingsMatchEzdxf)
+{
+    const QJsonObject samples = expected()[QStringLiteral("samples")].toObject();
+    ASSERT_EQ(samples.size(), 3);
+    for (auto it = samples.begin(); it != samples.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const auto doc = readfile(fixture(it.key()));
+        int checked = 0;
+        for (const QJsonValue &row : it.value().toArray()) {
+            const QJsonObject r = row.toObject();
+            if (r[QStringLiteral("type")].toString() == QLatin1String("MULTILEADER"))
+                continue;
+            SCOPED_TRACE(r[QStringLiteral("handle")].toString().toStdString());
+            const Entity *e = entity(*doc, r[QStringLiteral("handle")]);
+            ASSERT_NE(e, nullptr);
+            int count = 0;
+            BoundingBox box;
+            decompose(*doc, {e}, [&](const DecomposedEntity &d) {
+                ++count;
+                if (!d.entity->as<Text>() && !d.entity->as<MText>())
+                    box.extend(entity_box(*d.entity));
+            });
+            EXPECT_EQ(count, r[QStringLiteral("count")].toInt());
+            const QJsonValue b = r[QStringLiteral("bbox")];
+            EXPECT_EQ(box.has_data, !b.isNull());
+            if (box.has_data && !b.isNull()) {
+                const Vec3 lo = vec(b.toArray()[0]), hi = vec(b.toArray()[1]);
+                const double tol = 2e-3 * std::max(1.0, magnitude(hi - lo));
+                EXPECT_VEC_NEAR(box.extmin, lo, tol);
+                EXPECT_VEC_NEAR(box.extmax, hi, tol);
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
