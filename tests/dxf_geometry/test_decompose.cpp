@@ -213,6 +213,9 @@ TEST(DxfDecompose, LeaderLinesAndArrowBlock)
     EXPECT_EQ(arrow->name, QStringLiteral("PFEIL"));
     EXPECT_NEAR(arrow->xscale, 2.0, 1e-12);
     // The arrow tip (block origin) sits on the first vertex, pointing at it.
+    std::vector<QString> types;
+    decompose(*doc, {leaders.front()}, [&](const DecomposedEntity &d) { types.push_back(d.entity->dxftype()); });
+    EXPECT_EQ(types.size(), 4u); // two segments and the two lines of the arrow block
     BoundingBox box = extents(*doc, {leaders.front()});
     EXPECT_TRUE(box.inside({10, 10, 0}));
     EXPECT_NEAR(box.extmin.x, 10.0, 1e-9);
@@ -311,7 +314,6 @@ TEST(DxfDecompose, HugeGridStopsAtTheBudget)
 
 // Drawings of other programs: every model-space entity decomposes into as
 // many entities as ezdxf makes of it, with the same extents (texts aside).
-// MULTILEADER is not decomposed by this library (see decompose.h).
 TEST(DxfDecompose, SampleDrawingsMatchEzdxf)
 {
     const QJsonObject samples = expected()[QStringLiteral("samples")].toObject();
@@ -322,8 +324,6 @@ TEST(DxfDecompose, SampleDrawingsMatchEzdxf)
         int checked = 0;
         for (const QJsonValue &row : it.value().toArray()) {
             const QJsonObject r = row.toObject();
-            if (r[QStringLiteral("type")].toString() == QLatin1String("MULTILEADER"))
-                continue;
             SCOPED_TRACE(r[QStringLiteral("handle")].toString().toStdString());
             const Entity *e = entity(*doc, r[QStringLiteral("handle")]);
             ASSERT_NE(e, nullptr);
@@ -347,4 +347,36 @@ TEST(DxfDecompose, SampleDrawingsMatchEzdxf)
         }
         EXPECT_GT(checked, 0);
     }
+}
+
+// A multileader with block content and an arrow block (made by ezdxf): the
+// same parts and extents as ezdxf draws, and the protocol names the blocks
+// that are expanded.
+TEST(DxfDecompose, MultileaderWithBlocks)
+{
+    const auto doc = readfile(fixture(QStringLiteral("cycle.dxf")));
+    const QJsonObject ex = expected()[QStringLiteral("mleader")].toObject();
+    const Entity *ml = entity(*doc, ex[QStringLiteral("handle")]);
+    ASSERT_NE(ml, nullptr);
+    std::vector<QString> types;
+    BoundingBox box;
+    decompose(*doc, {ml}, [&](const DecomposedEntity &d) {
+        types.push_back(d.entity->dxftype());
+        box.extend(entity_box(*d.entity));
+    });
+    std::sort(types.begin(), types.end());
+    std::vector<QString> want;
+    for (const QJsonValue &t : ex[QStringLiteral("types")].toArray())
+        want.push_back(t.toString());
+    EXPECT_EQ(types, want);
+    const QJsonArray b = ex[QStringLiteral("bbox")].toArray();
+    EXPECT_VEC_NEAR(box.extmin, vec(b[0]), 2e-3);
+    EXPECT_VEC_NEAR(box.extmax, vec(b[1]), 2e-3);
+    QStringList names;
+    for (Handle h : referenced_blocks(*doc, *ml))
+        names << block_by_record(*doc, h)->name;
+    QStringList want_names;
+    for (const QJsonValue &n : ex[QStringLiteral("referenced")].toArray())
+        want_names << n.toString();
+    EXPECT_EQ(names, want_names);
 }
