@@ -71,8 +71,8 @@ std::vector<Handle> mirror(Document &doc, Handle h, const Vec3 &a, const Vec3 &b
 
 void set_dimvar_override(Document &doc, Handle dimension, const QString &name, double value);
 
-std::vector<Handle> copy_entities(Document &doc, const std::vector<const Entity *> &entities, const BlockLayout &target,
-                                  const Matrix44 &m = {});
+std::vector<Handle> copy_entities(Document &doc, const std::vector<const Entity *> &entities,
+                                  const BlockLayout &target, const Matrix44 &m = {});
 
 std::vector<Handle> explode(Document &doc, Handle h);
 
