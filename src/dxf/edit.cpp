@@ -378,8 +378,11 @@ std::vector<Handle> explode(Document &doc, Handle h)
         for (auto &single : minsert_copies(*ins))
             take(*single);
     } else {
+        // Without its block a reference would vanish: refuse instead.
         if (auto *i = dynamic_cast<const Insert *>(&e); i && !doc.block(i->name))
             throw DXFBlockDefinitionError(i->name);
+        if (auto *d = dynamic_cast<const Dimension *>(&e); d && !carried_block(doc, *d))
+            throw DXFBlockDefinitionError(d->block_name);
         take(e);
     }
     std::vector<Handle> out;

@@ -30,7 +30,9 @@
 //  explode             replaces an INSERT (all copies of a MINSERT) or a
 //                      DIMENSION by its virtual entities, at its place in the
 //                      drawing order; BYBLOCK colour, linetype and lineweight
-//                      take the reference's values; ATTRIBs become TEXTs
+//                      take the reference's values; ATTRIBs become TEXTs;
+//                      an INSERT or DIMENSION whose block is missing raises
+//                      DXFBlockDefinitionError and stays
 //  fresh_copy          a private document read again from the drawing's tags
 //                      as they were read; it shares nothing with `doc` and
 //                      does not have the edits made since

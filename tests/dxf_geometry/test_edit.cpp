@@ -207,6 +207,12 @@ TEST(DxfEdit, ExplodeInsertsAndDimensions)
     const std::size_t count = virtual_entities(*dims, *d).size();
     EXPECT_EQ(explode(*dims, d->handle).size(), count);
     EXPECT_EQ(dims->modelspace().query(QStringLiteral("DIMENSION")).size(), 7u);
+    // Without its graphics block a dimension is not exploded into nothing.
+    auto *orphan = mutable_entity(*dims, dims->modelspace().query(QStringLiteral("DIMENSION")).front()->handle)
+                       ->as<Dimension>();
+    orphan->block_name = QStringLiteral("NO_SUCH_BLOCK");
+    EXPECT_THROW(explode(*dims, orphan->handle), DXFBlockDefinitionError);
+    EXPECT_EQ(dims->by_handle(orphan->handle), orphan);
 }
 
 TEST(DxfEdit, CopyModelSpaceByTransform)
