@@ -221,6 +221,9 @@ private:
             }
             handles_.insert(e, next());
             if (const auto *ins = e->as<Insert>()) {
+                // A reference to a block the file lacks makes an invalid file.
+                if (!doc_.block(ins->name))
+                    throw DXFBlockDefinitionError(ins->name);
                 for (const Attrib *a : ins->attribs)
                     handles_.insert(a, next());
                 if (!ins->attribs.empty())
@@ -1042,7 +1045,9 @@ private:
     {
         common(x, "DIMENSION", owner, paper);
         w_.raw(100, "AcDbDimension");
-        if (!x->block_name.isEmpty())
+        // A graphics block the file lacks is left out: the dimension stays
+        // valid and is drawn again from its points by CAD programs.
+        if (!x->block_name.isEmpty() && doc_.block(x->block_name))
             w_.str(2, x->block_name);
         w_.point(10, x->defpoint);
         w_.point(11, x->text_midpoint);

@@ -35,6 +35,9 @@ struct WriteResult
 
 WriteResult write(const NewDocument &doc);
 
+// write() and save() throw DXFBlockDefinitionError when an INSERT names a
+// block the document does not define (nothing is written then).
+//
 // Writes the file atomically (temporary file in the same folder, renamed).
 // Throws DXFFileError when the file cannot be written.
 void save(const NewDocument &doc, const QString &path);

@@ -387,6 +387,15 @@ TEST_F(WriterTest, UnwritablePathThrows)
     EXPECT_THROW(dxf::save(doc, path(QStringLiteral("missing/folder/x.dxf"))), dxf::DXFFileError);
 }
 
+TEST_F(WriterTest, ReferenceToAMissingBlockIsRefusedBeforeWriting)
+{
+    dxf::NewDocument doc;
+    doc.modelspace().add_insert(QStringLiteral("NOWHERE"), {0, 0, 0});
+    const QString file = path(QStringLiteral("missing_block.dxf"));
+    EXPECT_THROW(dxf::save(doc, file), dxf::DXFBlockDefinitionError);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
 TEST_F(WriterTest, DuplicateBlockNameIsRefused)
 {
     dxf::NewDocument doc;

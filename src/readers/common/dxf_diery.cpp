@@ -2,7 +2,6 @@
 
 #include "core/cisla.h"
 
-
 namespace dxf_diery {
 
 bool Diera::operator==(const Diera &o) const

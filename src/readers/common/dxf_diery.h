@@ -19,6 +19,11 @@
 #include <variant>
 #include <vector>
 
+namespace dxf {
+class Document;
+class Entity;
+} // namespace dxf
+
 namespace dxf_diery {
 
 // ---------------------------------------------------------------- constants
@@ -198,6 +203,13 @@ struct Vysledok
 QString text(const Bod &b);
 QString text(const Diera &d);
 QString text(const Vysledok &v);
+
+// Entities of the block `name` of the drawing with nested block references
+// expanded depth-first, in stored order; no insertion transform is applied.
+// An unknown block name throws the DXF library's block-definition error. The
+// loader's fuse keeps cyclic and too deeply nested blocks out of any drawing
+// that reaches a reader.
+std::vector<const dxf::Entity *> _ents(const dxf::Document &doc, const QString &name);
 
 // The real number written in s; a decimal comma counts as a point.
 // Throws std::invalid_argument when s is no decimal number.

@@ -93,17 +93,17 @@ struct ZvislaCiara
 
 struct Zaznam
 {
-    QString vid;                             // names the view: "pohľad " + vid
-    QString plocha;                          // "v", "u", "p", "f" or "x"
-    QString ref = QStringLiteral("dole");    // "dole" or "hore"
-    double H = 0.0;                          // height of the view, mm
-    std::array<KoniecZaznamu, 2> konce;      // left end, right end
-    std::vector<double> hrany;               // real x of edge ends across the height
-    bool sedlo = false;                      // the view carries the saddle flag
+    QString vid;                               // names the view: "pohľad " + vid
+    QString plocha;                            // "v", "u", "p", "f" or "x"
+    QString ref = QStringLiteral("dole");      // "dole" or "hore"
+    double H = 0.0;                            // height of the view, mm
+    std::array<KoniecZaznamu, 2> konce;        // left end, right end
+    std::vector<double> hrany;                 // real x of edge ends across the height
+    bool sedlo = false;                        // the view carries the saddle flag
     std::array<std::optional<Sedlo>, 2> sedla; // left, right
-    int obluky = 0;                          // number of outline arcs
-    Pasnice pasnice;                         // empty unless an I/U web view
-    std::optional<rezy::Obrys> obrys;        // whole face outline (B, L), mm
+    int obluky = 0;                            // number of outline arcs
+    Pasnice pasnice;                           // empty unless an I/U web view
+    std::optional<rezy::Obrys> obrys;          // whole face outline (B, L), mm
 
     // Tekla part engine only; absent reads as empty.
     std::optional<std::vector<std::pair<double, double>>> hrany_xy;

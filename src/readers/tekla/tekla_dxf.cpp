@@ -222,7 +222,8 @@ VysledokRetaze _retaz_kot(const std::map<Uzol, Hodnota> &kotvy, const std::vecto
         for (const auto &[u, r] : pripnute)
             pevne[u] = hodnoty.at(u);
         hodnoty = dijkstra(pevne, zoznam, geo, krok);
-        std::erase_if(zoznam, [&](const KotaRetaze &k) { return pripnute.count(k.a) && pripnute.count(k.b); });
+        std::erase_if(zoznam,
+                      [&](const KotaRetaze &k) { return pripnute.count(k.a) && pripnute.count(k.b); });
     }
     out.hodnoty = std::move(hodnoty);
     for (const auto &[u, r] : pripnute)
@@ -246,8 +247,8 @@ std::vector<double> _paty_kratkych(const std::vector<KotaOs> &koty, double tol, 
         if (!(d < tol) || !_ina_pata(0, k.a, k.b, k.hodnota, s))
             continue;
         for (double y : {k.a, k.b}) {
-            const bool blizko = std::any_of(uzly.begin(), uzly.end(),
-                                            [&](double u) { return std::abs(u - y) <= d / 4.0; });
+            const bool blizko =
+                std::any_of(uzly.begin(), uzly.end(), [&](double u) { return std::abs(u - y) <= d / 4.0; });
             if (!blizko)
                 uzly.push_back(y);
         }

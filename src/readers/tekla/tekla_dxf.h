@@ -6,10 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
-#include <tuple>
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 

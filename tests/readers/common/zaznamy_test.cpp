@@ -1,5 +1,7 @@
 #include "readers/common/dxf_diery.h"
 
+#include "dxf/dxf.h"
+
 #include <gtest/gtest.h>
 
 using namespace dxf_diery;
@@ -125,4 +127,27 @@ TEST(Num, DecimalComma)
     EXPECT_EQ(_num("48.3"), 48.3);
     EXPECT_THROW(_num("1.200,5"), std::invalid_argument); // thousands point and decimal comma
     EXPECT_THROW(_num("abc"), std::invalid_argument);
+}
+
+// Block contents with nested references expanded depth-first; bloky.dxf is
+// written by fixtures/bloky.py, the layers name the expected order.
+TEST(Ents, NestedBlocksExpandedInOrder)
+{
+    const auto doc = dxf::readfile(QStringLiteral(ZV_TEST_DIR "/fixtures/bloky.dxf"));
+    ASSERT_TRUE(doc);
+    auto vrstvy = [&](const QString &blok) {
+        QStringList l;
+        for (const dxf::Entity *e : _ents(*doc, blok))
+            l << e->layer + ":" + e->dxftype();
+        return l;
+    };
+    EXPECT_EQ(vrstvy("VONKAJSI"), (QStringList{"A:POINT", "B:LINE", "C2:LINE", "C:CIRCLE", "D:LINE"}));
+    EXPECT_EQ(vrstvy("VNUTORNY"), (QStringList{"B:LINE", "C2:LINE", "C:CIRCLE"}));
+    EXPECT_TRUE(vrstvy("PRAZDNY").isEmpty());
+    // Entities come as their block stores them: no insertion transform.
+    const auto e = _ents(*doc, "VONKAJSI");
+    const auto *ciara = dynamic_cast<const dxf::Line *>(e[2]);
+    ASSERT_NE(ciara, nullptr);
+    EXPECT_EQ(ciara->end.x, 1.0);
+    EXPECT_THROW(_ents(*doc, "NIE_JE"), dxf::DXFBlockDefinitionError);
 }

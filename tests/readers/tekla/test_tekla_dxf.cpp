@@ -49,8 +49,8 @@ TEST(LineKinds, FullAndAxis)
 TEST(Uncertainty, DecimalsShown)
 {
     const std::vector<std::tuple<double, int, double>> pripady = {
-        {45.0, 0, 0.51},      {1594.9, 1, 0.06},    {1684.85, 2, 0.015}, {12.125, 3, 0.0105},
-        {0.33333, 4, 0.01005}, {0.0, 0, 0.51},      {-2.5, 1, 0.06},     {1594.9000000001, 1, 0.06},
+        {45.0, 0, 0.51},       {1594.9, 1, 0.06},     {1684.85, 2, 0.015}, {12.125, 3, 0.0105},
+        {0.33333, 4, 0.01005}, {0.0, 0, 0.51},        {-2.5, 1, 0.06},     {1594.9000000001, 1, 0.06},
         {0.1 + 0.2, 1, 0.06},  {1.23456, 4, 0.01005},
     };
     for (const auto &[v, d, n] : pripady) {
@@ -70,8 +70,8 @@ TEST(ChainSolver, NoDimensionsGivesAnchors)
 
 TEST(ChainSolver, LeastUncertainPathWins)
 {
-    const VysledokRetaze v = _retaz_kot({{0, {0.0, 0.0}}}, {{0, 1, 1594.9}, {0, 2, 90.0}, {2, 1, 1504.9}},
-                                        bez_kresby());
+    const VysledokRetaze v =
+        _retaz_kot({{0, {0.0, 0.0}}}, {{0, 1, 1594.9}, {0, 2, 90.0}, {2, 1, 1504.9}}, bez_kresby());
     EXPECT_NEAR(v.hodnoty.at(1).hodnota, 1594.9, 1e-9);
     EXPECT_NEAR(v.hodnoty.at(1).neistota, 0.06, 1e-12);
     EXPECT_NEAR(v.hodnoty.at(2).hodnota, 90.0, 1e-9);
@@ -98,13 +98,14 @@ TEST(ChainSolver, ContradictionWithinRoundingTakesDrawingInsideRange)
 
 TEST(ChainSolver, ContradictionBeyondRoundingIsReported)
 {
-    const VysledokRetaze v = _retaz_kot({{0, {0.0, 0.0}}, {2, {100.0, 0.0}}}, {{0, 1, 50.0}, {1, 2, 52.0}},
-                                        z_mapy({{1, 49.0}}));
+    const VysledokRetaze v =
+        _retaz_kot({{0, {0.0, 0.0}}, {2, {100.0, 0.0}}}, {{0, 1, 50.0}, {1, 2, 52.0}}, z_mapy({{1, 49.0}}));
     EXPECT_NEAR(v.hodnoty.at(1).hodnota, 50.0, 1e-9);
     EXPECT_NEAR(v.hodnoty.at(1).neistota, 0.51, 1e-12);
     EXPECT_TRUE(v.rozsahy.empty());
     ASSERT_EQ(v.spravy.size(), 1);
-    EXPECT_EQ(v.spravy[0], QStringLiteral("x≈50: kóty si odporujú viac, než dovolí zaokrúhlenie (o 0.98 mm)"));
+    EXPECT_EQ(v.spravy[0],
+              QStringLiteral("x≈50: kóty si odporujú viac, než dovolí zaokrúhlenie (o 0.98 mm)"));
 }
 
 TEST(ChainSolver, DimensionBetweenAnchorsChangesNothing)
@@ -117,12 +118,12 @@ TEST(ChainSolver, DimensionBetweenAnchorsChangesNothing)
 
 TEST(ChainSolver, SelfDimensionEmptiesRangeRoundAfterRound)
 {
-    const VysledokRetaze v =
-        _retaz_kot({{0, {0.0, 0.0}}, {2, {100.0, 0.0}}}, {{0, 1, 50.0}, {1, 2, 50.0}, {1, 1, 0.29}},
-                   z_mapy({{1, 50.0}}));
+    const VysledokRetaze v = _retaz_kot({{0, {0.0, 0.0}}, {2, {100.0, 0.0}}},
+                                        {{0, 1, 50.0}, {1, 2, 50.0}, {1, 1, 0.29}}, z_mapy({{1, 50.0}}));
     EXPECT_NEAR(v.hodnoty.at(1).hodnota, 50.0, 1e-9);
     ASSERT_EQ(v.spravy.size(), 1);
-    EXPECT_EQ(v.spravy[0], QStringLiteral("x≈50: kóty si odporujú viac, než dovolí zaokrúhlenie (o 7.78 mm)"));
+    EXPECT_EQ(v.spravy[0],
+              QStringLiteral("x≈50: kóty si odporujú viac, než dovolí zaokrúhlenie (o 7.78 mm)"));
 }
 
 TEST(ChainSolver, UnanchoredGroupPlacedByDrawingWithStep)

@@ -1,0 +1,29 @@
+#include "readers/common/dxf_diery.h"
+
+#include "dxf/document.h"
+#include "dxf/entities_block_ref.h"
+#include "dxf/layouts.h"
+
+namespace dxf_diery {
+
+namespace {
+void rozvin(const dxf::Document &doc, const QString &name, std::vector<const dxf::Entity *> &out)
+{
+    const dxf::BlockLayout &blok = doc.block_at(name);
+    for (const dxf::Entity *e : blok) {
+        if (e->dxftype() == u"INSERT")
+            rozvin(doc, static_cast<const dxf::Insert *>(e)->name, out);
+        else
+            out.push_back(e);
+    }
+}
+} // namespace
+
+std::vector<const dxf::Entity *> _ents(const dxf::Document &doc, const QString &name)
+{
+    std::vector<const dxf::Entity *> out;
+    rozvin(doc, name, out);
+    return out;
+}
+
+} // namespace dxf_diery

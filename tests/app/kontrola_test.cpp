@@ -1,0 +1,192 @@
+// The diagnostics run: the real build/zolvirt end to end, and the run in
+// process with a stand-in reader for what the readers of this build cannot
+// produce yet (NC1 files).
+#include "app/app.h"
+#include "loading/dxf_diely.h"
+#include "readers/common/dxf_diery_spracuj.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString VYKRESY = QStringLiteral(ZV_TEST_DIR "/vykresy/");
+
+struct Beh
+{
+    int kod = -1;
+    QString chyby;
+};
+
+Beh spusti(const QStringList &arg)
+{
+    QProcess p;
+    p.start(QStringLiteral(ZV_ZOLVIRT), arg);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList citaj(const QString &cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList r = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    return r;
+}
+
+const QString NEROZPOZNANY =
+    QStringLiteral("  ✗ nerozpoznaný formát výkresu (nie je Tekla, HiCAD ani plochý výkres s "
+                   "hrubými čiarami hrán a popisom dielu) — ručne");
+
+} // namespace
+
+TEST(Zolvirt, ZlyVstupNezastaviBeh)
+{
+    QTemporaryDir dir;
+    const QString prazdny = dir.filePath(QStringLiteral("prazdny.dxf"));
+    QFile(prazdny).open(QIODevice::WriteOnly);
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const Beh b =
+        spusti({QStringLiteral("--kontrola"), sprava, VYKRESY + QStringLiteral("text_file.dxf"), prazdny,
+                VYKRESY + QStringLiteral("bad_group_code.dxf"), VYKRESY + QStringLiteral("bomba_sam.dxf"),
+                dir.filePath(QStringLiteral("chyba.dxf")), VYKRESY + QStringLiteral("A-B-C.dxf")});
+    EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
+    const QStringList r = citaj(sprava);
+    const QString cely = r.join(QLatin1Char('\n'));
+    EXPECT_TRUE(r.contains(QStringLiteral("text_file.dxf: CHYBA")));
+    EXPECT_TRUE(r.contains(QStringLiteral("prazdny.dxf: CHYBA")));
+    EXPECT_TRUE(r.contains(QStringLiteral("bomba_sam.dxf: CHYBA")));
+    EXPECT_TRUE(r.contains(QStringLiteral("chyba.dxf: CHYBA")));
+    EXPECT_TRUE(cely.contains(QStringLiteral("NotDXFError: ")));
+    // the damaged drawing is repaired and read; its record carries the repair warning
+    const qsizetype i = r.indexOf(QStringLiteral("bad_group_code.dxf: dielov 1, NC1 0, chyby čítania 0"));
+    ASSERT_GE(i, 0) << cely.toStdString();
+    EXPECT_TRUE(r.at(i + 2).startsWith(QStringLiteral("  ⚠ výkres má poškodenú štruktúru (")));
+    const qsizetype j = r.indexOf(QStringLiteral("A-B-C.dxf: dielov 1, NC1 0, chyby čítania 0"));
+    ASSERT_GE(j, 0);
+    EXPECT_EQ(r.at(j + 1), NEROZPOZNANY);
+    EXPECT_TRUE(r.at(r.size() - 2).startsWith(QStringLiteral("Qt premenné v prostredí: ")));
+    EXPECT_EQ(r.last(), QString()); // one line feed after the last entry
+}
+
+TEST(Zolvirt, VystupNieJeVykres)
+{
+    QTemporaryDir dir;
+    const QString vykres = dir.filePath(QStringLiteral("v.DXF"));
+    QFile::copy(VYKRESY + QStringLiteral("A-B-C.dxf"), vykres);
+    const QByteArray pred = [&] {
+        QFile f(vykres);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const Beh b = spusti({QStringLiteral("--kontrola"), vykres, VYKRESY + QStringLiteral("A-B-C.dxf")});
+    EXPECT_EQ(b.kod, 1);
+    EXPECT_TRUE(b.chyby.contains(QStringLiteral("prvý parameter je VÝSTUPNÝ súbor, nie výkres (") + vykres +
+                                 QStringLiteral(") — nič sa nezapísalo")));
+    QFile f(vykres);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), pred);
+    EXPECT_EQ(spusti({QStringLiteral("--kontrola"), dir.filePath(QStringLiteral("x.nc1.txt"))}).kod, 0);
+}
+
+TEST(Zolvirt, MoznostiPriecinkyAPodpriecinky)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("in/sub"));
+    QFile::copy(VYKRESY + QStringLiteral("A-B-C.dxf"), dir.filePath(QStringLiteral("in/a.dxf")));
+    QFile::copy(VYKRESY + QStringLiteral("A-B-C.dxf"), dir.filePath(QStringLiteral("in/sub/b.DXF")));
+    QFile(dir.filePath(QStringLiteral("in/poznamka.txt"))).open(QIODevice::WriteOnly);
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString nc1 = dir.filePath(QStringLiteral("nc1"));
+
+    EXPECT_EQ(spusti({QStringLiteral("--kontrola"), sprava, QStringLiteral("--nc1"), nc1,
+                      QStringLiteral("--jazyk"), QStringLiteral("de"), dir.filePath(QStringLiteral("in"))})
+                  .kod,
+              0);
+    QStringList r = citaj(sprava);
+    EXPECT_EQ(r.filter(QStringLiteral(": dielov ")),
+              QStringList{QStringLiteral("a.dxf: dielov 1, NC1 0, chyby čítania 0")});
+    EXPECT_TRUE(QDir(nc1).exists()); // created even without a ready part
+
+    EXPECT_EQ(spusti({QStringLiteral("--kontrola"), sprava, QStringLiteral("--podpriecinky"),
+                      QStringLiteral("--nc1"), nc1, dir.filePath(QStringLiteral("in"))})
+                  .kod,
+              0);
+    r = citaj(sprava);
+    EXPECT_EQ(r.filter(QStringLiteral(": dielov ")).size(), 2);
+    EXPECT_TRUE(QDir(nc1 + QStringLiteral("/b")).exists());
+    EXPECT_TRUE(QDir(nc1 + QStringLiteral("/a")).exists());
+
+    // an option after the first drawing is a drawing path
+    EXPECT_EQ(spusti({QStringLiteral("--kontrola"), sprava, VYKRESY + QStringLiteral("A-B-C.dxf"),
+                      QStringLiteral("--nc1"), dir.filePath(QStringLiteral("nikde"))})
+                  .kod,
+              0);
+    r = citaj(sprava);
+    EXPECT_TRUE(r.contains(QStringLiteral("--nc1: CHYBA")));
+    EXPECT_TRUE(r.contains(QStringLiteral("nikde: CHYBA")));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("nikde"))).exists());
+
+    // only the closing entry
+    EXPECT_EQ(spusti({QStringLiteral("--kontrola"), sprava}).kod, 0);
+    EXPECT_EQ(citaj(sprava).size(), 2);
+}
+
+TEST(Kontrola, Nc1SuboryLatin1CrLf)
+{
+    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    dxf_diery::Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    c.bocad = [](const QString &) {
+        dxf_diery::Vysledok p(QStringLiteral("P1"), 2, QStringLiteral("PL10*100"), 200.0);
+        p.zdroj = QStringLiteral("test");
+        p.kod = QStringLiteral("B");
+        p.h = 100;
+        p.b = p.tf = p.tw = 10;
+        p.ak[QStringLiteral("v")] = {dxf_diery::Bod(0, 0), dxf_diery::Bod(200, 0), dxf_diery::Bod(200, 100),
+                                     dxf_diery::Bod(0, 100), dxf_diery::Bod(0, 0)};
+        p.info << QStringLiteral("i") << QStringLiteral("i");
+        // without its outline the self-check sends the plate to a person
+        dxf_diery::Vysledok zly(QStringLiteral("P2"), 1, QStringLiteral("PL10*100"), 200.0);
+        dxf_diery::Vysledok z(QStringLiteral("Z"), 1, QStringLiteral("IPE"), 0.0);
+        z.kontrola << QStringLiteral("zadaj profil ručne");
+        return dxf_diery::Diely{p, z, zly};
+    };
+    dxf_diery::nastav_citatelov(c);
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString nc1 = dir.filePath(QStringLiteral("nc1"));
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--podpriecinky"), QStringLiteral("--nc1"), nc1,
+                                      VYKRESY + QStringLiteral("A-B-C.dxf")}),
+              0);
+    dxf_diery::nastav_citatelov(povodne);
+    dxf_diery::ZAMENY().vycisti();
+    const QStringList r = citaj(sprava);
+    ASSERT_GE(r.size(), 5);
+    EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 3, NC1 1, chyby čítania 0"));
+    EXPECT_EQ(r[1], QStringLiteral("  ℹ i")); // repeats of an info sentence are dropped
+    EXPECT_EQ(r[2], QStringLiteral("  ✗ zadaj profil ručne"));
+    EXPECT_TRUE(r[3].startsWith(QStringLiteral("  ✗ samokontrola: "))) << r[3].toStdString();
+    const qsizetype i = r.indexOf(QRegularExpression(QStringLiteral("^  NC1 uložené: .*")));
+    ASSERT_GT(i, 3);
+    const QString subor = nc1 + QStringLiteral("/A-B-C/P1.nc1");
+    EXPECT_EQ(r[i], QStringLiteral("  NC1 uložené: ") + subor);
+    QFile f(subor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    EXPECT_TRUE(obsah.contains("\r\n"));
+    EXPECT_FALSE(obsah.contains("\n\n"));
+    EXPECT_EQ(obsah.count("\n"), obsah.count("\r\n"));
+    EXPECT_TRUE(obsah.contains("A-B-C")); // the whole stem as order and drawing
+    const QStringList riadky = QString::fromLatin1(obsah).split(QStringLiteral("\r\n"));
+    for (int k = 0; k < 14; ++k)
+        EXPECT_EQ(r[i + 1 + k], QStringLiteral("    ") + riadky[k]);
+    EXPECT_FALSE(r[i + 15].startsWith(QStringLiteral("    ")));
+    EXPECT_EQ(app::detail::nc1_bajty(QStringLiteral("Ž ä\n")), QByteArray("? \xe4\r\n"));
+}
