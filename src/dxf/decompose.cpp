@@ -457,11 +457,9 @@ EntityList leader_entities(const Document &doc, const Leader &l)
     if (l.path_type == 1 && l.vertices.size() > 2) {
         auto s = std::make_unique<Spline>();
         copy_props(*s, l);
+        // A spline leader passes through its vertices.
         s->degree = 3;
         s->fit_points = l.vertices;
-        BSpline probe(l.vertices, 3);
-        s->control_points = l.vertices;
-        s->knots = probe.knots();
         out.push_back(std::move(s));
     } else {
         for (std::size_t i = 0; i + 1 < l.vertices.size(); ++i) {
