@@ -280,6 +280,35 @@ std::vector<QPointF> to_points(const std::vector<Vec3> &pts)
 
 } // namespace
 
+namespace {
+
+// The vertices of a 2D POLYLINE in the LWPOLYLINE form; vertex widths of 0
+// take the polyline's default widths.
+std::vector<LWVertex> polyline_2d_vertices(const Polyline &pl)
+{
+    std::vector<LWVertex> out;
+    for (const Vertex *v : pl.vertices) {
+        if (v->flags & 16) // spline frame control points are not drawn
+            continue;
+        LWVertex lv{v->location.x, v->location.y, v->start_width, v->end_width, v->bulge};
+        if (lv.start_width == 0.0 && lv.end_width == 0.0) {
+            lv.start_width = pl.default_start_width;
+            lv.end_width = pl.default_end_width;
+        }
+        out.push_back(lv);
+    }
+    return out;
+}
+
+bool has_width(const std::vector<LWVertex> &vertices, double const_width)
+{
+    return const_width > 0.0 || std::any_of(vertices.begin(), vertices.end(), [](const LWVertex &v) {
+               return v.start_width > 0.0 || v.end_width > 0.0;
+           });
+}
+
+} // namespace
+
 void Frontend::draw_entity(const Entity &e, const Properties &p)
 {
     out_.enter_entity(e, p);
@@ -303,13 +332,13 @@ void Frontend::draw_entity(const Entity &e, const Properties &p)
         else
             draw_polyline_with_pattern({qp(l->start), qp(l->end)}, p);
     } else if (const auto *lw = e.as<LWPolyline>()) {
-        bool wide = lw->const_width > 0.0;
-        for (const LWVertex &v : lw->vertices)
-            wide = wide || v.start_width > 0.0 || v.end_width > 0.0;
-        if (wide)
-            draw_wide_lwpolyline(e, p);
+        if (has_width(lw->vertices, lw->const_width))
+            draw_wide_polyline(lw->vertices, lw->closed(), lw->const_width, lw->elevation, lw->extrusion, p);
         else
             draw_curves(flatten(e, config_.flattening), p);
+    } else if (const auto *pl = e.as<Polyline>(); pl && pl->is_2d() && !(pl->flags & Polyline::SPLINE_FIT) &&
+                                                    has_width(polyline_2d_vertices(*pl), 0.0)) {
+        draw_wide_polyline(polyline_2d_vertices(*pl), pl->closed(), 0.0, pl->elevation.z, pl->extrusion, p);
     } else if (e.as<Circle>() || e.as<Ellipse>() || e.as<Spline>() || e.as<Polyline>() || e.as<Face3d>()) {
         draw_curves(flatten(e, config_.flattening), p);
     } else if (e.as<Solid>() || e.as<Trace>()) {
@@ -406,30 +435,31 @@ void Frontend::draw_polyline_with_pattern(const std::vector<QPointF> &pts, const
         out_.draw_polyline(piece, p);
 }
 
-void Frontend::draw_wide_lwpolyline(const Entity &e, const Properties &p)
+
+void Frontend::draw_wide_polyline(const std::vector<LWVertex> &vertices, bool closed, double const_width,
+                                  double elevation, const Vec3 &extrusion, const Properties &p)
 {
-    const auto &lw = static_cast<const LWPolyline &>(e);
-    const OCS ocs(lw.extrusion);
-    const std::size_t n = lw.vertices.size();
+    const OCS ocs(extrusion);
+    const std::size_t n = vertices.size();
     if (n < 2)
         return;
-    const std::size_t segments = lw.closed() ? n : n - 1;
+    const std::size_t segments = closed ? n : n - 1;
     for (std::size_t i = 0; i < segments; ++i) {
-        const LWVertex &v0 = lw.vertices[i];
-        const LWVertex &v1 = lw.vertices[(i + 1) % n];
+        const LWVertex &v0 = vertices[i];
+        const LWVertex &v1 = vertices[(i + 1) % n];
         double w0 = v0.start_width, w1 = v0.end_width;
         if (w0 == 0.0 && w1 == 0.0)
-            w0 = w1 = lw.const_width;
+            w0 = w1 = const_width;
         // Centre line of the segment in OCS.
         std::vector<Vec3> line;
-        const Vec3 a{v0.x, v0.y, lw.elevation}, b{v1.x, v1.y, lw.elevation};
+        const Vec3 a{v0.x, v0.y, elevation}, b{v1.x, v1.y, elevation};
         if (v0.bulge != 0.0) {
             const BulgeArc arc = bulge_to_arc(a, b, v0.bulge);
             line = arc_points(arc.center, arc.radius, arc.start_angle, arc.end_angle, config_.flattening);
             if (v0.bulge < 0.0)
                 std::reverse(line.begin(), line.end());
             for (Vec3 &q : line)
-                q.z = lw.elevation;
+                q.z = elevation;
         } else {
             line = {a, b};
         }

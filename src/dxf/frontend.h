@@ -25,6 +25,7 @@
 
 #include "dxf/decompose.h"
 #include "dxf/document.h"
+#include "dxf/entities_polyline.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -165,7 +166,9 @@ protected:
     void draw_block_content(const Entity &e, const Properties &properties);
     void draw_curves(const std::vector<std::vector<Vec3>> &curves, const Properties &p);
     void draw_polyline_with_pattern(const std::vector<QPointF> &pts, const Properties &p);
-    void draw_wide_lwpolyline(const Entity &e, const Properties &p);
+    // A 2D polyline with widths as filled outlines of its segments.
+    void draw_wide_polyline(const std::vector<LWVertex> &vertices, bool closed, double const_width,
+                            double elevation, const Vec3 &extrusion, const Properties &p);
     void draw_text_entity(const Entity &e, const Properties &p);
     void draw_mtext(const Entity &e, const Properties &p);
     void draw_hatch(const Entity &e, const Properties &p);

@@ -3,6 +3,7 @@
 #include "dxf/frontend.h"
 #include "dxf/reader.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -278,6 +279,41 @@ TEST_F(FrontendTest, BackgroundAndColourPolicies)
     dxf::RenderConfig thin;
     thin.min_lineweight = 300.0 / 25.4 * 0.3; // 0.3 mm
     EXPECT_NEAR(draw_only(1, thin).front().props.lineweight, 0.3, 1e-12);
+}
+
+TEST(WidePolylines, AreFilledOutlinesOfTheirSegments)
+{
+    auto doc = dxf::readfile(fixture(QStringLiteral("drawing.dxf")));
+    RecordingBackend out;
+    dxf::RenderContext ctx(*doc);
+    dxf::Frontend fe(ctx, out);
+    fe.draw_layout(doc->modelspace());
+    // LWPOLYLINE (270,60)-(300,60)-(300,90), constant width 3, cyan: two
+    // segment outlines; 2D POLYLINE (270,100)-(300,100), default width 2, magenta.
+    std::vector<std::vector<QPointF>> cyan, magenta;
+    for (const Call &c : out.calls) {
+        if (c.kind == QLatin1String("polygon") && c.props.color == 0x00ffff)
+            cyan.push_back(c.points);
+        if (c.kind == QLatin1String("polygon") && c.props.color == 0xff00ff)
+            magenta.push_back(c.points);
+    }
+    ASSERT_EQ(cyan.size(), 2u);
+    ASSERT_EQ(magenta.size(), 1u);
+    auto box = [](const std::vector<QPointF> &pts) {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const QPointF &p : pts) {
+            x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
+            y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
+        }
+        return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    };
+    const QRectF first = box(cyan[0]);
+    EXPECT_NEAR(first.top(), 58.5, 1e-9);
+    EXPECT_NEAR(first.bottom(), 61.5, 1e-9);
+    EXPECT_NEAR(first.left(), 270.0, 1e-9);
+    const QRectF line = box(magenta[0]);
+    EXPECT_NEAR(line.height(), 2.0, 1e-9);
+    EXPECT_NEAR(line.width(), 30.0, 1e-9);
 }
 
 TEST(AciPalette, KnownColours)
