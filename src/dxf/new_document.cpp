@@ -1,5 +1,7 @@
 #include "dxf/new_document.h"
 
+#include "dxf/encoding.h"
+
 #include <cmath>
 
 namespace dxf {
@@ -170,9 +172,18 @@ bool is_handle_code(int code)
 
 } // namespace
 
+void NewDocument::set_codepage(int cp)
+{
+    if (detail::single_byte_table(cp))
+        codepage_ = cp;
+}
+
 std::unique_ptr<NewDocument> NewDocument::from_document(const Document &doc, DxfVersion version)
 {
     auto nd = std::make_unique<NewDocument>(version);
+    const QString codec = doc.codec().name();
+    if (codec.startsWith(QLatin1String("cp")))
+        nd->set_codepage(codec.mid(2).toInt());
     for (const auto &[name, value] : doc.header()) {
         if (!header_name_writer_owned(name) && !is_handle_code(value.code))
             nd->set_header(name, value.code, value.value);

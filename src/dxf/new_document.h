@@ -114,11 +114,18 @@ public:
     NewDocument &operator=(const NewDocument &) = delete;
 
     // Refers to the tables, blocks and entities of `doc` (model space and its
-    // first paper-space layout). Entity types the writer does not know (see
-    // writer.h) are left out when written. `doc` must outlive the result.
+    // first paper-space layout) and keeps its code page. Entity types the
+    // writer does not know (see writer.h) are left out when written. `doc`
+    // must outlive the result.
     static std::unique_ptr<NewDocument> from_document(const Document &doc, DxfVersion version);
 
     DxfVersion version() const { return version_; }
+
+    // Windows code page of the text of an R2000 file ($DWGCODEPAGE): 1252 by
+    // default; 874 and 1250..1258 can be chosen (others are ignored). R2010
+    // files are always UTF-8.
+    int codepage() const { return codepage_; }
+    void set_codepage(int cp);
 
     // Adds the usual linetypes (DASHED, HIDDEN, CENTER, DASHDOT, DOT, PHANTOM,
     // DIVIDE, BORDER in millimetre sizes), text styles and dimension styles.
@@ -170,6 +177,7 @@ private:
     friend class NewEntitySpace;
     template <class T> T &add_entry(std::vector<const T *> &list, const QString &name);
     DxfVersion version_;
+    int codepage_ = 1252;
     std::vector<std::pair<QString, HeaderValue>> header_;
     std::vector<std::unique_ptr<DXFObject>> owned_;
     std::vector<const Layer *> layers_;

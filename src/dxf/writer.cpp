@@ -17,7 +17,16 @@ namespace {
 class TagWriter
 {
 public:
-    explicit TagWriter(bool utf8) : utf8_(utf8) { out_.reserve(1 << 16); }
+    TagWriter(bool utf8, int codepage) : utf8_(utf8)
+    {
+        out_.reserve(1 << 16);
+        if (const char16_t *table = detail::single_byte_table(codepage)) {
+            for (int i = 0x80; i < 0x100; ++i) {
+                if (table[i] != 0xFFFD)
+                    codepage_.insert(table[i], char(i));
+            }
+        }
+    }
 
     void code(int c)
     {
@@ -81,21 +90,12 @@ private:
         v.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1String("^J"));
         if (utf8_)
             return v.toUtf8();
-        static const QHash<char32_t, char> cp1252 = [] {
-            QHash<char32_t, char> h;
-            const char16_t *table = detail::single_byte_table(1252);
-            for (int i = 0x80; i < 0x100; ++i) {
-                if (table[i] != 0xFFFD)
-                    h.insert(table[i], char(i));
-            }
-            return h;
-        }();
         QByteArray b;
         b.reserve(v.size());
         for (const char32_t c : v.toUcs4()) {
             if (c < 0x80) {
                 b.append(char(c));
-            } else if (const auto it = cp1252.constFind(c); it != cp1252.constEnd()) {
+            } else if (const auto it = codepage_.constFind(c); it != codepage_.constEnd()) {
                 b.append(it.value());
             } else if (c <= 0xFFFF) {
                 b.append(QStringLiteral("\\U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1());
@@ -110,6 +110,7 @@ private:
     }
 
     bool utf8_;
+    QHash<char32_t, char> codepage_; // characters above 127 of the file's code page
     QByteArray out_;
 };
 
@@ -163,7 +164,8 @@ class Writer
 {
 public:
     explicit Writer(const NewDocument &doc)
-        : doc_(doc), r2010_(doc.version() == DxfVersion::R2010), w_(doc.version() == DxfVersion::R2010)
+        : doc_(doc), r2010_(doc.version() == DxfVersion::R2010),
+          w_(doc.version() == DxfVersion::R2010, doc.codepage())
     {
     }
 
@@ -311,7 +313,7 @@ private:
         w_.raw(9, "$ACADMAINTVER");
         w_.integer(70, r2010_ ? 6 : 20);
         w_.raw(9, "$DWGCODEPAGE");
-        w_.raw(3, "ANSI_1252");
+        w_.str(3, QStringLiteral("ANSI_%1").arg(r2010_ ? 1252 : doc_.codepage()));
         for (const auto &[name, value] : doc_.header())
             header_value(name, value);
         w_.raw(9, "$HANDSEED");

@@ -318,7 +318,7 @@ TEST_F(WriterTest, ReadDocumentsWrittenAgainKeepTheirEntities)
     const QStringList not_written = {QStringLiteral("WIPEOUT"), QStringLiteral("IMAGE"), QStringLiteral("XLINE"),
                                      QStringLiteral("VIEWPORT")};
     for (const QString &name : {QStringLiteral("entities_r2000.dxf"), QStringLiteral("entities_r2018.dxf"),
-                               QStringLiteral("dimension_in_nested_blocks.dxf")}) {
+                               QStringLiteral("dimension_in_nested_blocks.dxf"), QStringLiteral("cp1250_r2000.dxf")}) {
         auto src = dxf::readfile(fixture(name));
         for (dxf::DxfVersion v : {dxf::DxfVersion::R2000, dxf::DxfVersion::R2010}) {
             SCOPED_TRACE((name + " as " + dxf::version_code(v)).toStdString());
@@ -347,6 +347,14 @@ TEST_F(WriterTest, ReadDocumentsWrittenAgainKeepTheirEntities)
                 EXPECT_EQ(ll.is_frozen(), l->is_frozen());
             }
             EXPECT_EQ(back->header_int(QStringLiteral("$INSUNITS")), src->header_int(QStringLiteral("$INSUNITS"), 4));
+            // An R2000 file keeps the code page of the drawing it came from
+            // (code page 1252 for a UTF-8 drawing); R2010 is UTF-8.
+            if (v == dxf::DxfVersion::R2000) {
+                EXPECT_EQ(back->encoding(), src->encoding().startsWith(QLatin1String("cp")) ? src->encoding()
+                                                                                           : QStringLiteral("cp1252"));
+            } else {
+                EXPECT_EQ(back->encoding(), QStringLiteral("utf8"));
+            }
             EXPECT_EZDXF_CLEAN(file);
         }
     }
