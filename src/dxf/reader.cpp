@@ -610,7 +610,6 @@ void DocumentLoader::load_entities(const Section &s)
     const Handle msp_key = msp->block_record;
     const Handle psp_key = psp->block_record;
     Linker lk;
-    EntitySpace *space_of_parent = nullptr;
     for_each_object(s, [&](std::uint32_t b, std::uint32_t e) {
         Entity *ent = make_entity(b, e);
         EntitySpace *space = msp;
@@ -621,11 +620,7 @@ void DocumentLoader::load_entities(const Section &s)
             space = psp;
         else if (ent->paperspace)
             space = psp;
-        if (lk.parent)
-            space = space_of_parent;
-        place(lk, ent, space);
-        if (lk.parent == ent)
-            space_of_parent = space;
+        place(lk, ent, space); // sub-entities go to their parent, not to a space
     });
     close_linker(lk, QStringLiteral("the ENTITIES section"));
 }
