@@ -68,12 +68,15 @@ namespace {
 
 constexpr double TAU = 2.0 * std::numbers::pi;
 
+// A zero radius draws nothing; a negative one is taken by its size.
+bool degenerate(const Circle &c) { return !(std::abs(c.radius) > 0.0); }
+
 EllipseGeom circle_geom(const Circle &c)
 {
     const OCS ocs(c.extrusion);
     EllipseGeom g;
     g.center = ocs.to_wcs(c.center);
-    g.major_axis = ocs.ux() * c.radius;
+    g.major_axis = ocs.ux() * std::abs(c.radius);
     g.extrusion = ocs.uz();
     g.ratio = 1.0;
     if (auto *a = dynamic_cast<const Arc *>(&c)) {
@@ -201,7 +204,9 @@ void poly_box(const PolyData &d, BoundingBox &box)
 // Corners of the estimated text box in WCS.
 std::vector<Vec3> text_corners(const Text &t)
 {
-    const QString s = t.plain_text();
+    // An ATTDEF outside a block shows its tag.
+    const auto *def = dynamic_cast<const AttDef *>(&t);
+    const QString s = def ? def->tag : t.plain_text();
     if (s.isEmpty())
         return {};
     const double h = t.height;
@@ -253,7 +258,8 @@ std::vector<Vec3> mtext_corners(const MText &t)
         longest = std::max(longest, l.size());
     const double h = t.char_height;
     const double w = t.width > 0 ? t.width : longest * h * 0.6;
-    const double total_h = h + (lines.size() - 1) * h * 5.0 / 3.0 * t.line_spacing_factor;
+    // Column layouts give their height; otherwise count the lines.
+    const double total_h = std::max(t.defined_height, h + (lines.size() - 1) * h * 5.0 / 3.0 * t.line_spacing_factor);
     const int ap = std::clamp(t.attachment_point, 1, 9);
     const int col = (ap - 1) % 3, row = (ap - 1) / 3;
     const double x0 = col == 0 ? 0.0 : (col == 1 ? -w / 2 : -w);
@@ -277,8 +283,18 @@ std::vector<Vec3> spline_points(const Spline &s, bool fast, double sagitta)
         BSpline b(s.control_points, s.degree, s.knots, s.weights);
         return sagitta > 0.0 ? b.flatten(sagitta) : b.extreme_points();
     }
-    // Without control points the fit points are the best known shape.
-    return s.fit_points;
+    // Without control points the curve is built through the fit points.
+    std::optional<Vec3> t0, t1;
+    if (s.has_start_tangent)
+        t0 = s.start_tangent;
+    if (s.has_end_tangent)
+        t1 = s.end_tangent;
+    const BSpline b = BSpline::from_fit_points(s.fit_points, t0, t1);
+    if (b.control_points().size() < 2)
+        return s.fit_points;
+    if (fast)
+        return b.control_points();
+    return sagitta > 0.0 ? b.flatten(sagitta) : b.extreme_points();
 }
 
 } // namespace
@@ -291,9 +307,11 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
     } else if (auto *p = dynamic_cast<const Point *>(&e)) {
         out.push_back({p->location});
     } else if (auto *c = dynamic_cast<const Circle *>(&e)) {
+        if (degenerate(*c))
+            return out; // no radius, nothing drawn
         const EllipseGeom g = circle_geom(*c);
         const OCS ocs(c->extrusion);
-        auto pts = arc_points(c->center, c->radius, g.start_param, g.end_param, sagitta);
+        auto pts = arc_points(c->center, std::abs(c->radius), g.start_param, g.end_param, sagitta);
         for (auto &q : pts)
             q = ocs.to_wcs(q);
         out.push_back(std::move(pts));
@@ -341,10 +359,31 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
             if (!pts.empty())
                 out.push_back(std::move(pts));
         }
+    } else if (e.dxftype() == QLatin1String("MESH")) {
+        // Not modelled: its vertices (group code 10) outline it well enough.
+        std::vector<Vec3> pts;
+        const TagRange tags = e.tags();
+        for (std::size_t i = 0; i + 2 < tags.size(); ++i)
+            if (tags[i].code() == 10 && tags[i + 1].code() == 20 && tags[i + 2].code() == 30)
+                pts.push_back({tags[i].real().value_or(0), tags[i + 1].real().value_or(0), tags[i + 2].real().value_or(0)});
+        if (!pts.empty())
+            out.push_back(std::move(pts));
     } else if (auto *img = dynamic_cast<const Image *>(&e)) {
-        const Vec3 u = img->u_pixel * img->image_size.x, v = img->v_pixel * img->image_size.y;
-        const Vec3 o = img->insert - img->u_pixel * 0.5 - img->v_pixel * 0.5;
-        out.push_back({o, o + u, o + u + v, o + v, o});
+        // The boundary (clipping) path is given in pixels from the top left
+        // corner; without one the whole image counts.
+        const Vec3 u = img->u_pixel, v = img->v_pixel;
+        const double w = img->image_size.x, h = img->image_size.y;
+        std::vector<Vec3> px = img->clip_boundary;
+        if (px.size() < 2)
+            px = {{-0.5, -0.5, 0}, {w - 0.5, h - 0.5, 0}};
+        if (px.size() == 2)
+            px = {px[0], {px[1].x, px[0].y, 0}, px[1], {px[0].x, px[1].y, 0}};
+        const Vec3 o = img->insert + u * 0.5 - v * 0.5;
+        std::vector<Vec3> pts;
+        for (const Vec3 &p : px)
+            pts.push_back(o + u * p.x + v * (h - p.y));
+        pts.push_back(pts.front());
+        out.push_back(std::move(pts));
     }
     return out;
 }
@@ -353,7 +392,8 @@ BoundingBox entity_box(const Entity &e, bool fast)
 {
     BoundingBox box;
     if (auto *c = dynamic_cast<const Circle *>(&e)) {
-        box.extend(circle_geom(*c).extreme_points());
+        if (!degenerate(*c))
+            box.extend(circle_geom(*c).extreme_points());
     } else if (auto *el = dynamic_cast<const Ellipse *>(&e)) {
         box.extend(ellipse_geom(*el).extreme_points());
     } else if (auto pd = poly_data(e)) {
@@ -369,6 +409,13 @@ BoundingBox entity_box(const Entity &e, bool fast)
             box.extend(pl);
     }
     return box;
+}
+
+BoundingBox extents(const std::vector<const Entity *> &entities, bool fast, WorkBudget *budget)
+{
+    if (entities.empty() || !entities.front()->document())
+        return {};
+    return extents(*entities.front()->document(), entities, fast, budget);
 }
 
 BoundingBox extents(const Document &doc, const std::vector<const Entity *> &entities, bool fast, WorkBudget *budget)

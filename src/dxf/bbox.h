@@ -15,6 +15,9 @@
 // carrier decomposed (see decompose.h); the budget ticks once per delivered
 // entity.
 //
+// A SPLINE without control points is the cubic curve through its fit points
+// (BSpline::from_fit_points).
+//
 // flatten(e, sagitta) gives the curves of an entity that carries no block as
 // polylines in WCS, no chord farther than `sagitta` from the curve (a closed
 // curve repeats its first point; a POINT gives a one-point list).
@@ -46,6 +49,9 @@ struct BoundingBox
 BoundingBox entity_box(const Entity &e, bool fast = false);
 BoundingBox extents(const Document &doc, const std::vector<const Entity *> &entities, bool fast = false,
                     WorkBudget *budget = nullptr);
+// The same for entities of a loaded document (the document of the first
+// entity); an empty set, or entities without a document, give an empty box.
+BoundingBox extents(const std::vector<const Entity *> &entities, bool fast = false, WorkBudget *budget = nullptr);
 
 std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta = DEFAULT_FLATTENING);
 

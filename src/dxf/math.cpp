@@ -424,6 +424,138 @@ std::vector<Vec3> BSpline::flatten(double sagitta) const
     return out;
 }
 
+namespace {
+
+// Values of all basis functions of degree p at u (clamped knots).
+std::vector<double> basis_vector(const std::vector<double> &knots, int p, int count, double u)
+{
+    std::vector<double> out(count, 0.0);
+    if (u >= knots[count]) {
+        out[count - 1] = 1.0;
+        return out;
+    }
+    int span = p;
+    while (span < count - 1 && u >= knots[span + 1])
+        ++span;
+    std::vector<double> n(p + 1, 0.0), left(p + 1, 0.0), right(p + 1, 0.0);
+    n[0] = 1.0;
+    for (int j = 1; j <= p; ++j) {
+        left[j] = u - knots[span + 1 - j];
+        right[j] = knots[span + j] - u;
+        double saved = 0.0;
+        for (int r = 0; r < j; ++r) {
+            const double den = right[r + 1] + left[j - r];
+            const double tmp = den == 0.0 ? 0.0 : n[r] / den;
+            n[r] = saved + right[r + 1] * tmp;
+            saved = left[j - r] * tmp;
+        }
+        n[j] = saved;
+    }
+    for (int j = 0; j <= p; ++j)
+        out[span - p + j] = n[j];
+    return out;
+}
+
+// Solves a * x = b (rows of a, one right-hand side vector per row) by Gauss
+// elimination with partial pivoting; false when singular.
+bool solve(std::vector<std::vector<double>> a, std::vector<Vec3> &b)
+{
+    const std::size_t n = a.size();
+    for (std::size_t c = 0; c < n; ++c) {
+        std::size_t piv = c;
+        for (std::size_t r = c + 1; r < n; ++r)
+            if (std::abs(a[r][c]) > std::abs(a[piv][c]))
+                piv = r;
+        if (std::abs(a[piv][c]) < 1e-14)
+            return false;
+        std::swap(a[c], a[piv]);
+        std::swap(b[c], b[piv]);
+        for (std::size_t r = c + 1; r < n; ++r) {
+            const double f = a[r][c] / a[c][c];
+            if (f == 0.0)
+                continue;
+            for (std::size_t k = c; k < n; ++k)
+                a[r][k] -= f * a[c][k];
+            b[r] -= b[c] * f;
+        }
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        Vec3 s = b[i];
+        for (std::size_t k = i + 1; k < n; ++k)
+            s -= b[k] * a[i][k];
+        b[i] = s / a[i][i];
+    }
+    return true;
+}
+
+} // namespace
+
+BSpline BSpline::from_fit_points(const std::vector<Vec3> &pts, std::optional<Vec3> start_tangent,
+                                 std::optional<Vec3> end_tangent)
+{
+    if (pts.size() < 2)
+        return BSpline({}, 1);
+    double total = 0.0;
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        total += distance(pts[i - 1], pts[i]);
+    if (pts.size() == 2 || total <= 0.0)
+        return BSpline({pts.front(), pts.back()}, 1);
+    const int n = int(pts.size()); // fit points
+    if (!start_tangent || !end_tangent || is_null(*start_tangent) || is_null(*end_tangent)) {
+        // Five-point estimate of the end tangents.
+        std::vector<Vec3> q(n + 3);
+        for (int k = 1; k < n; ++k)
+            q[k] = pts[k] - pts[k - 1];
+        q[0] = q[1] * 2.0 - q[2];
+        q[n] = q[n - 1] * 2.0 - q[n - 2];
+        q[n + 1] = q[n] * 2.0 - q[n - 1];
+        q[n + 2] = q[0] * 2.0 - q[1]; // stands for q[-1]
+        auto qq = [&](int k) { return k < 0 ? q[n + 2] : q[k]; };
+        auto tangent = [&](int k) {
+            const double v1 = magnitude(cross(qq(k - 1), qq(k)));
+            const double v2 = magnitude(cross(qq(k + 1), qq(k + 2)));
+            const double alpha = v1 + v2 > 0.0 ? v1 / (v1 + v2) : 0.5;
+            return qq(k) * (1.0 - alpha) + qq(k + 1) * alpha;
+        };
+        if (!start_tangent || is_null(*start_tangent))
+            start_tangent = tangent(0);
+        if (!end_tangent || is_null(*end_tangent))
+            end_tangent = tangent(n - 1);
+    }
+    const Vec3 d0 = normalize(*start_tangent, total);
+    const Vec3 d1 = normalize(*end_tangent, total);
+    // Chord-length parameters in [0, 1].
+    std::vector<double> t{0.0};
+    double s = 0.0;
+    for (int i = 1; i < n; ++i) {
+        s += distance(pts[i - 1], pts[i]);
+        t.push_back(s / total);
+    }
+    t.back() = 1.0;
+    const int p = 3;
+    const int count = n + 2; // control points
+    std::vector<double> knots(p + 1, 0.0);
+    for (int i = 1; i < n - 1; ++i)
+        knots.push_back(t[i]);
+    knots.insert(knots.end(), p + 1, 1.0);
+    std::vector<std::vector<double>> rows;
+    std::vector<Vec3> rhs;
+    for (int i = 0; i < n; ++i) {
+        rows.push_back(basis_vector(knots, p, count, t[i]));
+        rhs.push_back(pts[i]);
+    }
+    std::vector<double> first(count, 0.0), last(count, 0.0);
+    first[0] = -1.0, first[1] = 1.0;
+    last[count - 2] = -1.0, last[count - 1] = 1.0;
+    rows.insert(rows.begin() + 1, first);
+    rhs.insert(rhs.begin() + 1, d0 * (knots[p + 1] / p));
+    rows.insert(rows.end() - 1, last);
+    rhs.insert(rhs.end() - 1, d1 * ((1.0 - knots[knots.size() - p - 2]) / p));
+    if (!solve(rows, rhs))
+        return BSpline(pts, 1); // degenerate: the fit points as a polyline
+    return BSpline(rhs, p, knots);
+}
+
 std::vector<Vec3> BSpline::extreme_points() const
 {
     std::vector<Vec3> out;

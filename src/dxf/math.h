@@ -177,6 +177,12 @@ class BSpline
 public:
     BSpline(std::vector<Vec3> control_points, int degree, std::vector<double> knots = {},
             std::vector<double> weights = {});
+    // The cubic curve through fit points as CAD programs build it (global
+    // interpolation, chord-length parameters, natural knots, end tangents
+    // given or estimated from five points, scaled by the chord length).
+    // Two points give a straight line; fewer give an empty curve.
+    static BSpline from_fit_points(const std::vector<Vec3> &fit_points, std::optional<Vec3> start_tangent = {},
+                                   std::optional<Vec3> end_tangent = {});
     // A clamped uniform knot vector when `knots` was empty or had the wrong size.
     const std::vector<double> &knots() const { return knots_; }
     const std::vector<Vec3> &control_points() const { return cp_; }

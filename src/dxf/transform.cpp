@@ -343,8 +343,9 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             // Work on the WCS ellipse, then bring it back into the new OCS.
             Ellipse el;
             double s = to_radians(e.start_angle), en = to_radians(e.end_angle);
-            Vec3 major = e.major_axis;
+            const Vec3 major = e.major_axis;
             if (!e.ccw) {
+                // Clockwise edges store the complementary parameters.
                 s = -s;
                 en = -en;
                 std::swap(s, en);
@@ -365,11 +366,11 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             e.start_angle = to_degrees(el.start_param);
             e.end_angle = to_degrees(el.end_param);
             if (dot(el.extrusion, o.new_ocs.uz()) < 0) {
-                // The ellipse runs clockwise in the new plane.
-                e.ccw = false;
+                // Seen from the hatch's plane the ellipse turns the other way:
+                // the same points are the counter-clockwise ellipse over the
+                // negated parameters.
                 e.start_angle = -to_degrees(el.end_param);
                 e.end_angle = -to_degrees(el.start_param);
-                e.major_axis = {ma.x, ma.y, 0.0};
             }
             break;
         }
@@ -385,19 +386,55 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
     }
 }
 
+// Non-uniform scaling turns circular arcs into elliptic ones: bulged
+// polyline paths become edge paths and arc edges ellipse edges.
+void arcs_to_ellipse_edges(Hatch &h)
+{
+    for (auto &p : h.paths) {
+        bool bulged = false;
+        for (const auto &v : p.vertices)
+            bulged = bulged || v.bulge != 0.0;
+        if (p.is_polyline() && bulged) {
+            const std::size_t n = p.vertices.size();
+            const std::size_t segs = p.closed ? n : (n ? n - 1 : 0);
+            std::vector<HatchEdge> edges;
+            for (std::size_t i = 0; i < segs; ++i) {
+                const auto &a = p.vertices[i];
+                const auto &b = p.vertices[(i + 1) % n];
+                HatchEdge e;
+                if (a.bulge == 0.0) {
+                    e.type = HatchEdge::LINE;
+                    e.start = {a.x, a.y, 0};
+                    e.end = {b.x, b.y, 0};
+                } else {
+                    const BulgeArc arc = bulge_to_arc({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge);
+                    e.type = HatchEdge::ARC;
+                    e.center = {arc.center.x, arc.center.y, 0};
+                    e.radius = arc.radius;
+                    e.start_angle = to_degrees(arc.start_angle);
+                    e.end_angle = to_degrees(arc.end_angle);
+                }
+                edges.push_back(e);
+            }
+            p.vertices.clear();
+            p.edges = std::move(edges);
+            p.flags &= ~2;
+        }
+        for (auto &e : p.edges) {
+            if (e.type != HatchEdge::ARC)
+                continue;
+            e.type = HatchEdge::ELLIPSE;
+            e.major_axis = {e.radius, 0.0, 0.0};
+            e.ratio = 1.0;
+        }
+    }
+}
+
 bool transform_hatch(Hatch &h, const Matrix44 &m)
 {
     OcsTx o(h.extrusion, m);
-    if (!o.uniform) {
-        for (const auto &p : h.paths) {
-            for (const auto &v : p.vertices)
-                if (v.bulge != 0.0)
-                    return false;
-            for (const auto &e : p.edges)
-                if (e.type == HatchEdge::ARC || e.type == HatchEdge::ELLIPSE)
-                    return false;
-        }
-    }
+    if (!o.uniform)
+        arcs_to_ellipse_edges(h);
     for (auto &p : h.paths)
         transform_hatch_edges(p, o, h.elevation.z);
     for (auto &s : h.seeds) {
@@ -578,27 +615,29 @@ Matrix44 insert_matrix(const Insert &ins, const BlockLayout *block)
     return Matrix44(v);
 }
 
+std::unique_ptr<Insert> minsert_copy(const Insert &ins, int r, int c)
+{
+    const double rot = to_radians(ins.rotation);
+    const double ox = c * ins.column_spacing, oy = r * ins.row_spacing;
+    const Vec3 off{ox * std::cos(rot) - oy * std::sin(rot), ox * std::sin(rot) + oy * std::cos(rot), 0.0};
+    auto copy = std::make_unique<InsertCopy>(ins);
+    copy->insert += off;
+    copy->row_count = copy->column_count = 1;
+    copy->row_spacing = copy->column_spacing = 0.0;
+    for (Attrib *a : copy->mutable_attribs())
+        a->insert += off, a->align_point += off;
+    return copy;
+}
+
 std::vector<std::unique_ptr<Insert>> minsert_copies(const Insert &ins)
 {
     std::vector<std::unique_ptr<Insert>> out;
-    std::set<std::pair<double, double>> done;
-    const int rows = std::max(1, ins.row_count), cols = std::max(1, ins.column_count);
-    const double rot = to_radians(ins.rotation);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const double ox = c * ins.column_spacing, oy = r * ins.row_spacing;
-            if (!done.insert({ox, oy}).second)
-                continue;
-            const Vec3 off{ox * std::cos(rot) - oy * std::sin(rot), ox * std::sin(rot) + oy * std::cos(rot), 0.0};
-            auto copy = std::make_unique<InsertCopy>(ins);
-            copy->insert += off;
-            copy->row_count = copy->column_count = 1;
-            copy->row_spacing = copy->column_spacing = 0.0;
-            for (Attrib *a : copy->mutable_attribs())
-                a->insert += off, a->align_point += off;
-            out.push_back(std::move(copy));
-        }
-    }
+    // A zero spacing puts all cells of that direction on one place: once.
+    const int rows = ins.row_spacing == 0.0 ? 1 : std::max(1, ins.row_count);
+    const int cols = ins.column_spacing == 0.0 ? 1 : std::max(1, ins.column_count);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            out.push_back(minsert_copy(ins, r, c));
     return out;
 }
 
@@ -728,10 +767,6 @@ std::vector<std::unique_ptr<Entity>> transformed_copies(const Entity &e, const M
         for (auto &piece : polyline_pieces(e))
             for (auto &t : transformed_copies(*piece, m))
                 out.push_back(std::move(t));
-        return out;
-    }
-    if (auto *h = dynamic_cast<const Hatch *>(&e)) {
-        (void)h; // a non-uniformly scaled hatch with curved edges is left out
         return out;
     }
     if (auto *ins = dynamic_cast<const Insert *>(&e))

@@ -49,6 +49,8 @@ Matrix44 insert_matrix(const Insert &insert, const BlockLayout *block);
 // grid offsets are rotated with the insert but not scaled; repeated locations
 // of a zero spacing are given once). A plain INSERT gives one copy.
 std::vector<std::unique_ptr<Insert>> minsert_copies(const Insert &insert);
+// The copy of one cell of the grid.
+std::unique_ptr<Insert> minsert_copy(const Insert &insert, int row, int column);
 
 bool transform_entity(Entity &e, const Matrix44 &m);
 std::vector<std::unique_ptr<Entity>> transformed_copies(const Entity &e, const Matrix44 &m);

@@ -66,6 +66,11 @@ TEST(DxfBBox, WholeDrawingAndEmptySet)
     EXPECT_VEC_NEAR(all.extmin, each.extmin, 0);
     EXPECT_VEC_NEAR(all.extmax, each.extmax, 0);
     EXPECT_FALSE(extents(*doc, {}).has_data);
+    // The document of the entities serves when none is given.
+    const BoundingBox same = extents(doc->modelspace().entities());
+    EXPECT_VEC_NEAR(same.extmin, all.extmin, 0);
+    EXPECT_VEC_NEAR(same.extmax, all.extmax, 0);
+    EXPECT_FALSE(extents(std::vector<const Entity *>{}).has_data);
 }
 
 TEST(DxfBBox, SplineQuickBoxUsesControlPoints)

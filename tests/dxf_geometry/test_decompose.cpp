@@ -46,6 +46,22 @@ void expect_same_entity(const Entity &e, const QJsonObject &ex)
             EXPECT_VEC_NEAR(w[i], vec(pts[i]), tol);
             EXPECT_NEAR(p.vertices[i].bulge, bulges[i].toDouble(), 1e-12);
         }
+    } else if (type == QLatin1String("POLYLINE")) {
+        const auto &p = dynamic_cast<const Polyline &>(e);
+        ASSERT_EQ(p.vertices.size(), std::size_t(pts.size()));
+        const OCS ocs(p.extrusion);
+        const QJsonArray bulges = ex[QStringLiteral("bulges")].toArray();
+        for (qsizetype i = 0; i < pts.size(); ++i) {
+            const Vec3 l = p.vertices[i]->location;
+            EXPECT_VEC_NEAR(ocs.to_wcs({l.x, l.y, p.elevation.z}), vec(pts[i]), tol);
+            EXPECT_NEAR(p.vertices[i]->bulge, bulges[i].toDouble(), 1e-12);
+        }
+    } else if (type == QLatin1String("MTEXT")) {
+        const auto &t = dynamic_cast<const MText &>(e);
+        EXPECT_VEC_NEAR(t.insert, vec(pts[0]), tol);
+        EXPECT_NEAR(t.char_height, ex[QStringLiteral("height")].toDouble(), 1e-9);
+    } else if (type == QLatin1String("HATCH")) {
+        // compared through the boxes of the whole reference
     } else if (type == QLatin1String("SPLINE")) {
         const auto &s = dynamic_cast<const Spline &>(e);
         ASSERT_EQ(s.control_points.size(), std::size_t(pts.size()));
@@ -197,6 +213,9 @@ TEST(DxfDecompose, LeaderLinesAndArrowBlock)
     EXPECT_EQ(arrow->name, QStringLiteral("PFEIL"));
     EXPECT_NEAR(arrow->xscale, 2.0, 1e-12);
     // The arrow tip (block origin) sits on the first vertex, pointing at it.
+    std::vector<QString> types;
+    decompose(*doc, {leaders.front()}, [&](const DecomposedEntity &d) { types.push_back(d.entity->dxftype()); });
+    EXPECT_EQ(types.size(), 4u); // two segments and the two lines of the arrow block
     BoundingBox box = extents(*doc, {leaders.front()});
     EXPECT_TRUE(box.inside({10, 10, 0}));
     EXPECT_NEAR(box.extmin.x, 10.0, 1e-9);
@@ -245,4 +264,119 @@ TEST(DxfDecompose, MinsertGridCopies)
     EXPECT_VEC_NEAR(copies[4]->insert - m->insert, (Vec3{30 * std::cos(r) - 40 * std::sin(r), 30 * std::sin(r) + 40 * std::cos(r), 0}),
                     1e-12);
     EXPECT_FALSE(copies[4]->is_minsert());
+}
+
+// A table (ACAD_TABLE) draws its anonymous block like an INSERT at its
+// insertion point; the protocol names that block.
+TEST(DxfDecompose, TableExpandsItsBlock)
+{
+    const auto doc = readfile(fixture(QStringLiteral("acad_table.dxf")));
+    const QJsonObject ex = expected()[QStringLiteral("acad_table")].toObject();
+    const Entity *table = entity(*doc, ex[QStringLiteral("handle")]);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->dxftype(), QStringLiteral("ACAD_TABLE"));
+    const QJsonArray want = ex[QStringLiteral("decomposition")].toArray();
+    std::size_t i = 0;
+    decompose(*doc, {table}, [&](const DecomposedEntity &d) {
+        if (i < std::size_t(want.size()))
+            expect_same_entity(*d.entity, want[qsizetype(i)].toObject());
+        ++i;
+    });
+    EXPECT_EQ(i, std::size_t(want.size()));
+    const auto refs = referenced_blocks(*doc, *table);
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(block_by_record(*doc, refs[0]), doc->block(ex[QStringLiteral("block")].toString()));
+}
+
+// A MINSERT grid is expanded one cell at a time: a budget stops a grid of
+// ten billion cells after its limit, without making the cells first.
+TEST(DxfDecompose, HugeGridStopsAtTheBudget)
+{
+    const QByteArray dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                           "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nENDBLK\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n"
+                           "70\n100000\n71\n100000\n44\n2\n45\n2\n0\nENDSEC\n0\nEOF\n";
+    const auto doc = read(dxf);
+    const auto ms = doc->modelspace().entities();
+    ASSERT_EQ(ms.size(), 1u);
+    LimitedWorkBudget budget(1000, 120.0, [] { throw Exceeded(); });
+    std::vector<Vec3> starts;
+    EXPECT_THROW(decompose(*doc, ms,
+                           [&](const DecomposedEntity &d) {
+                               starts.push_back(d.entity->as<Line>()->start);
+                               EXPECT_EQ(d.depth, 1);
+                           },
+                           &budget),
+                 Exceeded);
+    ASSERT_EQ(starts.size(), 1000u);
+    EXPECT_VEC_NEAR(starts[1], (Vec3{2, 0, 0}), 1e-12); // row 0, column 1
+}
+
+// Drawings of other programs: every model-space entity decomposes into as
+// many entities as ezdxf makes of it, with the same extents (texts aside).
+TEST(DxfDecompose, SampleDrawingsMatchEzdxf)
+{
+    const QJsonObject samples = expected()[QStringLiteral("samples")].toObject();
+    ASSERT_EQ(samples.size(), 3);
+    for (auto it = samples.begin(); it != samples.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const auto doc = readfile(fixture(it.key()));
+        int checked = 0;
+        for (const QJsonValue &row : it.value().toArray()) {
+            const QJsonObject r = row.toObject();
+            SCOPED_TRACE(r[QStringLiteral("handle")].toString().toStdString());
+            const Entity *e = entity(*doc, r[QStringLiteral("handle")]);
+            ASSERT_NE(e, nullptr);
+            int count = 0;
+            BoundingBox box;
+            decompose(*doc, {e}, [&](const DecomposedEntity &d) {
+                ++count;
+                if (!d.entity->as<Text>() && !d.entity->as<MText>())
+                    box.extend(entity_box(*d.entity));
+            });
+            EXPECT_EQ(count, r[QStringLiteral("count")].toInt());
+            const QJsonValue b = r[QStringLiteral("bbox")];
+            EXPECT_EQ(box.has_data, !b.isNull());
+            if (box.has_data && !b.isNull()) {
+                const Vec3 lo = vec(b.toArray()[0]), hi = vec(b.toArray()[1]);
+                const double tol = 2e-3 * std::max(1.0, magnitude(hi - lo));
+                EXPECT_VEC_NEAR(box.extmin, lo, tol);
+                EXPECT_VEC_NEAR(box.extmax, hi, tol);
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+// A multileader with block content and an arrow block (made by ezdxf): the
+// same parts and extents as ezdxf draws, and the protocol names the blocks
+// that are expanded.
+TEST(DxfDecompose, MultileaderWithBlocks)
+{
+    const auto doc = readfile(fixture(QStringLiteral("cycle.dxf")));
+    const QJsonObject ex = expected()[QStringLiteral("mleader")].toObject();
+    const Entity *ml = entity(*doc, ex[QStringLiteral("handle")]);
+    ASSERT_NE(ml, nullptr);
+    std::vector<QString> types;
+    BoundingBox box;
+    decompose(*doc, {ml}, [&](const DecomposedEntity &d) {
+        types.push_back(d.entity->dxftype());
+        box.extend(entity_box(*d.entity));
+    });
+    std::sort(types.begin(), types.end());
+    std::vector<QString> want;
+    for (const QJsonValue &t : ex[QStringLiteral("types")].toArray())
+        want.push_back(t.toString());
+    EXPECT_EQ(types, want);
+    const QJsonArray b = ex[QStringLiteral("bbox")].toArray();
+    EXPECT_VEC_NEAR(box.extmin, vec(b[0]), 2e-3);
+    EXPECT_VEC_NEAR(box.extmax, vec(b[1]), 2e-3);
+    QStringList names;
+    for (Handle h : referenced_blocks(*doc, *ml))
+        names << block_by_record(*doc, h)->name;
+    QStringList want_names;
+    for (const QJsonValue &n : ex[QStringLiteral("referenced")].toArray())
+        want_names << n.toString();
+    EXPECT_EQ(names, want_names);
 }

@@ -178,7 +178,7 @@ TEST(DxfEdit, ExplodeInsertsAndDimensions)
 
     // MINSERT: every copy of the grid; ATTRIBs become TEXTs.
     const Handle mh = case_entity(*doc, "inserts", "minsert")->handle;
-    EXPECT_EQ(explode(*doc, mh).size(), 6 * 8u);
+    EXPECT_EQ(explode(*doc, mh).size(), 6 * doc->block(QStringLiteral("PART"))->size());
     const Handle ah = case_entity(*doc, "inserts", "attribs")->handle;
     const auto ap = explode(*doc, ah);
     ASSERT_EQ(ap.size(), 2u);
@@ -234,6 +234,6 @@ TEST(DxfEdit, FreshCopySharesNothing)
     EXPECT_NEAR(doc->by_handle(h)->as<Insert>()->insert.x - ci->insert.x, 5.0, 1e-12);
     delete_entity(*copy, h);
     EXPECT_NE(doc->by_handle(h), nullptr);
-    const auto recovered = fresh_copy(*readfile(fixture(QStringLiteral("curves.dxf"))));
-    EXPECT_EQ(recovered->modelspace().size(), 14u);
+    const auto curves = readfile(fixture(QStringLiteral("curves.dxf")));
+    EXPECT_EQ(fresh_copy(*curves)->modelspace().size(), curves->modelspace().size());
 }

@@ -66,12 +66,18 @@ TEST(DxfMath, MatrixChainInverseMirror)
 TEST(DxfMath, BSplinePointsMatchEzdxf)
 {
     const auto doc = readfile(fixture(QStringLiteral("curves.dxf")));
-    for (const char *name : {"spline", "spline_rational", "spline_knots"}) {
+    for (const char *name : {"spline", "spline_rational", "spline_knots", "spline_fit", "spline_fit_tangents"}) {
         SCOPED_TRACE(name);
         const QJsonObject ex = expected()[QStringLiteral("curves")][QLatin1String(name)].toObject();
         const auto *s = dynamic_cast<const Spline *>(entity(*doc, ex[QStringLiteral("handle")]));
         ASSERT_NE(s, nullptr);
-        const BSpline b(s->control_points, s->degree, s->knots, s->weights);
+        // Splines given by fit points only are interpolated as CAD programs do.
+        EXPECT_EQ(s->control_points.empty(), QByteArray(name).startsWith("spline_fit"));
+        const BSpline b = s->control_points.empty()
+                              ? BSpline::from_fit_points(s->fit_points,
+                                                         s->has_start_tangent ? std::optional(s->start_tangent) : std::nullopt,
+                                                         s->has_end_tangent ? std::optional(s->end_tangent) : std::nullopt)
+                              : BSpline(s->control_points, s->degree, s->knots, s->weights);
         for (const QJsonValue &sample : ex[QStringLiteral("samples")].toArray()) {
             const QJsonArray pair = sample.toArray();
             EXPECT_VEC_NEAR(b.point(pair.at(0).toDouble()), vec(pair.at(1)), 1e-9);
@@ -101,7 +107,7 @@ TEST(DxfMath, FlatteningKeepsChordDeviation)
     const auto doc = readfile(fixture(QStringLiteral("curves.dxf")));
     const double sagitta = 0.01;
     for (const char *name : {"arc_mirrored", "arc_tilted", "circle", "ellipse", "ellipse_full", "spline",
-                             "spline_rational", "spline_knots"}) {
+                             "spline_rational", "spline_knots", "spline_fit", "spline_fit_tangents"}) {
         SCOPED_TRACE(name);
         const QJsonObject ex = expected()[QStringLiteral("curves")][QLatin1String(name)].toObject();
         std::vector<Vec3> dense;
