@@ -103,7 +103,10 @@ private:
                 // Outside the basic plane: write the UTF-16 surrogate pair as two escapes.
                 const QString pair = QString::fromUcs4(&c, 1);
                 for (QChar q : pair)
-                    b.append(QStringLiteral("\\U+%1").arg(uint(q.unicode()), 4, 16, QLatin1Char('0')).toUpper().toLatin1());
+                    b.append(QStringLiteral("\\U+%1")
+                                 .arg(uint(q.unicode()), 4, 16, QLatin1Char('0'))
+                                 .toUpper()
+                                 .toLatin1());
             }
         }
         return b;
@@ -166,8 +169,7 @@ public:
     explicit Writer(const NewDocument &doc)
         : doc_(doc), r2010_(doc.version() == DxfVersion::R2010),
           w_(doc.version() == DxfVersion::R2010, doc.codepage())
-    {
-    }
+    {}
 
     WriteResult run()
     {
@@ -204,12 +206,12 @@ private:
     static bool writable(const Entity *e)
     {
         static const QStringList known = {
-            QStringLiteral("LINE"),       QStringLiteral("POINT"),    QStringLiteral("CIRCLE"),
-            QStringLiteral("ARC"),        QStringLiteral("ELLIPSE"),  QStringLiteral("SOLID"),
-            QStringLiteral("TRACE"),      QStringLiteral("3DFACE"),   QStringLiteral("LWPOLYLINE"),
-            QStringLiteral("POLYLINE"),   QStringLiteral("SPLINE"),   QStringLiteral("TEXT"),
-            QStringLiteral("ATTDEF"),     QStringLiteral("MTEXT"),    QStringLiteral("INSERT"),
-            QStringLiteral("DIMENSION"),  QStringLiteral("LEADER"),   QStringLiteral("HATCH"),
+            QStringLiteral("LINE"),      QStringLiteral("POINT"),   QStringLiteral("CIRCLE"),
+            QStringLiteral("ARC"),       QStringLiteral("ELLIPSE"), QStringLiteral("SOLID"),
+            QStringLiteral("TRACE"),     QStringLiteral("3DFACE"),  QStringLiteral("LWPOLYLINE"),
+            QStringLiteral("POLYLINE"),  QStringLiteral("SPLINE"),  QStringLiteral("TEXT"),
+            QStringLiteral("ATTDEF"),    QStringLiteral("MTEXT"),   QStringLiteral("INSERT"),
+            QStringLiteral("DIMENSION"), QStringLiteral("LEADER"),  QStringLiteral("HATCH"),
         };
         return known.contains(e->dxftype());
     }
@@ -241,7 +243,8 @@ private:
     void plan()
     {
         // Table heads first, then entries, blocks, entities, objects.
-        for (const char *t : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
+        for (const char *t :
+             {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
             table_heads_.insert(QString::fromLatin1(t), next());
         vport_ = next();
         for (const auto *l : doc_.linetypes())
@@ -266,7 +269,8 @@ private:
         blocks_.push_back(model);
         blocks_.push_back(paper);
         for (const auto &b : doc_.blocks())
-            blocks_.push_back({b->name, b->base_point, b->flags, b->description, &b->entities.entities(), false});
+            blocks_.push_back(
+                {b->name, b->base_point, b->flags, b->description, &b->entities.entities(), false});
         for (BlockOut &b : blocks_) {
             b.record = next();
             b.begin = next();
@@ -343,7 +347,8 @@ private:
         }
     }
 
-    void entry_head(const char *type, Handle h, const char *table, const char *subclass, bool dimstyle = false)
+    void entry_head(const char *type, Handle h, const char *table, const char *subclass,
+                    bool dimstyle = false)
     {
         w_.raw(0, type);
         w_.handle(dimstyle ? 105 : 5, h);
@@ -496,7 +501,7 @@ private:
             w_.integer(1070, c);
         if (kind == DimKind::Real) {
             const double d = std::holds_alternative<double>(value) ? std::get<double>(value)
-                             : std::holds_alternative<int>(value) ? double(std::get<int>(value))
+                             : std::holds_alternative<int>(value)  ? double(std::get<int>(value))
                                                                    : std::get<QString>(value).toDouble();
             w_.real(xdata ? 1040 : c, d);
         } else if (kind == DimKind::Int) {
@@ -541,10 +546,7 @@ private:
         return QStringLiteral("Standard");
     }
 
-    QString layer_name(const QString &name)
-    {
-        return name.isEmpty() ? QStringLiteral("0") : name;
-    }
+    QString layer_name(const QString &name) { return name.isEmpty() ? QStringLiteral("0") : name; }
 
     // ----- BLOCKS ----------------------------------------------------------
 
@@ -875,7 +877,8 @@ private:
         w_.integer(72, x->flow_direction);
         // Content: line breaks as \P; chunks of 250 characters, the last with code 1.
         QString s = x->text;
-        s.replace(QLatin1String("\r\n"), QLatin1String("\\P")).replace(QLatin1Char('\n'), QLatin1String("\\P"));
+        s.replace(QLatin1String("\r\n"), QLatin1String("\\P"))
+            .replace(QLatin1Char('\n'), QLatin1String("\\P"));
         constexpr int chunk = 250;
         while (s.size() > chunk) {
             int n = chunk;
@@ -965,9 +968,9 @@ private:
         for (const Vertex *v : x->vertices) {
             common(v, "VERTEX", self, paper, of(v));
             w_.raw(100, "AcDbVertex");
-            const char *vsub = x->is_3d()         ? "AcDb3dPolylineVertex"
-                               : x->is_polyface() ? (v->is_face_record() ? "AcDbFaceRecord"
-                                                                         : "AcDbPolyFaceMeshVertex")
+            const char *vsub = x->is_3d() ? "AcDb3dPolylineVertex"
+                               : x->is_polyface()
+                                   ? (v->is_face_record() ? "AcDbFaceRecord" : "AcDbPolyFaceMeshVertex")
                                : x->is_polymesh() ? "AcDbPolygonMeshVertex"
                                                   : "AcDb2dVertex";
             w_.raw(100, vsub);

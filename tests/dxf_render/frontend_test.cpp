@@ -33,7 +33,10 @@ public:
     int finalized = 0;
 
     void set_background(dxf::Rgb c) override { background = c; }
-    void draw_point(QPointF p, const dxf::Properties &pr) override { calls.push_back({"point", {p}, pr, {}}); }
+    void draw_point(QPointF p, const dxf::Properties &pr) override
+    {
+        calls.push_back({"point", {p}, pr, {}});
+    }
     void draw_line(QPointF a, QPointF b, const dxf::Properties &pr) override
     {
         calls.push_back({"line", {a, b}, pr, {}});
@@ -94,18 +97,19 @@ TEST_F(FrontendTest, PropertiesOfTopLevelEntities)
     };
     // Dark default background: ACI 7 and a BYBLOCK left at the top level draw white.
     const Case cases[] = {
-        {0, 0xff0000, 0.50, true},   // BYLAYER: the layer's colour, lineweight and linetype
-        {1, 0x0000ff, 0.13, false},  // ACI 5 and its own lineweight
-        {2, 0xc86432, 0.25, false},  // true colour; default lineweight
-        {5, 0x123456, 0.25, false},  // the layer's true colour
-        {6, 0xffffff, 0.25, false},  // ACI 7
-        {7, 0xffffff, 0.25, false},  // BYBLOCK outside any block
+        {0, 0xff0000, 0.50, true},  // BYLAYER: the layer's colour, lineweight and linetype
+        {1, 0x0000ff, 0.13, false}, // ACI 5 and its own lineweight
+        {2, 0xc86432, 0.25, false}, // true colour; default lineweight
+        {5, 0x123456, 0.25, false}, // the layer's true colour
+        {6, 0xffffff, 0.25, false}, // ACI 7
+        {7, 0xffffff, 0.25, false}, // BYBLOCK outside any block
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         const auto calls = draw_only(c.index);
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.front().props.color, c.color) << dxf::rgb_text(calls.front().props.color).toStdString();
+        EXPECT_EQ(calls.front().props.color, c.color)
+            << dxf::rgb_text(calls.front().props.color).toStdString();
         EXPECT_DOUBLE_EQ(calls.front().props.lineweight, c.lineweight);
         EXPECT_EQ(calls.front().kind == QLatin1String("line") ? false : true, c.dashed);
     }
@@ -138,7 +142,10 @@ TEST_F(FrontendTest, DashesFollowThePattern)
     struct Patterned : dxf::Frontend
     {
         using dxf::Frontend::Frontend;
-        void run(const std::vector<QPointF> &pts, const dxf::Properties &p) { draw_polyline_with_pattern(pts, p); }
+        void run(const std::vector<QPointF> &pts, const dxf::Properties &p)
+        {
+            draw_polyline_with_pattern(pts, p);
+        }
     } fe(ctx, out);
     dxf::Properties p;
     p.linetype_pattern = {12.7, -6.35};
@@ -198,7 +205,8 @@ TEST_F(FrontendTest, MirroredNestedAndGridReferences)
     // B's line runs from (300 + 2*10, 2*10) to (340, 20).
     bool found = false;
     for (const Call &c : draw_only(10)) {
-        if (c.kind == QLatin1String("line") && near(c.points[0], {320, 20}, 1e-9) && near(c.points[1], {340, 20}, 1e-9))
+        if (c.kind == QLatin1String("line") && near(c.points[0], {320, 20}, 1e-9) &&
+            near(c.points[1], {340, 20}, 1e-9))
             found = true;
     }
     EXPECT_TRUE(found);
