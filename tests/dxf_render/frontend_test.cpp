@@ -255,6 +255,32 @@ TEST_F(FrontendTest, HookSeesEveryDrawnEntityAndItsExceptionReachesTheCaller)
     EXPECT_EQ(out2.finalized, 0);
 }
 
+// A front end that renews its count at every layout drawing, as a work
+// budget does: each layout is counted on its own.
+class PerLayoutCounting : public CountingFrontend
+{
+public:
+    using CountingFrontend::CountingFrontend;
+    void draw_layout(const dxf::Layout &layout, bool finalize, const Filter &filter) override
+    {
+        count = 0;
+        CountingFrontend::draw_layout(layout, finalize, filter);
+    }
+};
+
+TEST_F(FrontendTest, OverriddenLayoutDrawingRenewsItsCount)
+{
+    RecordingBackend out;
+    dxf::RenderContext ctx(*doc);
+    PerLayoutCounting fe(ctx, out);
+    fe.limit = 40;
+    fe.draw_layout(doc->modelspace(), true, {});
+    const int first = fe.count;
+    EXPECT_NO_THROW(fe.draw_layout(doc->modelspace(), true, {}));
+    EXPECT_EQ(fe.count, first);
+    EXPECT_EQ(out.finalized, 2);
+}
+
 TEST_F(FrontendTest, OverridesRunForBlockContentAndFilterOnlyForTopLevel)
 {
     RecordingBackend out;
