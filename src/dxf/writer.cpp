@@ -216,6 +216,20 @@ private:
         return known.contains(e->dxftype());
     }
 
+    // A layer that entities use but the table lacks is written with default
+    // properties, as CAD programs create it on reading.
+    void need_layer(const QString &name)
+    {
+        const QString n = name.isEmpty() ? QStringLiteral("0") : name;
+        if (doc_.layer(n))
+            return;
+        for (const QString &x : extra_layers_) {
+            if (x.compare(n, Qt::CaseInsensitive) == 0)
+                return;
+        }
+        extra_layers_ << n;
+    }
+
     void plan_entities(const std::vector<const Entity *> &list)
     {
         for (const Entity *e : list) {
@@ -224,12 +238,15 @@ private:
                 continue;
             }
             handles_.insert(e, next());
+            need_layer(e->layer);
             if (const auto *ins = e->as<Insert>()) {
                 // A reference to a block the file lacks makes an invalid file.
                 if (!doc_.block(ins->name))
                     throw DXFBlockDefinitionError(ins->name);
-                for (const Attrib *a : ins->attribs)
+                for (const Attrib *a : ins->attribs) {
                     handles_.insert(a, next());
+                    need_layer(a->layer);
+                }
                 if (!ins->attribs.empty())
                     seqends_.insert(e, next());
             } else if (const auto *pl = e->as<Polyline>()) {
@@ -280,6 +297,8 @@ private:
         blocks_[1].layout = next();
         for (const BlockOut &b : blocks_)
             plan_entities(*b.entities);
+        for (int i = 0; i < int(extra_layers_.size()); ++i)
+            extra_layer_handles_.push_back(next());
         for (const BlockOut &b : blocks_) {
             for (const Entity *e : *b.entities)
                 owner_.insert(e, b.record);
@@ -418,7 +437,16 @@ private:
         }
         endtab();
 
-        table_head("LAYER", doc_.layers().size());
+        table_head("LAYER", doc_.layers().size() + std::size_t(extra_layers_.size()));
+        for (int i = 0; i < int(extra_layers_.size()); ++i) {
+            entry_head("LAYER", extra_layer_handles_[std::size_t(i)], "LAYER", "AcDbLayerTableRecord");
+            w_.str(2, extra_layers_[i]);
+            w_.integer(70, 0);
+            w_.integer(62, 7);
+            w_.raw(6, "Continuous");
+            w_.integer(370, -3);
+            w_.handle(390, plotstyle_normal_);
+        }
         for (const Layer *l : doc_.layers()) {
             entry_head("LAYER", of(l), "LAYER", "AcDbLayerTableRecord");
             w_.str(2, l->name);
@@ -1250,6 +1278,8 @@ private:
            plotstyle_normal_ = 0, standard_text_style_ = 0;
     std::vector<BlockOut> blocks_;
     QStringList skipped_;
+    QStringList extra_layers_;
+    std::vector<Handle> extra_layer_handles_;
 };
 
 } // namespace

@@ -414,6 +414,19 @@ TEST_F(WriterTest, ReferenceToAMissingBlockIsRefusedBeforeWriting)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
+TEST_F(WriterTest, LayersThatEntitiesUseAreDefined)
+{
+    dxf::NewDocument doc;
+    doc.modelspace().add_line({0, 0, 0}, {1, 0, 0}, QStringLiteral("UNDECLARED"));
+    const QString file = path(QStringLiteral("layers.dxf"));
+    dxf::save(doc, file);
+    auto back = dxf::readfile(file);
+    const dxf::Layer *l = back->layers().get(QStringLiteral("UNDECLARED"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->color, 7);
+    EXPECT_EZDXF_CLEAN(file);
+}
+
 TEST_F(WriterTest, DuplicateBlockNameIsRefused)
 {
     dxf::NewDocument doc;
