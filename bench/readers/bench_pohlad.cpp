@@ -80,10 +80,12 @@ double median(std::vector<double> v)
 int main()
 {
     const Pamat d = pohlad_2000();
+    dxf_diely::Pohlad zp;
+    zp.view = QStringLiteral("1");
     std::vector<double> model, zaznam;
     for (int i = 0; i < 21; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        const Pohlad_ p(d, ZaznamPohladu{QStringLiteral("1"), {}, {}}, QStringLiteral("_ANS0001_"));
+        const Pohlad_ p(d, zp, QStringLiteral("_ANS0001_"));
         const auto t1 = std::chrono::steady_clock::now();
         const Zaznam z = _zaznam_rezu(QStringLiteral("1"), p, QStringLiteral("v"), std::nullopt, std::nullopt,
                                       QStringLiteral("B"), 10.0, 600.0);

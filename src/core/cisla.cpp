@@ -53,7 +53,7 @@ double zaokruhli_presne(double x, int n)
         }
     }
     if (drzane.empty())
-        drzane = "0";
+        drzane.push_back('0');
     if (hore) {
         int i = static_cast<int>(drzane.size()) - 1;
         while (i >= 0 && drzane[static_cast<size_t>(i)] == '9') {
@@ -134,9 +134,11 @@ QString text(double x)
             out = cifry.substr(0, static_cast<size_t>(bod)) + "." + cifry.substr(static_cast<size_t>(bod));
         }
     } else {
-        out = cifry.substr(0, 1);
-        if (cifry.size() > 1)
-            out += "." + cifry.substr(1);
+        out.assign(1, cifry[0]);
+        if (cifry.size() > 1) {
+            out.push_back('.');
+            out.append(cifry, 1, std::string::npos);
+        }
         char eb[16];
         std::snprintf(eb, sizeof eb, "e%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
         out += eb;

@@ -49,6 +49,16 @@ QString bez_uvodzoviek(const QString &s)
     return s.mid(a, b - a);
 }
 
+// The first n characters (code points: a letter outside the basic plane is
+// never cut in half).
+QString prvych_znakov(const QString &s, qsizetype n)
+{
+    qsizetype i = 0;
+    for (qsizetype znakov = 0; i < s.size() && znakov < n; ++znakov)
+        i += (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ? 2 : 1;
+    return s.left(i);
+}
+
 QString posledna_cast(const QString &nazov)
 {
     const qsizetype i = std::max(nazov.lastIndexOf(QLatin1Char('/')), nazov.lastIndexOf(QLatin1Char('\\')));
@@ -140,7 +150,7 @@ std::optional<QString> sprava_poskodeny(const QString &nazov, const std::excepti
                                            "alebo ho pošlite na spracovanie.")),
             {{m, meno}, {QStringLiteral("zaznam"), bez_uvodzoviek(text)}});
     }
-    const QString dovod = (druh_chyby(exc) + QStringLiteral(": ") + text).left(200);
+    const QString dovod = prvych_znakov(druh_chyby(exc) + QStringLiteral(": ") + text, 200);
     return sablona::vypln(
         sablona::preloz(QStringLiteral(
             "Výkres „{meno}“ má poškodenú štruktúru DXF ({dovod}). Otvorte výkres v CAD programe, opravte ho "

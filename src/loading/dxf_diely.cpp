@@ -3,6 +3,8 @@
 #include "core/cisla.h"
 #include "core/texty.h"
 #include "dxf/dxf.h"
+#include "dxf/edit.h"
+#include "dxf/transform.h"
 #include "loading/dxf_chyby.h"
 #include "loading/dxf_poistka.h"
 
@@ -306,9 +308,21 @@ void _kresba_z_rozlozenia(dxf::Document &doc)
                                           [](const dxf::Entity *e) { return je_kresba(e->dxftype()); });
         if (kresby < 10)
             return;
-        // Copying entities into the model space needs the DXF library's
-        // editing half, which is not there yet: the drawing stays in its layout.
-        (void)doc;
+        const std::vector<const dxf::Entity *> kopirovat = entity;
+        const dxf::BlockLayout &model = *doc.modelspace().block;
+        for (const dxf::Entity *e : kopirovat) {
+            if (e->dxftype() == QLatin1String("VIEWPORT"))
+                continue;
+            try {
+                // A copied block reference refers to the same block definition.
+                std::unique_ptr<dxf::Entity> kopia = dxf::clone_entity(*e);
+                kopia->paperspace = false;
+                dxf::add_entity(doc, model, std::move(kopia));
+            } catch (const std::exception &) {
+                // this entity stays behind; the others are still copied
+            }
+        }
+        doc.set_memo<QString>(DQ_ROZLOZENIE, vybrany->name);
     } catch (const std::exception &) {
         // The model keeps what was copied so far; the drawing still opens.
     }

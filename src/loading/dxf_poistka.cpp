@@ -467,6 +467,26 @@ dxf::BoundingBox bbox_extents(const std::vector<const dxf::Entity *> &entities, 
     return dxf::extents(*doc, entities, fast, &hak);
 }
 
+void FrontendSRozpoctom::draw_layout(const dxf::Layout &layout, bool finalize, const Filter &filter)
+{
+    rozpocet = rozpocet.znova();
+    dxf::Frontend::draw_layout(layout, finalize, filter);
+}
+
+void FrontendSRozpoctom::draw_entity(const dxf::Entity &e, const dxf::Properties &properties)
+{
+    rozpocet.tik();
+    dxf::Frontend::draw_entity(e, properties);
+}
+
+std::unique_ptr<FrontendSRozpoctom> frontend(const dxf::RenderContext &ctx, dxf::Backend &backend,
+                                             std::optional<dxf::RenderConfig> config, const QString &nazov,
+                                             std::optional<Rozpocet> rozpocet)
+{
+    return std::make_unique<FrontendSRozpoctom>(ctx, backend, config.value_or(dxf::RenderConfig{}),
+                                                rozpocet ? std::move(*rozpocet) : Rozpocet(nazov));
+}
+
 QString detail::_nazov_vykresu(const std::vector<const dxf::Entity *> &entities)
 {
     try {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "dxf/bbox.h"
+#include "dxf/frontend.h"
 
 namespace dxf {
 class Document;
@@ -130,6 +132,30 @@ inline const QString MEMO_CESTA = QStringLiteral("zolvirt.cesta");
 // document's lock.
 dxf::BoundingBox bbox_extents(const std::vector<const dxf::Entity *> &entities, bool fast = false,
                               const QString &nazov = {}, Rozpocet *rozpocet = nullptr);
+
+// The drawing front end under a work budget: every drawn entity, top-level
+// or expanded from a block, counts one tick; each draw_layout() starts a
+// fresh budget with the name and limits of the current one. ChybaZlozitosti
+// thrown by a tick leaves draw_layout() to its caller.
+class FrontendSRozpoctom : public dxf::Frontend
+{
+public:
+    FrontendSRozpoctom(const dxf::RenderContext &ctx, dxf::Backend &backend, dxf::RenderConfig config,
+                       Rozpocet rozpocet_)
+        : dxf::Frontend(ctx, backend, std::move(config)), rozpocet(std::move(rozpocet_))
+    {}
+    void draw_layout(const dxf::Layout &layout, bool finalize = true, const Filter &filter = {}) override;
+    void draw_entity(const dxf::Entity &e, const dxf::Properties &properties) override;
+
+    Rozpocet rozpocet;
+};
+
+// A front end on `ctx` and `backend` (config absent: the library's defaults)
+// with the budget `rozpocet`, or a default budget named `nazov`.
+std::unique_ptr<FrontendSRozpoctom> frontend(const dxf::RenderContext &ctx, dxf::Backend &backend,
+                                             std::optional<dxf::RenderConfig> config = {},
+                                             const QString &nazov = {},
+                                             std::optional<Rozpocet> rozpocet = {});
 
 // -------------------------------------------------------- reachable by tests
 namespace detail {

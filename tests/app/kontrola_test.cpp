@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -145,10 +146,17 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
     c.bocad = [](const QString &) {
         dxf_diery::Vysledok p(QStringLiteral("P1"), 2, QStringLiteral("PL10*100"), 200.0);
         p.zdroj = QStringLiteral("test");
+        p.kod = QStringLiteral("B");
+        p.h = 100;
+        p.b = p.tf = p.tw = 10;
+        p.ak[QStringLiteral("v")] = {dxf_diery::Bod(0, 0), dxf_diery::Bod(200, 0), dxf_diery::Bod(200, 100),
+                                     dxf_diery::Bod(0, 100), dxf_diery::Bod(0, 0)};
         p.info << QStringLiteral("i") << QStringLiteral("i");
+        // without its outline the self-check sends the plate to a person
+        dxf_diery::Vysledok zly(QStringLiteral("P2"), 1, QStringLiteral("PL10*100"), 200.0);
         dxf_diery::Vysledok z(QStringLiteral("Z"), 1, QStringLiteral("IPE"), 0.0);
         z.kontrola << QStringLiteral("zadaj profil ručne");
-        return dxf_diery::Diely{p, z};
+        return dxf_diery::Diely{p, z, zly};
     };
     dxf_diery::nastav_citatelov(c);
     QTemporaryDir dir;
@@ -161,11 +169,14 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
     dxf_diery::ZAMENY().vycisti();
     const QStringList r = citaj(sprava);
     ASSERT_GE(r.size(), 5);
-    EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 2, NC1 1, chyby čítania 0"));
+    EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 3, NC1 1, chyby čítania 0"));
     EXPECT_EQ(r[1], QStringLiteral("  ℹ i")); // repeats of an info sentence are dropped
     EXPECT_EQ(r[2], QStringLiteral("  ✗ zadaj profil ručne"));
+    EXPECT_TRUE(r[3].startsWith(QStringLiteral("  ✗ samokontrola: "))) << r[3].toStdString();
+    const qsizetype i = r.indexOf(QRegularExpression(QStringLiteral("^  NC1 uložené: .*")));
+    ASSERT_GT(i, 3);
     const QString subor = nc1 + QStringLiteral("/A-B-C/P1.nc1");
-    EXPECT_EQ(r[3], QStringLiteral("  NC1 uložené: ") + subor);
+    EXPECT_EQ(r[i], QStringLiteral("  NC1 uložené: ") + subor);
     QFile f(subor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray obsah = f.readAll();
@@ -173,7 +184,9 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
     EXPECT_FALSE(obsah.contains("\n\n"));
     EXPECT_EQ(obsah.count("\n"), obsah.count("\r\n"));
     EXPECT_TRUE(obsah.contains("A-B-C")); // the whole stem as order and drawing
-    EXPECT_EQ(r[4],
-              QStringLiteral("    ") + QString::fromLatin1(obsah).split(QStringLiteral("\r\n")).first());
+    const QStringList riadky = QString::fromLatin1(obsah).split(QStringLiteral("\r\n"));
+    for (int k = 0; k < 14; ++k)
+        EXPECT_EQ(r[i + 1 + k], QStringLiteral("    ") + riadky[k]);
+    EXPECT_FALSE(r[i + 15].startsWith(QStringLiteral("    ")));
     EXPECT_EQ(app::detail::nc1_bajty(QStringLiteral("Ž ä\n")), QByteArray("? \xe4\r\n"));
 }

@@ -112,6 +112,18 @@ TEST(DxfChyby, DamagedStructureCutTo200Characters)
                            "znova, alebo ho pošlite na spracovanie."));
 }
 
+TEST(DxfChyby, CutCountsCharactersNotHalves)
+{
+    // 190 letters from outside the basic plane; 181 fit after the kind's name
+    QString dlhy;
+    for (int i = 0; i < 190; ++i)
+        dlhy += QString::fromUcs4(U"\U0001D400");
+    const dxf::DXFStructureError e(dlhy);
+    const QString sprava = *sprava_poskodeny(QStringLiteral("x.dxf"), e);
+    const QString dovod = QStringLiteral("DXFStructureError: ") + dlhy.left(2 * (200 - 19));
+    EXPECT_TRUE(sprava.contains(QStringLiteral("(") + dovod + QStringLiteral(")"))) << sprava.toStdString();
+}
+
 TEST(DxfChyby, FailuresOfTheLoaderBecomeMessages)
 {
     for (const char *meno : {"nie_dxf.dxf", "prazdny.dxf"}) {

@@ -161,7 +161,15 @@ TEST(Nacitaj, RefusedDrawingIsNeverCached)
         const QString cesta = pomocne::kopia(dir, QString::fromLatin1(subor));
         const int pred = citania.pocet;
         EXPECT_THROW(nacitaj(cesta), dxf_poistka::ChybaZlozitosti);
-        EXPECT_THROW(nacitaj(cesta), dxf_poistka::ChybaZlozitosti);
+        try {
+            nacitaj(cesta);
+            ADD_FAILURE() << "opened";
+        } catch (const dxf_poistka::ChybaZlozitosti &e) {
+            // the fuse names the drawing by its file name
+            EXPECT_TRUE(e.sprava().startsWith(
+                QStringLiteral("Výkres „%1“ je poškodený: blok „A“").arg(QString::fromLatin1(subor))))
+                << e.what();
+        }
         EXPECT_EQ(citania.pocet, pred + 2);
         EXPECT_FALSE(DOCS_.obsahuje(_kluc(cesta)));
         EXPECT_FALSE(OPRAVENE.najdi(_kluc(cesta)).has_value());
@@ -221,4 +229,95 @@ TEST(Nacitaj, ConcurrentLoadsParseOnce)
     EXPECT_EQ(odmietnute, 4);
     EXPECT_LE(citani, 4);
     EXPECT_FALSE(DOCS_.obsahuje(_kluc(bomba)));
+}
+
+// ------------------------------------------------------------------ paper space into the model
+
+namespace {
+
+QStringList typy(const std::vector<const dxf::Entity *> &entity, bool bez_viewportov = false)
+{
+    QStringList t;
+    for (const dxf::Entity *e : entity) {
+        if (!(bez_viewportov && e->dxftype() == QLatin1String("VIEWPORT")))
+            t << e->dxftype();
+    }
+    return t;
+}
+
+const QString *rozlozenie(const dxf::Document &doc)
+{
+    return doc.memo<QString>(dxf_diely::DQ_ROZLOZENIE);
+}
+
+} // namespace
+
+TEST(Rozlozenie, PaperSpaceDrawingIsCopiedIntoTheModel)
+{
+    QTemporaryDir dir;
+    const auto doc = nacitaj(pomocne::kopia(dir, QStringLiteral("papier_10.dxf")));
+    const dxf::Layout *l = doc->layout(QStringLiteral("Layout1"));
+    ASSERT_NE(l, nullptr);
+    // the model held two texts; all entities of the layout but its viewport follow them
+    const QStringList model = typy(doc->modelspace().entities());
+    EXPECT_EQ(model.mid(0, 2), QStringList({"TEXT", "MTEXT"}));
+    EXPECT_EQ(model.mid(2), typy(l->entities(), true));
+    EXPECT_EQ(model.count(QStringLiteral("LINE")), 8);
+    ASSERT_NE(rozlozenie(*doc), nullptr);
+    EXPECT_EQ(*rozlozenie(*doc), QStringLiteral("Layout1"));
+    // the copied reference names the same block; the copies are model entities
+    for (const dxf::Entity *e : doc->modelspace().entities()) {
+        EXPECT_FALSE(e->paperspace);
+        if (const auto *ins = e->as<dxf::Insert>()) {
+            EXPECT_EQ(doc->block(ins->name), doc->block(QStringLiteral("ZNACKA")));
+        }
+    }
+    // the layout keeps its own entities; the file is never written
+    EXPECT_EQ(l->entities().size(), 12u);
+}
+
+TEST(Rozlozenie, WhatStaysInPaperSpace)
+{
+    QTemporaryDir dir;
+    struct Pripad
+    {
+        const char *subor;
+        const char *layout; // nullptr: nothing copied
+    };
+    const Pripad pripady[] = {
+        {"papier_9.dxf", nullptr},                   // 9 drawing entities beside 6 texts
+        {"papier_vybera_vsetky_prvky.dxf", nullptr}, // the layout with more texts wins, has 3 lines
+        {"papier_rovnost.dxf", "Layout1"},           // a tie: the first layout
+        {"model_texty.dxf", "Layout1"},              // texts do not make a drawing
+        {"model_dim.dxf", "Layout1"},                // nor do dimensions
+        {"model_line.dxf", nullptr},                 // one LINE does
+        {"model_insert.dxf", nullptr},               // and so does one INSERT
+        {"kresba.dxf", nullptr},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.subor);
+        const auto povodny = pomocne::citaj(QString::fromLatin1(p.subor));
+        const auto doc = nacitaj(pomocne::kopia(dir, QString::fromLatin1(p.subor)));
+        if (!p.layout) {
+            EXPECT_EQ(rozlozenie(*doc), nullptr);
+            EXPECT_EQ(typy(doc->modelspace().entities()), typy(povodny->modelspace().entities()));
+        } else {
+            ASSERT_NE(rozlozenie(*doc), nullptr);
+            EXPECT_EQ(*rozlozenie(*doc), QString::fromLatin1(p.layout));
+            const auto *l = doc->layout(QString::fromLatin1(p.layout));
+            EXPECT_EQ(doc->modelspace().size(),
+                      povodny->modelspace().size() + typy(l->entities(), true).size());
+        }
+    }
+}
+
+TEST(Rozlozenie, CalledAgainOnAPrivateCopy)
+{
+    auto doc = pomocne::citaj(QStringLiteral("papier_10.dxf"));
+    dxf_diely::_kresba_z_rozlozenia(*doc);
+    ASSERT_NE(rozlozenie(*doc), nullptr);
+    const std::size_t n = doc->modelspace().size();
+    // now the model holds a drawing: a second call changes nothing
+    dxf_diely::_kresba_z_rozlozenia(*doc);
+    EXPECT_EQ(doc->modelspace().size(), n);
 }

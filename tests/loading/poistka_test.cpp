@@ -137,6 +137,12 @@ TEST(Poistka, BillionLaughsIsRefusedFast)
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         EXPECT_LT(s, 0.2);
     }
+    // the whole open, read and refusal included
+    QTemporaryDir dir;
+    const QString cesta = pomocne::kopia(dir, QStringLiteral("smiech_20x10.dxf"));
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_THROW(dxf_diely::nacitaj(cesta), ChybaZlozitosti);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.5);
 }
 
 TEST(Poistka, RefusalIsAConversionError)
@@ -373,4 +379,55 @@ TEST(BboxExtents, SpentBudgetStopsTheExpansion)
     const auto vlastny = pomocne::citaj(QStringLiteral("minsert_100x100.dxf"));
     EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu(vlastny->modelspace().entities()), QString());
     EXPECT_EQ(dxf_poistka::detail::_nazov_vykresu({}), QString());
+}
+
+// ------------------------------------------------------------------ drawing under the budget
+
+namespace {
+
+class Pocitaj : public dxf::Backend
+{
+public:
+    int ciar = 0;
+    void draw_point(QPointF, const dxf::Properties &) override {}
+    void draw_line(QPointF, QPointF, const dxf::Properties &) override { ++ciar; }
+    void draw_polyline(const std::vector<QPointF> &, const dxf::Properties &) override { ++ciar; }
+    void draw_filled_polygon(const std::vector<QPointF> &, const dxf::Properties &) override {}
+    void draw_filled_paths(const std::vector<std::vector<QPointF>> &, const dxf::Properties &) override {}
+    void draw_text(const dxf::TextItem &, const dxf::Properties &) override {}
+};
+
+} // namespace
+
+TEST(Frontend, EveryDrawnEntityTicks)
+{
+    // one INSERT of a chain of 16 blocks, the innermost holding one line
+    const auto doc = pomocne::citaj(QStringLiteral("hlbka_16.dxf"));
+    const dxf::RenderContext ctx(*doc);
+    Pocitaj out;
+    auto fe = dxf_poistka::frontend(ctx, out, std::nullopt, QStringLiteral("v.dxf"));
+    EXPECT_EQ(fe->rozpocet.nazov, QStringLiteral("v.dxf"));
+    EXPECT_EQ(fe->rozpocet.max_poloziek, dxf_poistka::MAX_PRIMITIV);
+    fe->draw_layout(doc->modelspace());
+    // the top-level INSERT, 15 nested INSERTs and the line
+    const std::int64_t jedno = fe->rozpocet.pocet;
+    EXPECT_EQ(jedno, 17);
+    EXPECT_EQ(out.ciar, 1);
+
+    // each layout gets its own budget: two drawings of `jedno` ticks pass a
+    // budget of `jedno`, one tick less stops the drawing
+    Pocitaj out2;
+    auto fe2 = dxf_poistka::frontend(ctx, out2, std::nullopt, {}, Rozpocet(QStringLiteral("w.dxf"), jedno));
+    EXPECT_NO_THROW(fe2->draw_layout(doc->modelspace()));
+    EXPECT_NO_THROW(fe2->draw_layout(doc->modelspace()));
+    EXPECT_EQ(fe2->rozpocet.pocet, jedno);
+    auto fe3 =
+        dxf_poistka::frontend(ctx, out2, std::nullopt, {}, Rozpocet(QStringLiteral("w.dxf"), jedno - 1));
+    try {
+        fe3->draw_layout(doc->modelspace());
+        ADD_FAILURE() << "drawn";
+    } catch (const ChybaZlozitosti &e) {
+        EXPECT_TRUE(e.sprava().startsWith(QStringLiteral("Výkres „w.dxf“ sa pri meraní alebo kreslení")))
+            << e.what();
+    }
 }

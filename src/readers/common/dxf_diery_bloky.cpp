@@ -1,6 +1,7 @@
 #include "readers/common/dxf_diery_bloky.h"
 
 #include "dxf/dxf.h"
+#include "loading/dxf_poistka.h"
 
 namespace dxf_diery {
 
@@ -10,6 +11,7 @@ Prvok prvok_z_entity(const dxf::Entity &e)
     p.typ = e.dxftype();
     p.vrstva = e.layer;
     p.typ_ciary = e.linetype;
+    p.entita = &e;
     if (const auto *l = e.as<dxf::Line>()) {
         p.zaciatok = {l->start.x, l->start.y};
         p.koniec = {l->end.x, l->end.y};
@@ -63,6 +65,24 @@ const std::vector<Prvok> *BlokyDokumentu::blok(const QString &meno) const
     for (const dxf::Entity *e : b->entities())
         v->push_back(prvok_z_entity(*e));
     return hotove_.emplace(meno, std::move(v)).first->second.get();
+}
+
+std::vector<Prvok> BlokyDokumentu::rozvin(const QString &meno) const
+{
+    std::vector<Prvok> out;
+    for (const dxf::Entity *e : _ents(doc_, meno))
+        out.push_back(prvok_z_entity(*e));
+    return out;
+}
+
+std::optional<std::pair<double, double>> BlokyDokumentu::rozsah_x(const Prvok &e) const
+{
+    if (!e.entita)
+        return ZdrojBlokov::rozsah_x(e);
+    const dxf::BoundingBox b = dxf_poistka::bbox_extents({e.entita});
+    if (!b.has_data)
+        return std::nullopt;
+    return std::make_pair(b.extmin.x, b.extmax.x);
 }
 
 } // namespace dxf_diery

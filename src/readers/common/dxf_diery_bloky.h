@@ -24,6 +24,12 @@ public:
     explicit BlokyDokumentu(const dxf::Document &doc) : doc_(doc) {}
     QStringList mena_blokov() const override;
     const std::vector<Prvok> *blok(const QString &meno) const override;
+    // Extents through the loader's budgeted bounding box (ChybaZlozitosti
+    // passes through when the drawing's work budget is spent).
+    std::optional<std::pair<double, double>> rozsah_x(const Prvok &e) const override;
+    // Through the module's _ents of the document: a missing block fails with
+    // the DXF library's look-up error.
+    std::vector<Prvok> rozvin(const QString &meno) const override;
 
 private:
     const dxf::Document &doc_;

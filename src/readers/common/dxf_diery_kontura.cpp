@@ -473,11 +473,14 @@ Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha,
         if (!k || !k->typ)
             continue;
         const std::optional<double> xb = rx(k->x_dole), xt = rx(k->x_hore);
-        std::optional<rezy::Obrys> body = k->body;
+        std::optional<rezy::Obrys> body;
         if (*k->typ == QLatin1String("lomeny")) {
-            body = k->body ? rezy::prevod_body(*k->body, rx, fy, 1.0, hore) : std::nullopt;
+            if (k->body)
+                body = rezy::prevod_body(*k->body, rx, fy, 1.0, hore);
             if (!body)
                 continue;
+        } else {
+            body = k->body;
         }
         e.typ = k->typ;
         e.x_dole = xb.value_or(0.0);

@@ -115,6 +115,11 @@ std::optional<std::pair<double, double>> rozsah_x_krivky(const Prvok &e)
 
 } // namespace detail
 
+std::optional<std::pair<double, double>> ZdrojBlokov::rozsah_x(const Prvok &e) const
+{
+    return detail::rozsah_x_krivky(e);
+}
+
 // ------------------------------------------------------------------ _ents
 
 namespace {
@@ -132,16 +137,22 @@ void ents_do(const ZdrojBlokov &doc, const QString &meno, std::vector<Prvok> &ou
 }
 } // namespace
 
-std::vector<Prvok> _ents(const ZdrojBlokov &doc, const QString &meno)
+std::vector<Prvok> ZdrojBlokov::rozvin(const QString &meno) const
 {
     std::vector<Prvok> out;
-    ents_do(doc, meno, out);
+    ents_do(*this, meno, out);
     return out;
+}
+
+std::vector<Prvok> _ents(const ZdrojBlokov &doc, const QString &meno)
+{
+    return doc.rozvin(meno);
 }
 
 // ------------------------------------------------------------ view model
 
-Pohlad_::Pohlad_(const ZdrojBlokov &doc, const ZaznamPohladu &view_, const QString &ans, bool obluky_diery)
+Pohlad_::Pohlad_(const ZdrojBlokov &doc, const dxf_diely::Pohlad &view_, const QString &ans,
+                 bool obluky_diery)
     : view(view_)
 {
     // 2. every entity once
@@ -278,7 +289,7 @@ Pohlad_::Pohlad_(const ZdrojBlokov &doc, const ZaznamPohladu &view_, const QStri
     for (const Prvok &e : E) {
         if ((e.typ != QLatin1String("ARC") && e.typ != QLatin1String("ELLIPSE")) || kotovacia_vrstva(e))
             continue;
-        if (const auto r = detail::rozsah_x_krivky(e)) {
+        if (const auto r = doc.rozsah_x(e)) {
             xs.push_back(r->first);
             xs.push_back(r->second);
         }
@@ -415,7 +426,7 @@ Pohlad_::Pohlad_(const ZdrojBlokov &doc, const ZaznamPohladu &view_, const QStri
         if (suma < vyska - 0.5)
             tvar << QStringLiteral("koniec dielu nie je rovný rez");
     }
-    for (const KotaPohladu &k : view.kotys)
+    for (const Kota &k : view.kotys)
         (k.vodorovna ? vod : zvi).push_back(k);
     texty = view.texty;
 
@@ -554,7 +565,7 @@ Posuny _posuny(const Pohlad_ &p, double dlzka)
     VstupPosunov v;
     v.useky = p.useky;
     v.pocet_zlomov = int(p.zlomy.size());
-    for (const KotaPohladu &k : p.vod)
+    for (const Kota &k : p.vod)
         v.vod.push_back(KotaX{k.a.x, k.b.x, k.hodnota});
     v.x0 = p.x0;
     v.x1 = p.x1;
@@ -577,7 +588,7 @@ std::optional<tekla_dxf::Hodnota> _dlzka_z_kot(const Pohlad_ &p)
     const int i0 = uzol(p.x0);
     const int i1 = uzol(p.x1);
     std::vector<tekla_dxf::KotaRetaze> koty;
-    for (const KotaPohladu &k : p.vod) {
+    for (const Kota &k : p.vod) {
         const int a = uzol(std::min(k.a.x, k.b.x));
         const int b = uzol(std::max(k.a.x, k.b.x));
         koty.push_back({a, b, k.hodnota});
@@ -610,10 +621,10 @@ std::optional<double> _dlzka_podla_kot(double popis, double kota, double neistot
 bool _je_okotovana(const Pohlad_ &p, double x, const std::vector<double> &vsetky_x)
 {
     (void)vsetky_x;
-    for (const KotaPohladu &k : p.vod)
+    for (const Kota &k : p.vod)
         if (std::abs(k.a.x - x) <= TOL)
             return true;
-    for (const KotaPohladu &k : p.vod)
+    for (const Kota &k : p.vod)
         if (std::abs(k.b.x - x) <= TOL)
             return true;
     return false;

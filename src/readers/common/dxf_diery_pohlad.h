@@ -5,6 +5,7 @@
 // dimensions, the part length from dimensions, the face a view shows and the
 // map from real millimetres back to drawn coordinates.
 #include "geometry/rezy.h"
+#include "loading/dxf_diely.h"
 #include "readers/common/dxf_diery.h"
 #include "readers/tekla/tekla_dxf.h"
 
@@ -16,6 +17,10 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+namespace dxf {
+class Entity;
+}
 
 namespace dxf_diery {
 
@@ -33,20 +38,21 @@ struct Prvok
         double bulge = 0.0;
     };
 
-    QString typ;                       // DXF type name: LINE, POLYLINE, ARC, ...
-    std::optional<QString> vrstva;     // layer name as stored; absent reads as ""
-    std::optional<QString> typ_ciary;  // the entity's own linetype name
-    rezy::Bod zaciatok, koniec;        // LINE
-    std::vector<Vrchol> vrcholy;       // POLYLINE, LWPOLYLINE
-    bool uzavrety = false;             // POLYLINE, LWPOLYLINE closed flag
-    rezy::Bod stred;                   // CIRCLE, ARC, ELLIPSE
-    double polomer = 0.0;              // CIRCLE, ARC
-    double uhol0 = 0.0, uhol1 = 0.0;   // ARC: degrees, counter-clockwise
-    rezy::Bod hlavna_os{1.0, 0.0};     // ELLIPSE: end of the major axis relative to the centre
-    double pomer = 1.0;                // ELLIPSE: minor / major
-    double param0 = 0.0, param1 = 0.0; // ELLIPSE: start and end parameter (radians)
-    QString blok;                      // INSERT: referenced block
-    QString text;                      // TEXT: contents
+    QString typ;                         // DXF type name: LINE, POLYLINE, ARC, ...
+    std::optional<QString> vrstva;       // layer name as stored; absent reads as ""
+    std::optional<QString> typ_ciary;    // the entity's own linetype name
+    rezy::Bod zaciatok, koniec;          // LINE
+    std::vector<Vrchol> vrcholy;         // POLYLINE, LWPOLYLINE
+    bool uzavrety = false;               // POLYLINE, LWPOLYLINE closed flag
+    rezy::Bod stred;                     // CIRCLE, ARC, ELLIPSE
+    double polomer = 0.0;                // CIRCLE, ARC
+    double uhol0 = 0.0, uhol1 = 0.0;     // ARC: degrees, counter-clockwise
+    rezy::Bod hlavna_os{1.0, 0.0};       // ELLIPSE: end of the major axis relative to the centre
+    double pomer = 1.0;                  // ELLIPSE: minor / major
+    double param0 = 0.0, param1 = 0.0;   // ELLIPSE: start and end parameter (radians)
+    QString blok;                        // INSERT: referenced block
+    QString text;                        // TEXT: contents
+    const dxf::Entity *entita = nullptr; // the drawing's entity, when read from one
 };
 
 // Block definitions of a loaded drawing, by name, in block-table order.
@@ -58,9 +64,15 @@ public:
     // The entities of one block definition in stored order; nothing when the
     // drawing does not define it.
     virtual const std::vector<Prvok> *blok(const QString &meno) const = 0;
+    // Smallest and largest x of what an ARC or ELLIPSE draws (its own curve,
+    // not its control points); nothing when it has no extents.
+    virtual std::optional<std::pair<double, double>> rozsah_x(const Prvok &e) const;
+    // Every entity of block `meno` with block references expanded where they
+    // stand (see _ents); throws for a block the drawing does not define.
+    virtual std::vector<Prvok> rozvin(const QString &meno) const;
 };
 
-// A block name the drawing does not define.
+// A block name that blocks held in memory do not define.
 class ChybaBloku : public std::runtime_error
 {
 public:
@@ -70,24 +82,10 @@ public:
 // Every entity of block `meno` in stored order, each block reference replaced
 // where it stands by the entities of its block (recursively, no transform).
 // Depth is bounded by the loader, which refuses cyclic or too deep nesting.
+// A drawing's blocks expand through the module's _ents of a dxf::Document.
 std::vector<Prvok> _ents(const ZdrojBlokov &doc, const QString &meno);
 
-// The fields of a dimension the view model reads (the loader's Kota).
-struct KotaPohladu
-{
-    rezy::Bod a;
-    rezy::Bod b;
-    double hodnota = 0.0;
-    bool vodorovna = false;
-};
-
-// The fields of the loader's view record that the view model reads.
-struct ZaznamPohladu
-{
-    QString view; // view number as text
-    std::vector<KotaPohladu> kotys;
-    QStringList texty;
-};
+using dxf_diely::Kota;
 
 // ---------------------------------------------------------------- the model
 
@@ -148,12 +146,13 @@ public:
     // Builds the whole model of the view drawn in block `ans`; throws
     // ChybaPohladu for a view without extents or long horizontal lines and
     // ChybaBloku for a missing block.
-    Pohlad_(const ZdrojBlokov &doc, const ZaznamPohladu &view, const QString &ans, bool obluky_diery = true);
+    Pohlad_(const ZdrojBlokov &doc, const dxf_diely::Pohlad &view, const QString &ans,
+            bool obluky_diery = true);
 
     // Number of the stretch that holds the drawn x within TOL (lower index first).
     std::optional<int> usek(double x) const;
 
-    ZaznamPohladu view;
+    dxf_diely::Pohlad view;
     std::vector<Slot> sloty;
     double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
     double vyska = 0.0;
@@ -168,8 +167,8 @@ public:
     std::vector<rezy::Obluk> obluky_obrys;
     int elipsy = 0;
     QStringList tvar;
-    std::vector<KotaPohladu> vod;
-    std::vector<KotaPohladu> zvi;
+    std::vector<Kota> vod;
+    std::vector<Kota> zvi;
     QStringList texty;
     std::vector<Popis> popisy;
 
@@ -252,7 +251,8 @@ double _x_pri_konci(const Pohlad_ &p, const std::optional<std::vector<std::optio
                     double xd);
 
 namespace detail {
-// x extents of a drawn arc or ellipse (its own curve, not its control points).
+// x extents of a drawn arc or ellipse computed from its geometry (its own
+// curve, not its control points).
 std::optional<std::pair<double, double>> rozsah_x_krivky(const Prvok &e);
 } // namespace detail
 

@@ -1,27 +1,28 @@
 #include "readers/common/dxf_diery_spracuj.h"
 
+#include "check/samokontrola.h"
 #include "core/cisla.h"
 #include "core/profily_katalog.h"
 #include "core/texty.h"
+#include "dxf/edit.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
 #include "readers/common/plochy_dxf.h"
 #include "readers/common/zdroj_cad.h"
 
-#if __has_include("dxf/edit.h")
-#include "dxf/edit.h"
-#define ZV_ROZLOZENIE 1
-#endif
-
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <cxxabi.h>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <typeinfo>
 
 namespace dxf_diery {
 
+const QString SAMOKONTROLA = QStringLiteral("samokontrola: ");
 const QString ROZLOZENA_KRESBA = QStringLiteral("kresba celá v bloku — rozložená a čítaná ako plochý výkres");
 
 namespace {
@@ -47,7 +48,6 @@ bool rozloz_prechod(dxf::Document &doc)
         odkazy.push_back(e->handle);
     if (odkazy.empty())
         return false;
-#ifdef ZV_ROZLOZENIE
     for (dxf::Handle h : odkazy) {
         try {
             dxf::explode(doc, h);
@@ -55,7 +55,6 @@ bool rozloz_prechod(dxf::Document &doc)
             // this reference stays unexploded
         }
     }
-#endif
     return true;
 }
 
@@ -140,6 +139,22 @@ Obrys obluky(const Obrys &o)
 }
 
 } // namespace
+
+namespace detail {
+
+QString opis_chyby(const std::exception &e)
+{
+    int stav = 0;
+    std::unique_ptr<char, void (*)(void *)> meno(
+        abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav), std::free);
+    QString typ = QString::fromUtf8(stav == 0 && meno ? meno.get() : typeid(e).name());
+    typ = typ.mid(typ.lastIndexOf(QLatin1String("::")) + (typ.contains(QLatin1String("::")) ? 2 : 0));
+    const QString sprava = QString::fromUtf8(e.what());
+    return typ +
+           (sprava.isEmpty() ? QStringLiteral("()") : QStringLiteral("('") + sprava + QStringLiteral("')"));
+}
+
+} // namespace detail
 
 Citatelia citatelia()
 {
@@ -283,9 +298,26 @@ Diely spracuj(const QString &path)
         }
     }
 
-    // Mirror requests and the NC1 self-check of every part join with their
-    // subsystems; until then no part carries a mirror request and the NC1
-    // texts are checked by the diagnostics run's read-back only.
+    // Mirror requests join with the mirror and same-part detection; until
+    // then no reader makes a part with a mirror request.
+
+    for (Vysledok &r : out) {
+        if (!r.kontrola.isEmpty())
+            continue;
+        samokontrola::Vysledok v;
+        try {
+            QStringList najdene;
+            v = samokontrola::skontroluj(r, std::nullopt, &najdene);
+            for (const QString &n : najdene)
+                r.info << SAMOKONTROLA + n;
+        } catch (const std::exception &e) {
+            v = {{QStringLiteral("samokontrola zlyhala (") + detail::opis_chyby(e) + QLatin1Char(')')}, {}};
+        }
+        for (const QString &c : v.chyby)
+            r.kontrola << SAMOKONTROLA + c;
+        for (const QString &w : v.pozor)
+            (samokontrola::je_kolizia(w) ? r.kolizie : r.varovania) << SAMOKONTROLA + w;
+    }
     return out;
 }
 

@@ -6,7 +6,7 @@
 // readers and the explosion of block references, and answers a drawing that
 // nothing reads with one refusal record; then it finishes every record
 // (accessories, repair warning, countersink notes, symmetric U and I parts,
-// substitution and catalogue notes, angle radii).
+// substitution and catalogue notes, angle radii, the NC1 self-check).
 //
 // Readers join the dispatcher through the table of readers (Citatelia): each
 // slot holds the test and the reading of one reader, in the dispatcher's fixed
@@ -50,6 +50,8 @@ struct Citatelia
 Citatelia citatelia();
 void nastav_citatelov(const Citatelia &c);
 
+// Prefix of the self-check's findings in the message lists.
+extern const QString SAMOKONTROLA;
 // The info sentence of parts read from a drawing drawn entirely in blocks.
 extern const QString ROZLOZENA_KRESBA;
 inline constexpr int PRECHODY_ROZLOZENIA = 3;
@@ -74,5 +76,12 @@ void _strana_u_je_jedno(Vysledok &r);
 
 // Countersink and thread notes of the drawing that no reader took over.
 void _zahlbenie_mimo_tekly(const QString &path, Diely &out);
+
+namespace detail {
+// A failure as the self-check's error sentence names it: its type name and
+// its message in single quotes, "Typ('sprava')" (empty parentheses without a
+// message).
+QString opis_chyby(const std::exception &e);
+} // namespace detail
 
 } // namespace dxf_diery

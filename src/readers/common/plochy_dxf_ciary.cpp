@@ -3,6 +3,7 @@
 #include "readers/common/plochy_dxf.h"
 
 #include "core/cisla.h"
+#include "dxf/math.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -590,33 +591,6 @@ bool _hrana(const dxf::Entity &e)
 
 namespace {
 
-// The arbitrary axis algorithm: object coordinates of extrusion n to world.
-struct Ocs
-{
-    dxf::Vec3 ax, ay, az;
-    explicit Ocs(dxf::Vec3 n)
-    {
-        auto norm = [](dxf::Vec3 v) {
-            const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-            return l > 0 ? dxf::Vec3{v.x / l, v.y / l, v.z / l} : v;
-        };
-        auto cross = [](dxf::Vec3 a, dxf::Vec3 b) {
-            return dxf::Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-        };
-        az = norm(n);
-        if (std::fabs(az.x) < 1.0 / 64.0 && std::fabs(az.y) < 1.0 / 64.0)
-            ax = norm(cross({0, 1, 0}, az));
-        else
-            ax = norm(cross({0, 0, 1}, az));
-        ay = norm(cross(az, ax));
-    }
-    dxf::Vec3 wcs(double x, double y, double z) const
-    {
-        return {x * ax.x + y * ay.x + z * az.x, x * ax.y + y * ay.y + z * az.y,
-                x * ax.z + y * ay.z + z * az.z};
-    }
-};
-
 double smer(double dx, double dy)
 {
     return cisla::floor_mod(std::atan2(dy, dx) * 180.0 / M_PI, 360.0);
@@ -626,11 +600,11 @@ double smer(double dx, double dy)
 
 std::vector<std::pair<double, double>> _body_wcs(const dxf::LWPolyline &e)
 {
-    const Ocs o(e.extrusion);
+    const dxf::OCS o(e.extrusion);
     std::vector<std::pair<double, double>> out;
     out.reserve(e.vertices.size());
     for (const dxf::LWVertex &v : e.vertices) {
-        const dxf::Vec3 w = o.wcs(v.x, v.y, e.elevation);
+        const dxf::Vec3 w = o.to_wcs({v.x, v.y, e.elevation});
         out.emplace_back(w.x, w.y);
     }
     return out;
@@ -638,14 +612,15 @@ std::vector<std::pair<double, double>> _body_wcs(const dxf::LWPolyline &e)
 
 Kruh _kruh_wcs(const dxf::Circle &c)
 {
-    const Ocs o(c.extrusion);
-    const dxf::Vec3 s = o.wcs(c.center.x, c.center.y, c.center.z);
+    const dxf::OCS o(c.extrusion);
+    const dxf::Vec3 s = o.to_wcs(c.center);
     const auto *arc = c.as<dxf::Arc>();
     if (!arc)
         return {s.x, s.y, c.radius, 0.0, 360.0};
     auto bod = [&](double uhol) {
         const double a = uhol * M_PI / 180.0;
-        return o.wcs(c.center.x + c.radius * std::cos(a), c.center.y + c.radius * std::sin(a), c.center.z);
+        return o.to_wcs(
+            {c.center.x + c.radius * std::cos(a), c.center.y + c.radius * std::sin(a), c.center.z});
     };
     dxf::Vec3 p0 = bod(arc->start_angle), p1 = bod(arc->end_angle);
     if (c.extrusion.z < 0)

@@ -4,13 +4,16 @@
 #include "core/cisla.h"
 #include "core/slovnik.h"
 #include "core/texty.h"
+#include "dxf/decompose.h"
 #include "readers/common/dxf_diery.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <tuple>
 
 namespace plochy_dxf {
 
@@ -155,14 +158,96 @@ void pocet_zo_slov(Hlavicka &out, const QString &t)
 
 // ------------------------------------------------------------- part table
 
+namespace {
+
+struct Bunka
+{
+    double x = 0.0;
+    double y = 0.0;
+    double h = 0.0;
+    QString t;
+};
+
+// The text cells of the model space and of the blocks inserted there (two
+// levels deep), in world coordinates, in model-space order. The order-context
+// module that owns this reading is not part of this build, so it is kept here.
+std::vector<Bunka> bunky(const dxf::Document &doc)
+{
+    std::vector<Bunka> out;
+    QHash<QString, bool> s_textom;
+    auto ma_text = [&](const QString &meno) {
+        auto it = s_textom.constFind(meno);
+        if (it != s_textom.constEnd())
+            return it.value();
+        bool ano = false;
+        if (const dxf::BlockLayout *b = doc.block(meno))
+            for (const dxf::Entity *e : b->entities()) {
+                const QString &t = e->dxftype();
+                if (t == QLatin1String("TEXT") || t == QLatin1String("MTEXT") ||
+                    t == QLatin1String("INSERT")) {
+                    ano = true;
+                    break;
+                }
+            }
+        s_textom.insert(meno, ano);
+        return ano;
+    };
+    auto pridaj = [&](const dxf::Entity &e) {
+        Bunka b;
+        if (const auto *m = e.as<dxf::MText>()) {
+            b = {m->insert.x, m->insert.y, m->char_height, m->plain_text()};
+        } else if (e.dxftype() == QLatin1String("TEXT")) {
+            const auto *t = e.as<dxf::Text>();
+            b = {t->insert.x, t->insert.y, t->height, t->text};
+        } else {
+            return;
+        }
+        b.t = zluc_medzery(b.t);
+        if (!b.t.isEmpty())
+            out.push_back(b);
+    };
+    std::function<void(const dxf::Entity &, int)> vloz = [&](const dxf::Entity &e, int hlbka) {
+        const auto *ins = e.as<dxf::Insert>();
+        if (!ins || hlbka > 2 || !ma_text(ins->name))
+            return;
+        for (const auto &v : dxf::virtual_entities(doc, e)) {
+            try {
+                if (v->as<dxf::Insert>())
+                    vloz(*v, hlbka + 1);
+                else
+                    pridaj(*v);
+            } catch (const std::exception &) {
+            }
+        }
+    };
+    for (const dxf::Entity *e : doc.modelspace().entities()) {
+        try {
+            if (e->as<dxf::Insert>())
+                vloz(*e, 1);
+            else
+                pridaj(*e);
+        } catch (const std::exception &) {
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 Texty _texty_s_blokmi(const dxf::Document &doc, const Texty &tx)
 {
-    // The texts of inserted blocks come from the order-context cell reader,
-    // which needs the block references moved into world coordinates; neither
-    // is part of this build, so the reading of block texts ends at once, as it
-    // does on any failure, and the given records are returned.
-    (void)doc;
-    return tx;
+    std::set<std::tuple<QString, double, double>> kluce;
+    for (const TextZaznam &r : tx)
+        kluce.insert({r.t, cisla::zaokruhli(r.x, 1), cisla::zaokruhli(r.y, 1)});
+    Texty out = tx;
+    try {
+        for (const Bunka &b : bunky(doc))
+            if (!kluce.count({b.t, cisla::zaokruhli(b.x, 1), cisla::zaokruhli(b.y, 1)}))
+                out.push_back({b.t, b.x, b.y, 0, b.h});
+    } catch (const std::exception &) {
+        // block texts end here; what was gathered stays
+    }
+    return out;
 }
 
 TabulkaPelva _tabulka_pelva(const Texty &tx)

@@ -228,3 +228,23 @@ TEST(Hrany, SvetoveSuradnice)
     EXPECT_NEAR(m.a0, 90.0, 1e-9);
     EXPECT_NEAR(m.a1, 180.0, 1e-9);
 }
+
+TEST(BezHrubok, PravidlaVrstvy0)
+{
+    auto forma_b = [](const char *meno) -> std::optional<FormaB> {
+        const auto bh = _bez_hrubok(*nacitaj(meno));
+        if (!bh || !std::holds_alternative<FormaB>(*bh))
+            return std::nullopt;
+        return std::get<FormaB>(*bh);
+    };
+    const auto b14 = forma_b("bez_hrubok_r2_14.dxf"); // 10 of 14 solid lines of one colour
+    ASSERT_TRUE(b14);
+    EXPECT_EQ(b14->farba, std::optional<int>(1));
+    EXPECT_EQ(b14->lt, std::nullopt);
+    EXPECT_EQ(b14->kot, QStringList{QStringLiteral("DIM")});
+    EXPECT_EQ(_bez_hrubok(*nacitaj("bez_hrubok_r2_15.dxf")), std::nullopt); // 10 of 15
+    const auto b3 = forma_b("bez_hrubok_r3.dxf");
+    ASSERT_TRUE(b3);
+    EXPECT_EQ(b3->farba, std::nullopt);
+    EXPECT_EQ(_bez_hrubok(*nacitaj("bez_hrubok_c9.dxf")), std::nullopt); // 9 lines make no edge layer
+}

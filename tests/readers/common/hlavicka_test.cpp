@@ -141,3 +141,28 @@ TEST(TabulkaPelva, JedenRiadok)
     EXPECT_TRUE(h.tabulka_pelva);
     EXPECT_EQ(h.nazov, QStringLiteral("P 4x766,4x1052,4"));
 }
+
+TEST(TabulkaPelva, TextyBlokov)
+{
+    auto doc = dxf::readfile(QStringLiteral(ZV_TEST_DIR "/vykresy/bloky_textov.dxf"));
+    const Texty tx = _texty(*doc);
+    ASSERT_EQ(tx.size(), 1u);
+    const Texty s = _texty_s_blokmi(*doc, tx);
+    std::vector<std::pair<double, double>> body;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        EXPECT_EQ(s[i].t, i + 1 < s.size() ? QStringLiteral("X") : QStringLiteral("tri")) << i;
+        EXPECT_EQ(s[i].rot, 0);
+        body.push_back({s[i].x, s[i].y});
+    }
+    // the copy at the model-space text's place is not added; 0.2 away it is;
+    // two levels deep are followed, three are not (the X under HLBOKO)
+    EXPECT_EQ(body, (std::vector<std::pair<double, double>>{{10, 0}, {0.2, 0}, {50, 100}, {500, 0}}));
+
+    auto d2 = dxf::readfile(QStringLiteral(ZV_TEST_DIR "/vykresy/tabulka_v_bloku.dxf"));
+    const Hlavicka h = hlavicka(*d2, QStringLiteral("/x/A.dxf"));
+    EXPECT_TRUE(h.tabulka_pelva);
+    EXPECT_EQ(h.plech_t, std::optional<double>(4.0));
+    EXPECT_EQ(h.pocet, 2);
+    EXPECT_EQ(h.material, QStringLiteral("S235JR"));
+    EXPECT_EQ(h.pozicia, QStringLiteral("1"));
+}

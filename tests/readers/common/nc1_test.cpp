@@ -399,7 +399,11 @@ TEST(Nc1Text, CatalogueBevels)
 namespace {
 struct BezTabulky : ::testing::Test
 {
-    void SetUp() override { profile_tables::detail::skry_tabulku(true); }
+    void SetUp() override
+    {
+        (void)TAB_(); // built from the table while it is there
+        profile_tables::detail::skry_tabulku(true);
+    }
     void TearDown() override { profile_tables::detail::skry_tabulku(false); }
 };
 } // namespace
@@ -740,6 +744,6 @@ TEST(Nc1Text, ThreadedHoleWithCountersinkIsWrittenAsThreaded)
     d.zahlbenie = Zahlbenie{20, 5, 90};
     r.diery = {d};
     const QStringList l = casti(nc1_text(r));
-    EXPECT_EQ(l.mid(l.indexOf("BO")), (QStringList{"BO", z("  v", "      50.00", "s", "     50.00", "g", "     10.00"),
-                                                   "EN"}));
+    EXPECT_EQ(l.mid(l.indexOf("BO")),
+              (QStringList{"BO", z("  v", "      50.00", "s", "     50.00", "g", "     10.00"), "EN"}));
 }

@@ -187,6 +187,13 @@ TEST_F(Dispatch, DokoncenieDielov)
               QStringList{QStringLiteral("profil „PROFIL X\" zamenený na HEA200 podľa tvojho výberu (pole "
                                          "Profil v paneli dielu; „podľa výkresu\" zámenu zruší)")});
     EXPECT_TRUE(d[2].info.isEmpty()); // a size of the built-in table gets no catalogue note
+    // the self-check ran on the parts without manual-check sentences: an I
+    // section without its faces cannot pass it
+    ASSERT_FALSE(d[2].kontrola.isEmpty());
+    for (const QString &k : d[2].kontrola)
+        EXPECT_TRUE(k.startsWith(SAMOKONTROLA)) << k.toStdString();
+    EXPECT_EQ(detail::opis_chyby(std::runtime_error("zlé")), QStringLiteral("runtime_error('zlé')"));
+    EXPECT_EQ(detail::opis_chyby(std::runtime_error("")), QStringLiteral("runtime_error()"));
 }
 
 TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
@@ -207,6 +214,22 @@ TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
     EXPECT_TRUE(out[2].varovania.isEmpty());       // no holes
     _zahlbenie_mimo_tekly(cesta("zahlbenie.dxf"), out);
     EXPECT_EQ(out[0].varovania.size(), 1); // never twice
+}
+
+TEST_F(Dispatch, ZahlbenieVTekle)
+{
+    Citatelia c;
+    c.je_tekla = [](const dxf::Document &) { return true; };
+    nastav_citatelov(c);
+    Vysledok a = diel("A");
+    a.diery.push_back(Diera(QStringLiteral("v"), 0, 0, 30));
+    Diely out{a};
+    _zahlbenie_mimo_tekly(cesta("zahlbenie_tekla.dxf"), out);
+    // the view mark's note is left to the Tekla reader; no hole fits M12, so
+    // every part with holes is a target
+    EXPECT_EQ(out[0].varovania, QStringList{QStringLiteral(
+                                    "výkres spomína zahĺbenie / závit („TAP M12“; „Senkung“) — mimo značiek "
+                                    "pohľadov, prevodník ho k dieram nepriradil, NC1 je bez neho — overiť")});
 }
 
 TEST(UAI, ObdlznikASumernost)
@@ -266,4 +289,23 @@ TEST(UAI, ObdlznikASumernost)
     _pasnica_je_jedno(u3);
     _strana_u_je_jedno(u3);
     EXPECT_EQ(u3.varovania, QStringList{p_txt});
+}
+
+TEST_F(Dispatch, RozlozenieBlokov)
+{
+    Citatelia c;
+    c.plochy = [](const QString &) { return Diely{diel("P1"), diel("P2")}; };
+    nastav_citatelov(c);
+    const Diely d = spracuj(cesta("odm_v_bloku.dxf"));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].info, QStringList{ROZLOZENA_KRESBA});
+    EXPECT_EQ(d[1].info, QStringList{ROZLOZENA_KRESBA});
+
+    // three passes: the innermost of four nested blocks stays a reference
+    auto doc = dxf_diely::nacitaj(cesta("odm_hlboko.dxf"));
+    _bez_dielov(cesta("odm_hlboko.dxf"), *doc);
+    const auto odkazy = doc->modelspace().query(QStringLiteral("INSERT"));
+    ASSERT_EQ(odkazy.size(), 1u);
+    EXPECT_EQ(odkazy[0]->as<dxf::Insert>()->name, QStringLiteral("L4"));
+    EXPECT_EQ(doc->modelspace().query(QStringLiteral("LINE")).size(), 3u);
 }

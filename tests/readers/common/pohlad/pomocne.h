@@ -121,9 +121,25 @@ inline Prvok cik_cak(double x, double y0, double y1, const QString &vrstva = QSt
               false, vrstva);
 }
 
-inline KotaPohladu vodorovna(double ax, double bx, double hodnota)
+inline Kota vodorovna(double ax, double bx, double hodnota)
 {
-    return KotaPohladu{{ax, 0.0}, {bx, 0.0}, hodnota, true};
+    Kota k;
+    k.hodnota = hodnota;
+    k.a = {ax, 0.0};
+    k.b = {bx, 0.0};
+    k.vodorovna = true;
+    return k;
+}
+
+// The loader's view record with the fields the view model reads.
+inline dxf_diely::Pohlad zaznam(const QString &view = {}, std::vector<Kota> kotys = {},
+                                QStringList texty = {})
+{
+    dxf_diely::Pohlad p;
+    p.view = view;
+    p.kotys = std::move(kotys);
+    p.texty = std::move(texty);
+    return p;
 }
 
 } // namespace test_pohlad

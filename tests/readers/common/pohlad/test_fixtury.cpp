@@ -23,9 +23,9 @@ const dxf::Document &dokument()
 TEST(ViewFromDxf, BrokenWebViewWithHolesSlotAndLabels)
 {
     const BlokyDokumentu bloky(dokument());
-    const ZaznamPohladu zaznam{
-        QStringLiteral("1"), {vodorovna(0, 400, 1500), vodorovna(400, 1200, 2500)}, {}};
-    const Pohlad_ p(bloky, zaznam, QStringLiteral("_ANS0001_"));
+    const dxf_diely::Pohlad zp =
+        zaznam(QStringLiteral("1"), {vodorovna(0, 400, 1500), vodorovna(400, 1200, 2500)});
+    const Pohlad_ p(bloky, zp, QStringLiteral("_ANS0001_"));
 
     EXPECT_EQ(p.x0, 0.0);
     EXPECT_EQ(p.x1, 1200.0);
@@ -73,12 +73,19 @@ TEST(ViewFromDxf, BrokenWebViewWithHolesSlotAndLabels)
 TEST(ViewFromDxf, NestedBlockWithoutTransformAndLwpolyline)
 {
     const BlokyDokumentu bloky(dokument());
-    const Pohlad_ p(bloky, ZaznamPohladu{QStringLiteral("2"), {}, {}}, QStringLiteral("_ANS0002_"));
-    EXPECT_EQ(p.x0, 0.0);
-    EXPECT_EQ(p.x1, 300.0);
+    const Pohlad_ p(bloky, zaznam(QStringLiteral("2"), {}, {}), QStringLiteral("_ANS0002_"));
+    // the curves widen the view by their own extents
+    EXPECT_NEAR(p.x0, -15.0, 1e-9);
+    EXPECT_NEAR(p.x1, 320.0, 1e-9);
     EXPECT_EQ(p.vyska, 100.0);
     EXPECT_EQ(p.obrys.size(), 4u); // the hidden LWPOLYLINE adds no edge
+    EXPECT_EQ(p.obluky, 2);
+    EXPECT_EQ(p.elipsy, 1);
+    ASSERT_EQ(p.obluky_obrys.size(), 1u);
+    EXPECT_EQ(p.obluky_obrys[0], (rezy::Obluk{300, 50, 20, -90, 90}));
+    EXPECT_EQ(p.tvar, (QStringList{"oblúk v obryse", "koniec dielu nie je rovný rez",
+                                   "koniec dielu nie je rovný rez"}));
     ASSERT_EQ(p.kruhy.size(), 1u);
     EXPECT_TRUE(p.popisy.empty());
-    EXPECT_THROW(Pohlad_(bloky, ZaznamPohladu{}, QStringLiteral("_ANS0009_")), ChybaBloku);
+    EXPECT_THROW(Pohlad_(bloky, zaznam(), QStringLiteral("_ANS0009_")), dxf::DXFBlockDefinitionError);
 }

@@ -362,7 +362,7 @@ Pohlad_ pohlad(std::vector<Prvok> e, bool obluky_diery = true)
 {
     PamatBlokov d;
     d.pridaj(ANS, std::move(e));
-    return Pohlad_(d, ZaznamPohladu{QStringLiteral("1"), {}, {}}, ANS, obluky_diery);
+    return Pohlad_(d, zaznam(QStringLiteral("1"), {}, {}), ANS, obluky_diery);
 }
 
 using Posun = std::optional<std::vector<std::optional<double>>>;

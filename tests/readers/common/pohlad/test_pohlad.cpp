@@ -9,11 +9,11 @@ namespace {
 
 const QString ANS = QStringLiteral("_ANS0001_");
 
-Pohlad_ postav(const std::vector<Prvok> &e, bool obluky_diery = true, std::vector<KotaPohladu> koty = {})
+Pohlad_ postav(const std::vector<Prvok> &e, bool obluky_diery = true, std::vector<Kota> koty = {})
 {
     PamatBlokov d;
     d.pridaj(ANS, e);
-    return Pohlad_(d, ZaznamPohladu{QStringLiteral("1"), std::move(koty), {}}, ANS, obluky_diery);
+    return Pohlad_(d, zaznam(QStringLiteral("1"), std::move(koty), {}), ANS, obluky_diery);
 }
 
 // Plate-like view 0..400 by 0..100 on LE_ALL plus the given entities.
@@ -144,7 +144,7 @@ TEST(ViewModel, ArcsWidenTheViewAndNestedBlocks)
     PamatBlokov d;
     d.pridaj(QStringLiteral("VNUTRO"), {L(0, 0, 400, 0), L(0, 100, 400, 100)});
     d.pridaj(ANS, {INS(QStringLiteral("VNUTRO")), L(400, 0, 400, 100), ARC(10, 50, 50, 90, 270, "LE_ALL")});
-    const Pohlad_ p(d, ZaznamPohladu{"1", {}, {}}, ANS);
+    const Pohlad_ p(d, zaznam("1", {}, {}), ANS);
     EXPECT_EQ(p.x0, -40.0); // the arc's leftmost point, not its end points
     EXPECT_EQ(p.x1, 400.0);
     EXPECT_EQ(p.vyska, 100.0);
@@ -154,8 +154,8 @@ TEST(ViewModel, ArcsWidenTheViewAndNestedBlocks)
 
     PamatBlokov prazdny;
     prazdny.pridaj(ANS, {L(0, 0, 0, 100), L(0, 0, 20, 0)});
-    EXPECT_THROW(Pohlad_(prazdny, ZaznamPohladu{}, ANS), ChybaPohladu);
-    EXPECT_THROW(Pohlad_(prazdny, ZaznamPohladu{}, QStringLiteral("_ANS0002_")), ChybaBloku);
+    EXPECT_THROW(Pohlad_(prazdny, zaznam(), ANS), ChybaPohladu);
+    EXPECT_THROW(Pohlad_(prazdny, zaznam(), QStringLiteral("_ANS0002_")), ChybaBloku);
 }
 
 TEST(HolesAndSlots, SlotPolylines)
@@ -301,9 +301,9 @@ TEST(OutlineAndShape, DimensionsTextsAndLabels)
     d.pridaj(QStringLiteral("SHAPE_2"), {TXT(QStringLiteral("Pos 7 HEB200"))});
     d.pridaj(QStringLiteral("INNER"), {TXT(QStringLiteral("22 DURCH"))});
     d.pridaj(QStringLiteral("SHAPE_3"), {INS(QStringLiteral("INNER")), L(0, 0, 9, 9)});
-    const std::vector<KotaPohladu> koty{vodorovna(0, 400, 400), KotaPohladu{{0, 0}, {0, 100}, 100, false},
-                                        vodorovna(0, 200, 200)};
-    const Pohlad_ p(d, ZaznamPohladu{"1", koty, {"a", "b"}}, ANS);
+    const std::vector<Kota> koty{vodorovna(0, 400, 400), Kota{100, {0, 0}, {0, 100}, false, 0.0, {}},
+                                 vodorovna(0, 200, 200)};
+    const Pohlad_ p(d, zaznam("1", koty, {"a", "b"}), ANS);
     ASSERT_EQ(p.vod.size(), 2u);
     EXPECT_EQ(p.vod[1].hodnota, 200.0);
     ASSERT_EQ(p.zvi.size(), 1u);
@@ -313,4 +313,37 @@ TEST(OutlineAndShape, DimensionsTextsAndLabels)
     EXPECT_EQ(p.popisy[0].body, (std::vector<rezy::Bod>{{1, 2}, {5, 6}, {3, 4}, {7, 8}}));
     EXPECT_EQ(p.popisy[1].text, QStringLiteral("22 DURCH"));
     EXPECT_EQ(p.popisy[1].body, (std::vector<rezy::Bod>{{0, 0}, {9, 9}}));
+}
+
+TEST(ViewModel, CurveExtents)
+{
+    struct Pripad
+    {
+        Prvok e;
+        double lo, hi;
+    };
+    Prvok el;
+    el.typ = QStringLiteral("ELLIPSE");
+    el.stred = {0, 50};
+    el.hlavna_os = {0, 30};
+    el.pomer = 0.5;
+    el.param0 = 0;
+    el.param1 = 3.14159265358979323846;
+    Prvok cela = el;
+    cela.param1 = 2 * 3.14159265358979323846;
+    const std::vector<Pripad> pripady{
+        {ARC(300, 50, 20, -90, 90), 300, 320},
+        {ARC(0, 0, 10, 350, 10), std::cos(10 * 3.14159265358979323846 / 180) * 10, 10}, // through 0 degrees
+        {ARC(0, 0, 10, 90, 270), -10, 0},
+        {ARC(0, 0, 10, 10, 80), std::cos(80 * 3.14159265358979323846 / 180) * 10,
+         std::cos(10 * 3.14159265358979323846 / 180) * 10},
+        {el, -15, 0},
+        {cela, -15, 15},
+    };
+    for (const Pripad &c : pripady) {
+        const auto r = detail::rozsah_x_krivky(c.e);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->first, c.lo, 1e-9) << c.e.uhol0;
+        EXPECT_NEAR(r->second, c.hi, 1e-9) << c.e.uhol0;
+    }
 }

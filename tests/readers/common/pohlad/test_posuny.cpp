@@ -27,7 +27,7 @@ VstupPosunov vstup(std::vector<UsekX> useky, std::vector<KotaX> vod, double x0, 
 }
 
 // A view 0..1200 by 0..100 shortened by two breaks (300/350, 700/760).
-Pohlad_ zlomeny_pohlad(PamatBlokov &d, std::vector<KotaPohladu> koty)
+Pohlad_ zlomeny_pohlad(PamatBlokov &d, std::vector<Kota> koty)
 {
     std::vector<Prvok> &b = d.pridaj(QStringLiteral("_ANS0001_"));
     for (auto [a, c] : {std::pair{0.0, 300.0}, {350.0, 700.0}, {760.0, 1200.0}}) {
@@ -38,7 +38,7 @@ Pohlad_ zlomeny_pohlad(PamatBlokov &d, std::vector<KotaPohladu> koty)
     b.push_back(L(1200, 0, 1200, 100, QStringLiteral("LE_ALL")));
     for (double x : {300.0, 350.0, 700.0, 760.0})
         b.push_back(cik_cak(x, 0, 100));
-    return Pohlad_(d, ZaznamPohladu{QStringLiteral("1"), std::move(koty), {}}, QStringLiteral("_ANS0001_"));
+    return Pohlad_(d, zaznam(QStringLiteral("1"), std::move(koty), {}), QStringLiteral("_ANS0001_"));
 }
 
 } // namespace
@@ -141,10 +141,9 @@ TEST(SegmentShifts, FromViewModel)
 
 TEST(PartLength, FromDimensions)
 {
-    auto pohlad = [](PamatBlokov &d, std::vector<KotaPohladu> koty) {
+    auto pohlad = [](PamatBlokov &d, std::vector<Kota> koty) {
         d.pridaj(QStringLiteral("_ANS0001_"), obdlznik(0, 0, 4378.3, 100));
-        return Pohlad_(d, ZaznamPohladu{QStringLiteral("1"), std::move(koty), {}},
-                       QStringLiteral("_ANS0001_"));
+        return Pohlad_(d, zaznam(QStringLiteral("1"), std::move(koty), {}), QStringLiteral("_ANS0001_"));
     };
     {
         PamatBlokov d;
@@ -344,7 +343,7 @@ TEST(ViewMap, RealXNearAnEnd)
 {
     PamatBlokov d;
     d.pridaj(QStringLiteral("_ANS0001_"), obdlznik(12, 0, 500, 100));
-    const Pohlad_ p(d, ZaznamPohladu{"1", {}, {}}, QStringLiteral("_ANS0001_"));
+    const Pohlad_ p(d, zaznam("1", {}, {}), QStringLiteral("_ANS0001_"));
     EXPECT_EQ(_x_pri_konci(p, std::nullopt, 0, 20.0), 8.0);
     EXPECT_EQ(_x_pri_konci(p, std::nullopt, 1, 20.0), 8.0);
 

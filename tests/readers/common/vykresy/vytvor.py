@@ -145,6 +145,27 @@ def bez_hrubok_c():
     save(doc, "bez_hrubok_c.dxf")
 
 
+def bez_hrubok_pravidla():
+    for name, hlavne, ine in [("bez_hrubok_r2_14.dxf", 10, 4), ("bez_hrubok_r2_15.dxf", 10, 5)]:
+        doc, msp = new()
+        line(msp, (0, -10), (10, -10), layer="DIM")
+        for i in range(hlavne):
+            line(msp, (0, i), (10, i), color=1)
+        for i in range(ine):
+            line(msp, (0, 50 + i), (10, 50 + i), color=2)
+        line(msp, (0, 90), (10, 90), color=7)  # colour 7 is not counted
+        save(doc, name)
+    doc, msp = new()
+    line(msp, (0, -10), (10, -10), layer="AS_DIM_ON")
+    line(msp, (0, 0), (10, 0))
+    save(doc, "bez_hrubok_r3.dxf")
+    doc, msp = new()
+    line(msp, (0, -10), (10, -10), layer="Koty")
+    for i in range(9):
+        line(msp, (0, i), (10, i), layer="HRANY")
+    save(doc, "bez_hrubok_c9.dxf")
+
+
 def bez_hrubok_nic():
     doc, msp = new()
     for i in range(12):
@@ -285,6 +306,34 @@ def zdroje():
     zdroj("z_nic_bez.dxf", layers=["A", "B", "C", "D", "E"])
 
 
+# ---------------------------------------------------------------- block texts
+def bloky_textov():
+    doc, msp = new()
+    blk = doc.blocks.new("TAB")
+    for t, x, y in [("QTY", 0, 0), ("POS", 20, 0), ("DESCRIPTION", 40, 0), ("MATERIAL", 100, 0),
+                    ("2", 0, 5), ("12", 20, 5), ("P 4x766,4x1052,4", 40, 5), ("S235JR", 100, 5)]:
+        blk.add_text(t, dxfattribs={"insert": (x, y), "height": 2.5})
+    msp.add_blockref("TAB", (100, 50))
+    msp.add_text("Pos. 1", dxfattribs={"insert": (0, 0)})
+    save(doc, "tabulka_v_bloku.dxf")
+
+    doc, msp = new()
+    blk = doc.blocks.new("X")
+    blk.add_text("X", dxfattribs={"insert": (0, 0)})
+    blk2 = doc.blocks.new("VNORENY")
+    blk2.add_blockref("X", (0, 100))
+    blk3 = doc.blocks.new("HLBOKO")
+    blk3.add_blockref("VNORENY", (0, 0))
+    blk3.add_text("tri", dxfattribs={"insert": (0, 0)})
+    msp.add_text("X", dxfattribs={"insert": (0, 0)})
+    msp.add_blockref("X", (0, 0))
+    msp.add_blockref("X", (10, 0))
+    msp.add_blockref("X", (0.2, 0))
+    msp.add_blockref("VNORENY", (50, 0))
+    msp.add_blockref("HLBOKO", (500, 0))
+    save(doc, "bloky_textov.dxf")
+
+
 # ---------------------------------------------------------------- refusals
 def odmietnutia():
     doc, msp = new()
@@ -314,6 +363,15 @@ def odmietnutia():
     blk.add_text("Pos. 1", dxfattribs={"insert": (0, -20)})
     msp.add_blockref("CELE", (0, 0))
     save(doc, "odm_v_bloku.dxf")
+    # blocks nested four deep
+    doc, msp = new()
+    for i in (4, 3, 2, 1):
+        blk = doc.blocks.new("L%d" % i)
+        blk.add_line((0, i), (100, i), dxfattribs={"lineweight": 50})
+        if i < 4:
+            blk.add_blockref("L%d" % (i + 1), (0, 0))
+    msp.add_blockref("L1", (0, 0))
+    save(doc, "odm_hlboko.dxf")
     # countersink and thread notes
     doc, msp = new()
     line(msp, (0, 0), (10, 0), lineweight=50)
@@ -326,6 +384,17 @@ def odmietnutia():
     blk.add_text("DIN 7991")
     blk.add_text("DIN 7504")
     save(doc, "zahlbenie.dxf")
+    # Tekla: notes in view marks are the Tekla reader's; the rest counts
+    doc, msp = new()
+    mark = doc.blocks.new("Mark-1-2 - 3")
+    mark.add_text("countersunk")
+    part = doc.blocks.new("Part-1-5")
+    part.add_text("TAP M12")
+    msp.add_blockref("Mark-1-2 - 3", (0, 0))
+    msp.add_blockref("Part-1-5", (0, 0))
+    msp.add_blockref("Part-1-5", (10, 0))
+    doc.layouts.get("Layout1").add_text("Senkung")
+    save(doc, "zahlbenie_tekla.dxf")
     # only a proxy entity beside a text (R12 written by hand: ezdxf makes no proxies)
     with open(os.path.join(HERE, "odm_proxy.dxf"), "w") as f:
         f.write("0\nSECTION\n2\nENTITIES\n0\nACAD_PROXY_ENTITY\n8\n0\n"
@@ -346,6 +415,7 @@ if __name__ == "__main__":
     bez_hrubok_b()
     bez_hrubok_c()
     bez_hrubok_nic()
+    bez_hrubok_pravidla()
     wcs()
     texty()
     plochy("plochy_prazdny.dxf", 0, text=False)
@@ -359,3 +429,4 @@ if __name__ == "__main__":
     plochy_urovne()
     zdroje()
     odmietnutia()
+    bloky_textov()
