@@ -22,7 +22,8 @@ double LimitedWorkBudget::monotonic_seconds()
 
 LimitedWorkBudget::LimitedWorkBudget(long long max_items, double max_seconds, std::function<void()> exceeded,
                                      Clock clock)
-    : clock_(std::move(clock)), exceeded_(std::move(exceeded)), max_items_(max_items), max_seconds_(max_seconds)
+    : clock_(std::move(clock)), exceeded_(std::move(exceeded)), max_items_(max_items),
+      max_seconds_(max_seconds)
 {
     start_ = clock_();
 }
@@ -144,7 +145,8 @@ namespace {
 // block works as that of a DIMENSION.
 bool is_raw_dimension(const Entity &e)
 {
-    return e.dxftype() == QLatin1String("ARC_DIMENSION") || e.dxftype() == QLatin1String("LARGE_RADIAL_DIMENSION");
+    return e.dxftype() == QLatin1String("ARC_DIMENSION") ||
+           e.dxftype() == QLatin1String("LARGE_RADIAL_DIMENSION");
 }
 
 bool is_mleader(const DXFObject &e)
@@ -184,8 +186,8 @@ struct MLeaderData
     Handle style = 0;
     int leader_type = 1; // 0 none, 1 lines, 2 spline
     bool has_dogleg = true;
-    Handle arrow = 0;            // 342
-    Handle block_override = 0;   // 344
+    Handle arrow = 0;                           // 342
+    Handle block_override = 0;                  // 344
     std::vector<std::pair<int, Handle>> arrows; // 94 index, 345 handle
 };
 
@@ -206,7 +208,8 @@ MLeaderData read_mleader(const Entity &e)
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const RawTag t = tags[i];
         const int c = t.code();
-        const QString text = (c == 300 || c == 302 || c == 304 || c == 301 || c == 303 || c == 305) ? t.text() : QString();
+        const QString text =
+            (c == 300 || c == 302 || c == 304 || c == 301 || c == 303 || c == 305) ? t.text() : QString();
         if (state == OUTSIDE) {
             if (c == 300 && text.startsWith(QLatin1String("CONTEXT_DATA")))
                 state = CONTEXT;
@@ -357,8 +360,8 @@ Handle style_arrow(const Document &doc, const MLeaderData &d)
 bool is_block_carrier(const Entity &e)
 {
     return dynamic_cast<const Insert *>(&e) || dynamic_cast<const Dimension *>(&e) ||
-           dynamic_cast<const Leader *>(&e) || e.dxftype() == QLatin1String("ACAD_TABLE") || is_raw_dimension(e) ||
-           is_mleader(e);
+           dynamic_cast<const Leader *>(&e) || e.dxftype() == QLatin1String("ACAD_TABLE") ||
+           is_raw_dimension(e) || is_mleader(e);
 }
 
 const BlockLayout *carried_block(const Document &doc, const Entity &e)
@@ -543,8 +546,8 @@ EntityList mleader_entities(const Document &doc, const Entity &e)
     for (const auto &l : d.leaders) {
         for (std::size_t k = 0; k < l.lines.size(); ++k) {
             std::vector<Vec3> v = l.lines[k];
-            const Vec3 dog = normalize(l.has_dogleg_vector && !is_null(l.dogleg_vector) ? l.dogleg_vector : X_AXIS,
-                                       l.dogleg_length);
+            const Vec3 dog = normalize(
+                l.has_dogleg_vector && !is_null(l.dogleg_vector) ? l.dogleg_vector : X_AXIS, l.dogleg_length);
             const bool dogleg = d.has_dogleg && d.leader_type != 2;
             if (l.attachment_direction == 0) {
                 if (dogleg)
@@ -696,7 +699,8 @@ EntityList polyline_pieces(const Entity &e)
         for (const Vertex *v : pl->vertices) {
             if (v->flags & 16)
                 continue; // spline frame control point
-            vs.push_back({ocs_2d ? Vec3{v->location.x, v->location.y, elevation} : v->location, ocs_2d ? v->bulge : 0.0});
+            vs.push_back({ocs_2d ? Vec3{v->location.x, v->location.y, elevation} : v->location,
+                          ocs_2d ? v->bulge : 0.0});
         }
         closed = pl->closed();
     } else {

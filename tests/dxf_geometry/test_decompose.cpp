@@ -151,8 +151,7 @@ TEST(DxfDecompose, PlainEntitiesPassUnchangedAndInOrder)
 
 namespace {
 struct Exceeded
-{
-};
+{};
 } // namespace
 
 // One tick per delivered entity, before it is delivered; the walk stops at
@@ -167,24 +166,30 @@ TEST(DxfDecompose, WorkBudget)
 
     int clock_reads = 0;
     double now = 0.0;
-    LimitedWorkBudget counting(1000000, 120.0, [] { throw Exceeded(); }, [&] {
-        ++clock_reads;
-        return now;
-    });
+    LimitedWorkBudget counting(
+        1000000, 120.0, [] { throw Exceeded(); },
+        [&] {
+            ++clock_reads;
+            return now;
+        });
     std::size_t seen = 0;
-    decompose(*doc, ms, [&](const DecomposedEntity &) { ++seen; }, &counting);
+    decompose(
+        *doc, ms, [&](const DecomposedEntity &) { ++seen; }, &counting);
     EXPECT_EQ(counting.count(), (long long)(delivered));
     EXPECT_EQ(clock_reads, 1 + int(delivered / 256)); // the start, then every 256th tick
 
     LimitedWorkBudget small(10, 120.0, [] { throw Exceeded(); });
     std::size_t before_stop = 0;
-    EXPECT_THROW(decompose(*doc, ms, [&](const DecomposedEntity &) { ++before_stop; }, &small), Exceeded);
+    EXPECT_THROW(decompose(
+                     *doc, ms, [&](const DecomposedEntity &) { ++before_stop; }, &small),
+                 Exceeded);
     EXPECT_EQ(before_stop, 10u);
     EXPECT_THROW(small.tick(), Exceeded); // stays exceeded
 
     // Time: with the clock far past the limit ticks 1..255 pass, 256 raises.
     now = 0.0;
-    LimitedWorkBudget slow(1000000, 120.0, [] { throw Exceeded(); }, [&] { return now; });
+    LimitedWorkBudget slow(
+        1000000, 120.0, [] { throw Exceeded(); }, [&] { return now; });
     now = 121.0;
     for (int k = 1; k < 256; ++k)
         slow.tick();
@@ -214,7 +219,8 @@ TEST(DxfDecompose, LeaderLinesAndArrowBlock)
     EXPECT_NEAR(arrow->xscale, 2.0, 1e-12);
     // The arrow tip (block origin) sits on the first vertex, pointing at it.
     std::vector<QString> types;
-    decompose(*doc, {leaders.front()}, [&](const DecomposedEntity &d) { types.push_back(d.entity->dxftype()); });
+    decompose(*doc, {leaders.front()},
+              [&](const DecomposedEntity &d) { types.push_back(d.entity->dxftype()); });
     EXPECT_EQ(types.size(), 4u); // two segments and the two lines of the arrow block
     BoundingBox box = extents(*doc, {leaders.front()});
     EXPECT_TRUE(box.inside({10, 10, 0}));
@@ -230,8 +236,9 @@ TEST(DxfDecompose, LeaderLinesAndArrowBlock)
 TEST(DxfDecompose, ReferencedBlocksOfInsertsAndDimensions)
 {
     const auto doc = readfile(fixture(QStringLiteral("inserts.dxf")));
-    const auto *nested = entity(*doc, expected()[QStringLiteral("inserts")][QStringLiteral("nested")]
-                                          .toObject()[QStringLiteral("handle")]);
+    const auto *nested = entity(
+        *doc,
+        expected()[QStringLiteral("inserts")][QStringLiteral("nested")].toObject()[QStringLiteral("handle")]);
     ASSERT_NE(nested, nullptr);
     auto refs = referenced_blocks(*doc, *nested);
     ASSERT_EQ(refs.size(), 1u);
@@ -261,7 +268,8 @@ TEST(DxfDecompose, MinsertGridCopies)
     ASSERT_EQ(copies.size(), 6u);
     // Column 1 of row 1: offset (30, 40) rotated by 10 degrees, not scaled.
     const double r = to_radians(10.0);
-    EXPECT_VEC_NEAR(copies[4]->insert - m->insert, (Vec3{30 * std::cos(r) - 40 * std::sin(r), 30 * std::sin(r) + 40 * std::cos(r), 0}),
+    EXPECT_VEC_NEAR(copies[4]->insert - m->insert,
+                    (Vec3{30 * std::cos(r) - 40 * std::sin(r), 30 * std::sin(r) + 40 * std::cos(r), 0}),
                     1e-12);
     EXPECT_FALSE(copies[4]->is_minsert());
 }
@@ -301,12 +309,13 @@ TEST(DxfDecompose, HugeGridStopsAtTheBudget)
     ASSERT_EQ(ms.size(), 1u);
     LimitedWorkBudget budget(1000, 120.0, [] { throw Exceeded(); });
     std::vector<Vec3> starts;
-    EXPECT_THROW(decompose(*doc, ms,
-                           [&](const DecomposedEntity &d) {
-                               starts.push_back(d.entity->as<Line>()->start);
-                               EXPECT_EQ(d.depth, 1);
-                           },
-                           &budget),
+    EXPECT_THROW(decompose(
+                     *doc, ms,
+                     [&](const DecomposedEntity &d) {
+                         starts.push_back(d.entity->as<Line>()->start);
+                         EXPECT_EQ(d.depth, 1);
+                     },
+                     &budget),
                  Exceeded);
     ASSERT_EQ(starts.size(), 1000u);
     EXPECT_VEC_NEAR(starts[1], (Vec3{2, 0, 0}), 1e-12); // row 0, column 1
