@@ -457,11 +457,9 @@ EntityList leader_entities(const Document &doc, const Leader &l)
     if (l.path_type == 1 && l.vertices.size() > 2) {
         auto s = std::make_unique<Spline>();
         copy_props(*s, l);
+        // A spline leader passes through its vertices.
         s->degree = 3;
         s->fit_points = l.vertices;
-        BSpline probe(l.vertices, 3);
-        s->control_points = l.vertices;
-        s->knots = probe.knots();
         out.push_back(std::move(s));
     } else {
         for (std::size_t i = 0; i + 1 < l.vertices.size(); ++i) {
@@ -576,6 +574,18 @@ EntityList mleader_entities(const Document &doc, const Entity &e)
                 out.push_back(filled_arrow(e, v[0], dir, d.arrow_size));
             }
             v[0] += dir * arrow_len;
+            if (d.leader_type == 2) {
+                // A spline leader passes through its vertices.
+                auto s = std::make_unique<Spline>();
+                copy_props(*s, e);
+                s->fit_points = v;
+                s->start_tangent = dir;
+                s->has_start_tangent = true;
+                s->end_tangent = v.back() - v[v.size() - 2];
+                s->has_end_tangent = true;
+                out.push_back(std::move(s));
+                continue;
+            }
             for (std::size_t i = 0; i + 1 < v.size(); ++i)
                 line(v[i], v[i + 1]);
         }

@@ -27,7 +27,7 @@
 //                INSERT of the arrow block of the line, the entity or its
 //                style, else a SOLID "closed filled" arrow) and LINEs from
 //                the arrow's end through the vertices to the landing and
-//                dogleg.
+//                dogleg (a SPLINE through them for a spline leader).
 //    anything else: nothing (is_block_carrier() is false).
 //
 //  Decomposition              a lazy, ordered, depth-first walk over a set of
