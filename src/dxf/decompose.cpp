@@ -816,9 +816,8 @@ std::vector<EntityList> hatch_boundary_entities(const Entity &ent)
                         el->start_param = 0.0;
                         el->end_param = 2.0 * std::numbers::pi;
                     } else {
-                        const double k = e.ratio != 0.0 ? e.ratio : 1.0;
-                        el->start_param = std::atan2(std::sin(s) / k, std::cos(s));
-                        el->end_param = std::atan2(std::sin(en) / k, std::cos(en));
+                        el->start_param = ellipse_angle_to_param(e.ratio, s);
+                        el->end_param = ellipse_angle_to_param(e.ratio, en);
                     }
                     list.push_back(std::move(el));
                     break;
