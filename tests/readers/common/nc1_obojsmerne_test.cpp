@@ -121,6 +121,12 @@ std::vector<Pripad> pripady()
     w.h = 100, w.b = 50, w.tf = 5, w.tw = 5;
     v.push_back({w, "U100x50x5", "U"});
 
+    // A name nobody knows: code "?", faces v, o and u.
+    Vysledok q("Q1", 1, "Foo 12", 100);
+    q.h = 50, q.b = 20, q.tw = 2, q.tf = 2;
+    q.diery = {Diera("v", 50, 25, 10)};
+    v.push_back({q, "FOO12", "?"});
+
     Vysledok k("K1", 1, "PL10x100", 100);
     k.h = 100, k.b = 10, k.tf = 10, k.tw = 10;
     k.ik["v"] = {{{10, 10, 1}, {40, 10, 2}, {40, 40, 3}, {10, 40, 4}}};
