@@ -1,0 +1,382 @@
+#!/usr/bin/python3
+"""Writes HiCAD-style part sheets from small part models (run with Debian's
+python3-ezdxf: /usr/bin/python3 make_hicad.py [output folder]).
+
+A sheet is drawn the way HiCAD exports it: every view is a geometry block
+_ANS<nnnn>_ (part edges on LE_ALL, hidden edges on LE_HIDDEN, zig-zag break
+lines as polylines on layer 0) and an annotation block VIEW_<n>_ that holds
+the geometry and a PART block with one block per dimension (_D…: value text,
+dimension line, two extension lines) and per label (SHAPE…: texts and leader
+lines). The part label reads "(count x) profile - length position". Views are
+true size between breaks; a broken view leaves 50 drawn units between the
+segments it shows.
+
+Beside every drawing <name>.dxf the script writes <name>.json: the part
+models the drawing was made from, with what its NC1 files must say (profile,
+length, holes with face, x, y and diameter, slots, header angles).
+"""
+import json
+import math
+import os
+import sys
+
+import ezdxf
+
+GAP = 50.0
+
+
+class Sheet:
+    def __init__(self):
+        self.doc = ezdxf.new("R2000")
+        for name in ("LE_ALL", "LE_HIDDEN", "DIM49", "TXT"):
+            self.doc.layers.add(name)
+        self.msp = self.doc.modelspace()
+        self.n_view = 0
+        self.n_blk = 0
+        self.parts = []
+
+    def blk(self, prefix):
+        self.n_blk += 1
+        return self.doc.blocks.new("%s%03d" % (prefix, self.n_blk))
+
+    def dim(self, a, b, y, value, vertical=False):
+        """A dimension block. Horizontal: feet at x=a and x=b, dimension line
+        at height y. Vertical: feet at y=a and y=b, dimension line at x=y."""
+        d = self.blk("_D")
+        text = ("%.1f" % value).rstrip("0").rstrip(".")
+        if not vertical:
+            d.add_text(text, dxfattribs={"insert": ((a + b) / 2, y + 1), "layer": "DIM49", "height": 3.5})
+            d.add_line((a, y), (b, y), dxfattribs={"layer": "DIM49"})
+            d.add_line((a, y - 5), (a, y + 2), dxfattribs={"layer": "DIM49"})
+            d.add_line((b, y - 5), (b, y + 2), dxfattribs={"layer": "DIM49"})
+        else:
+            d.add_text(text, dxfattribs={"insert": (y - 2, (a + b) / 2), "layer": "DIM49", "height": 3.5,
+                                         "rotation": 90})
+            d.add_line((y, a), (y, b), dxfattribs={"layer": "DIM49"})
+            d.add_line((y - 2, a), (y + 5, a), dxfattribs={"layer": "DIM49"})
+            d.add_line((y - 2, b), (y + 5, b), dxfattribs={"layer": "DIM49"})
+        return d.name
+
+    def label(self, texts, leader=None):
+        s = self.blk("SHAPE")
+        x, y = leader[1] if leader else (0.0, 0.0)
+        if leader:
+            s.add_line(leader[0], leader[1], dxfattribs={"layer": "TXT"})
+            s.add_line(leader[1], (leader[1][0] + 40, leader[1][1]), dxfattribs={"layer": "TXT"})
+        for i, t in enumerate(texts):
+            s.add_text(t, dxfattribs={"insert": (x + 2 + i * 30, y + 1), "layer": "TXT", "height": 3.5})
+        return s.name
+
+    def view(self, draw, dims=(), labels=()):
+        """Adds one view: draw(block) draws its geometry; dims and labels are
+        block names made by dim() and label()."""
+        self.n_view += 1
+        n = self.n_view
+        g = self.doc.blocks.new("_ANS%04d_%d" % (n, n))
+        draw(g)
+        part = self.doc.blocks.new("PART_%d" % n)
+        for name in list(dims) + list(labels):
+            part.add_blockref(name, (0, 0))
+        v = self.doc.blocks.new("VIEW_%d_%d" % (n, n))
+        v.add_blockref(g.name, (0, 0))
+        v.add_blockref(part.name, (0, 0))
+        dvi = self.doc.blocks.new("DVI_FIGURE_%d" % n)
+        dvi.add_blockref(v.name, (0, 0))
+        self.msp.add_blockref(dvi.name, (0, 0))
+        self.msp.add_blockref(g.name, (0, 0))
+        return n
+
+    def save(self, folder, name):
+        self.doc.header["$ACADVER"] = "AC1015"
+        self.doc.saveas(os.path.join(folder, name + ".dxf"))
+        with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump({"diely": self.parts}, f, ensure_ascii=False, indent=1, sort_keys=True)
+
+
+class Stretches:
+    """Real x intervals a view shows, placed from drawn x0 on with GAP
+    between them: drawn x of a real x."""
+
+    def __init__(self, x0, shown):
+        self.shown = shown
+        self.start = []
+        x = x0
+        for a, b in shown:
+            self.start.append(x)
+            x += (b - a) + GAP
+        self.x_end = x - GAP
+
+    def dx(self, x):
+        for (a, b), s in zip(self.shown, self.start):
+            if a - 1e-9 <= x <= b + 1e-9:
+                return s + (x - a)
+        raise ValueError("x %s not shown" % x)
+
+    def lines(self, blk, x_from, x_to, y, layer):
+        """A line along the part from real x_from to x_to at drawn height y,
+        cut at the breaks."""
+        for a, b in self.shown:
+            lo, hi = max(a, x_from), min(b, x_to)
+            if hi - lo > 1e-9:
+                blk.add_line((self.dx(lo), y), (self.dx(hi), y), dxfattribs={"layer": layer})
+
+    def breaks(self, blk, y0, y1):
+        for (a, b), s in zip(self.shown, self.start):
+            for x, first in ((s, True), (s + (b - a), False)):
+                if (first and a == self.shown[0][0]) or (not first and b == self.shown[-1][1]):
+                    continue
+                m = (y0 + y1) / 2
+                blk.add_polyline2d([(x, y0 - 2), (x, m - 10), (x + 3, m - 5), (x - 3, m + 5), (x, m + 10),
+                                    (x, y1 + 2)], dxfattribs={"layer": "0"})
+
+
+def circle(blk, x, y, d, hidden=False):
+    blk.add_circle((x, y), d / 2.0, dxfattribs={"layer": "LE_HIDDEN" if hidden else "LE_ALL"})
+
+
+def slot(blk, cx, cy, w, length):
+    """A slot along x: end-arc centres `length` apart, width w."""
+    r = w / 2.0
+    a, b = cx - length / 2.0, cx + length / 2.0
+    blk.add_polyline2d([(a, cy + r, 0, 0, 1), (a, cy - r, 0, 0, 0), (b, cy - r, 0, 0, 1), (b, cy + r, 0, 0, 0)],
+                       format="xyseb", close=True, dxfattribs={"layer": "LE_ALL"})
+
+
+def rect(blk, x0, y0, x1, y1, layer="LE_ALL"):
+    for p, q in (((x0, y0), (x1, y0)), ((x1, y0), (x1, y1)), ((x1, y1), (x0, y1)), ((x0, y1), (x0, y0))):
+        blk.add_line(p, q, dxfattribs={"layer": layer})
+
+
+def hole(face, x, y, d):
+    return {"plocha": face, "x": x, "y": y, "d": d}
+
+
+def model(poz, count, profile, nc1_profile, code, length, holes=(), slots=(), angles=(0, 0, 0, 0), extra=None):
+    m = {"pozicia": poz, "pocet": count, "profil": profile, "nc1_profil": nc1_profile, "kod": code,
+         "dlzka": length, "diery": list(holes), "sloty": list(slots), "uhly": list(angles)}
+    if extra:
+        m.update(extra)
+    return m
+
+
+def chain(sheet, xs_real, st, y, oy):
+    """A chain of horizontal dimensions between consecutive real x values."""
+    return [sheet.dim(st.dx(a), st.dx(b), oy + y, b - a) for a, b in zip(xs_real, xs_real[1:])]
+
+
+# ------------------------------------------------------------------ parts
+
+def plate(sheet, ox, oy, poz="P1"):
+    """FL 200x10, 600 long: four holes Ø18, one slot 22 wide with centres 40
+    apart; the thickness view below it has nothing to read."""
+    L, W, t = 600.0, 200.0, 10.0
+    holes = [(50, 50), (50, 150), (550, 50), (550, 150)]
+    st = Stretches(ox, [(0, L)])
+
+    def draw(b):
+        rect(b, ox, oy, ox + L, oy + W)
+        for x, y in holes:
+            circle(b, ox + x, oy + y, 18)
+        slot(b, ox + 300, oy + 100, 22, 40)
+
+    dims = chain(sheet, [0, 50, 550, L], st, W + 20, oy) + [sheet.dim(ox, ox + L, oy + W + 40, L)]
+    dims += [sheet.dim(oy, oy + 50, ox - 20, 50, vertical=True), sheet.dim(oy + 50, oy + 150, ox - 20, 100, vertical=True)]
+    labels = [sheet.label(["(2x) FL 200x10 - 600 " + poz], ((ox + 300, oy + W), (ox + 320, oy + W + 60))),
+              sheet.label(["4x Ø18"], ((ox + 50, oy + 150), (ox + 80, oy + W + 10))),
+              sheet.label(["Langloch 22x40"], ((ox + 300, oy + 100), (ox + 330, oy + W + 10)))]
+    sheet.view(draw, dims, labels)
+
+    def draw_edge(b):
+        rect(b, ox, oy - 40, ox + L, oy - 40 + t)
+
+    sheet.view(draw_edge, [sheet.dim(ox, ox + L, oy - 60, L)])
+    sheet.parts.append(model(poz, 2, "FL 200x10", "FL200*10", "B", L,
+                             holes=[hole("v", x, y, 18) for x, y in holes],
+                             slots=[{"plocha": "v", "x": 300, "y": 100, "d": 22, "slot": 40, "slot_y": 0}]))
+
+
+def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=35.0, break_dims=True):
+    """IPE200 shortened by one break; web holes Ø22 at both ends, two flange
+    holes Ø18 in the top flange, the right end cut slanted in the web plane
+    (bottom edge `cut` shorter than the top edge)."""
+    H, B, tw, tf = 200.0, 100.0, 5.6, 8.5
+    st = Stretches(ox, list(shown))
+    xe = st.x_end
+    web = [(100, 70), (100, 130), (5900, 70), (5900, 130)] if L > 5000 else [(100, 70), (100, 130)]
+    fl_x = 400.0
+
+    def draw_web(b):
+        for y in (0.0, H):
+            st.lines(b, 0, L - (cut if y == 0 else 0), oy + y, "LE_ALL")
+        for y in (tf, H - tf):
+            st.lines(b, 0, L - cut * (1 - y / H), oy + y, "LE_ALL")
+        b.add_line((ox, oy), (ox, oy + H), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((xe - cut, oy), (xe, oy + H), dxfattribs={"layer": "LE_ALL"})
+        st.breaks(b, oy, oy + H)
+        for x, y in web:
+            circle(b, st.dx(x), oy + y, 22)
+        # the flange holes seen edge-on: their two edges in the top flange band
+        for x in (fl_x - 9, fl_x + 9):
+            b.add_line((st.dx(x), oy + H - tf), (st.dx(x), oy + H), dxfattribs={"layer": "LE_HIDDEN"})
+
+    xs = [0, 100] + ([5900] if L > 5000 else []) + [L]
+    dims = chain(sheet, xs, st, H + 20, oy) if break_dims else []
+    dims += [sheet.dim(ox, xe, oy + H + 40, L),
+             sheet.dim(oy, oy + 70, ox - 20, 70, vertical=True), sheet.dim(oy + 70, oy + 130, ox - 20, 60, vertical=True)]
+    labels = [sheet.label(["(1x) IPE200 - %g %s" % (L, poz)], ((ox + 200, oy + H), (ox + 220, oy + H + 60))),
+              sheet.label(["Ø22"], ((st.dx(100), oy + 130), (st.dx(100) + 30, oy + H + 10)))]
+    sheet.view(draw_web, dims, labels)
+
+    fy = oy - 40 - B  # flange view below the web view, same x
+
+    def draw_flange(b):
+        for y in (0.0, B):
+            st.lines(b, 0, L, fy + y, "LE_ALL")
+        for y in (B / 2 - tw / 2, B / 2 + tw / 2):
+            st.lines(b, 0, L - cut, fy + y, "LE_HIDDEN")
+        b.add_line((ox, fy), (ox, fy + B), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((xe, fy), (xe, fy + B), dxfattribs={"layer": "LE_ALL"})
+        st.breaks(b, fy, fy + B)
+        for y in (25, 75):
+            circle(b, st.dx(fl_x), fy + y, 18)
+
+    fdims = [sheet.dim(ox, st.dx(fl_x), fy - 20, fl_x)]
+    flabels = [sheet.label(["2x Ø18"], ((st.dx(fl_x), fy + 75), (st.dx(fl_x) + 30, fy - 10)))]
+    sheet.view(draw_flange, fdims, flabels)
+    angle = round(math.degrees(math.atan(cut / H)), 2)
+    sheet.parts.append(model(poz, 1, "IPE200", "IPE200", "I", L,
+                             holes=[hole("v", x, y, 22) for x, y in web] +
+                                   [hole("o", fl_x, B - 25, 18), hole("o", fl_x, B - 75, 18)],
+                             angles=(0, angle, 0, 0), extra={"uhly_abs": True}))
+
+
+def upn_from_back(sheet, ox, oy, poz="C1"):
+    """UPN160, 2400 long, drawn from its back: the inner flange faces are
+    hidden lines; the flange view below shows the web line at its bottom
+    edge. Web holes Ø18 at both ends, the same pattern at each end."""
+    L, H, B, tw, tf = 2400.0, 160.0, 65.0, 7.5, 10.5
+    st = Stretches(ox, [(0, L)])
+    web = [(60, 40), (60, 120), (2340, 40), (2340, 120)]
+
+    def draw(b):
+        rect(b, ox, oy, ox + L, oy + H)
+        for y in (tf, H - tf):
+            b.add_line((ox, oy + y), (ox + L, oy + y), dxfattribs={"layer": "LE_HIDDEN"})
+        for x, y in web:
+            circle(b, ox + x, oy + y, 18)
+
+    dims = chain(sheet, [0, 60, 2340, L], st, H + 20, oy) + [sheet.dim(ox, ox + L, oy + H + 40, L)]
+    dims += [sheet.dim(oy, oy + 40, ox - 20, 40, vertical=True), sheet.dim(oy + 40, oy + 120, ox - 20, 80, vertical=True)]
+    labels = [sheet.label(["(4x) UPN160 - 2400 " + poz], ((ox + 300, oy + H), (ox + 320, oy + H + 60))),
+              sheet.label(["4x Ø18"], ((ox + 60, oy + 120), (ox + 90, oy + H + 10)))]
+    sheet.view(draw, dims, labels)
+    fy = oy - 40 - B
+
+    def draw_flange(b):
+        rect(b, ox, fy, ox + L, fy + B)
+        b.add_line((ox, fy + tw), (ox + L, fy + tw), dxfattribs={"layer": "LE_ALL"})
+
+    sheet.view(draw_flange, [sheet.dim(ox, ox + L, fy - 20, L)])
+    sheet.parts.append(model(poz, 4, "UPN160", "U160", "U", L, holes=[hole("v", x, y, 18) for x, y in web],
+                             extra={"od_chrbta": True}))
+
+
+def angle(sheet, ox, oy, poz="L1"):
+    """L80x8, 1200 long, heel at the bottom of the first leg's view, a notch
+    40 long and 30 deep at the heel; one hole Ø18 in each leg."""
+    L, A, t = 1200.0, 80.0, 8.0
+    st = Stretches(ox, [(0, L)])
+    n0, n1, nd = 500.0, 540.0, 30.0
+
+    def draw(b):
+        b.add_line((ox, oy), (ox + n0, oy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n1, oy), (ox + L, oy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + L, oy), (ox + L, oy + A), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + L, oy + A), (ox, oy + A), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy + A), (ox, oy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy + t), (ox + n0, oy + t), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n1, oy + t), (ox + L, oy + t), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n0, oy), (ox + n0, oy + nd), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n0, oy + nd), (ox + n1, oy + nd), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n1, oy + nd), (ox + n1, oy), dxfattribs={"layer": "LE_ALL"})
+        circle(b, ox + 100, oy + 45, 18)
+
+    dims = chain(sheet, [0, 100, n0, n1, L], st, A + 20, oy) + [sheet.dim(ox, ox + L, oy + A + 40, L)]
+    dims += [sheet.dim(oy, oy + 45, ox - 20, 45, vertical=True)]
+    labels = [sheet.label(["(1x) L80x8 - 1200 " + poz], ((ox + 300, oy + A), (ox + 320, oy + A + 60))),
+              sheet.label(["Ø18"], ((ox + 100, oy + 45), (ox + 130, oy + A + 10)))]
+    sheet.view(draw, dims, labels)
+    uy = oy - 40 - A
+
+    def draw_u(b):
+        b.add_line((ox, uy), (ox + n0, uy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n1, uy), (ox + L, uy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + L, uy), (ox + L, uy + A), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + L, uy + A), (ox, uy + A), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, uy + A), (ox, uy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, uy + t), (ox + n0, uy + t), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n1, uy + t), (ox + L, uy + t), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n0, uy), (ox + n0, uy + t), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + n1, uy), (ox + n1, uy + t), dxfattribs={"layer": "LE_ALL"})
+        circle(b, ox + 1100, uy + 45, 18)
+
+    udims = chain(sheet, [0, 1100, L], st, -20, uy)
+    sheet.view(draw_u, udims, [sheet.label(["Ø18"], ((ox + 1100, uy + 45), (ox + 1130, uy - 10)))])
+    sheet.parts.append(model(poz, 1, "L80x8", "L80*8", "L", L,
+                             holes=[hole("v", 100, 45, 18), hole("u", 1100, 45, 18)],
+                             extra={"zarez": [n0, n1]}))
+
+
+def tube(sheet, ox, oy, poz="R1"):
+    """RO 60.3x4, 900 long to the tips of its right end, which is fitted
+    ("anpassen") onto a tube of radius 50: the end is drawn as an arc of
+    that radius centred on the axis."""
+    D, Rs = 60.3, 50.0
+    R = D / 2
+    L = 900.0
+    tip = L
+    cx = tip + math.sqrt(Rs * Rs - R * R)
+
+    def draw(b):
+        xe = ox + tip
+        b.add_line((ox, oy), (xe, oy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy + D), (xe, oy + D), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy), (ox, oy + D), dxfattribs={"layer": "LE_ALL"})
+        a = math.degrees(math.asin(R / Rs))
+        b.add_arc((ox + cx, oy + R), Rs, 180 - a, 180 + a, dxfattribs={"layer": "LE_ALL"})
+
+    dims = [sheet.dim(ox, ox + tip, oy + D + 20, L)]
+    labels = [sheet.label(["(3x) RO 60.3x4 - 900 " + poz], ((ox + 300, oy + D), (ox + 320, oy + D + 50))),
+              sheet.label(["anpassen an RO 100"], ((ox + tip - 5, oy + R), (ox + tip + 20, oy + D + 30)))]
+    sheet.view(draw, dims, labels)
+    sheet.parts.append(model(poz, 3, "RO 60.3x4", "RO60.3*4", "RO", L, extra={"sedlo": True}))
+
+
+# ------------------------------------------------------------------ sheets
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    s = Sheet()
+    plate(s, 0, 0)
+    s.save(out, "hicad_plech")
+    s = Sheet()
+    ipe(s, 0, 0)
+    s.save(out, "hicad_ipe")
+    s = Sheet()
+    upn_from_back(s, 0, 0)
+    s.save(out, "hicad_upn")
+    s = Sheet()
+    angle(s, 0, 0)
+    s.save(out, "hicad_uholnik")
+    s = Sheet()
+    tube(s, 0, 0)
+    s.save(out, "hicad_rura")
+    s = Sheet()
+    plate(s, 0, 0, poz="P7")
+    angle(s, 1000, 0, poz="L7")
+    ipe(s, 0, 800, poz="B7", L=1500.0, shown=((0, 1500),), cut=0.0)
+    s.save(out, "hicad_tri_diely")
+
+
+if __name__ == "__main__":
+    main()
