@@ -322,12 +322,12 @@ bool Citanie::Diel::nacitaj_pohlady()
                 poz << l->pozicia;
             if (n.vitaz == lab_)
                 v_.varovania << pohlad_(n.view->view) +
-                                    QStringLiteral("pohľad bez popisu stojí pod viacerými dielmi (") +
+                                    QStringLiteral("bez popisu, stojí pod viacerými dielmi (") +
                                     poz.join(QStringLiteral(", ")) +
                                     QStringLiteral(") — priradený k najbližšiemu dielu, diery overiť");
             else
                 v_.varovania << pohlad_(n.view->view) +
-                                    QStringLiteral("pohľad bez popisu stojí pod viacerými dielmi (") +
+                                    QStringLiteral("bez popisu, stojí pod viacerými dielmi (") +
                                     poz.join(QStringLiteral(", ")) + QStringLiteral(") — priradený k dielu ") +
                                     n.vitaz->pozicia + QStringLiteral(", jeho diery tu chýbajú, overiť");
         }
@@ -846,7 +846,7 @@ std::optional<StranaPohladu> _strana_hicad(const QString &code, const std::vecto
         for (auto it = s.znaky.cbegin(); it != s.znaky.cend(); ++it)
             V.insert(it.value().toString());
         if (V.size() == 1)
-            s.od_chrbta = *V.begin() == QLatin1String("chrbát");
+            s.od_chrbta = *V.begin() == QStringLiteral("chrbát");
         s.rozpor = V.size() > 1;
         return s;
     }

@@ -190,19 +190,20 @@ def plate(sheet, ox, oy, poz="P1"):
         rect(b, ox, oy - 40, ox + L, oy - 40 + t)
 
     sheet.view(draw_edge, [sheet.dim(ox, ox + L, oy - 60, L)])
-    sheet.parts.append(model(poz, 2, "FL 200x10", "FL200*10", "B", L,
+    sheet.parts.append(model(poz, 2, "FL 200x10", "FL200x10", "B", L,
                              holes=[hole("v", x, y, 18) for x, y in holes],
                              slots=[{"plocha": "v", "x": 300, "y": 100, "d": 22, "slot": 40, "slot_y": 0}]))
 
 
-def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=35.0, break_dims=True):
+def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=35.0, break_dims=True, web=None):
     """IPE200 shortened by one break; web holes Ø22 at both ends, two flange
     holes Ø18 in the top flange, the right end cut slanted in the web plane
     (bottom edge `cut` shorter than the top edge)."""
     H, B, tw, tf = 200.0, 100.0, 5.6, 8.5
     st = Stretches(ox, list(shown))
     xe = st.x_end
-    web = [(100, 70), (100, 130), (5900, 70), (5900, 130)] if L > 5000 else [(100, 70), (100, 130)]
+    if web is None:
+        web = [(100, 70), (100, 130), (5900, 70), (5900, 130)] if L > 5000 else [(100, 70), (100, 130)]
     fl_x = 400.0
 
     def draw_web(b):
@@ -243,11 +244,12 @@ def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=3
     fdims = [sheet.dim(ox, st.dx(fl_x), fy - 20, fl_x)]
     flabels = [sheet.label(["2x Ø18"], ((st.dx(fl_x), fy + 75), (st.dx(fl_x) + 30, fy - 10)))]
     sheet.view(draw_flange, fdims, flabels)
-    angle = round(math.degrees(math.atan(cut / H)), 2)
+    # the web end angle: negative when the bottom edge is the shorter one
+    angle = -round(math.degrees(math.atan(cut / H)), 2) if cut else 0.0
     sheet.parts.append(model(poz, 1, "IPE200", "IPE200", "I", L,
                              holes=[hole("v", x, y, 22) for x, y in web] +
                                    [hole("o", fl_x, B - 25, 18), hole("o", fl_x, B - 75, 18)],
-                             angles=(0, angle, 0, 0), extra={"uhly_abs": True}))
+                             angles=(0, angle, 0, 0)))
 
 
 def upn_from_back(sheet, ox, oy, poz="C1"):
@@ -277,54 +279,40 @@ def upn_from_back(sheet, ox, oy, poz="C1"):
         b.add_line((ox, fy + tw), (ox + L, fy + tw), dxfattribs={"layer": "LE_ALL"})
 
     sheet.view(draw_flange, [sheet.dim(ox, ox + L, fy - 20, L)])
-    sheet.parts.append(model(poz, 4, "UPN160", "U160", "U", L, holes=[hole("v", x, y, 18) for x, y in web],
+    sheet.parts.append(model(poz, 4, "UPN160", "UPN160", "U", L, holes=[hole("v", x, y, 18) for x, y in web],
                              extra={"od_chrbta": True}))
 
 
 def angle(sheet, ox, oy, poz="L1"):
-    """L80x8, 1200 long, heel at the bottom of the first leg's view, a notch
-    40 long and 30 deep at the heel; one hole Ø18 in each leg."""
+    """L80x8, 1200 long, heel at the bottom of the first leg's view; at the
+    left end the heel is notched 40 long and 30 deep into both legs; one
+    hole Ø18 in each leg."""
     L, A, t = 1200.0, 80.0, 8.0
     st = Stretches(ox, [(0, L)])
-    n0, n1, nd = 500.0, 540.0, 30.0
+    n1, nd = 40.0, 30.0
 
-    def draw(b):
-        b.add_line((ox, oy), (ox + n0, oy), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n1, oy), (ox + L, oy), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + L, oy), (ox + L, oy + A), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + L, oy + A), (ox, oy + A), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox, oy + A), (ox, oy), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox, oy + t), (ox + n0, oy + t), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n1, oy + t), (ox + L, oy + t), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n0, oy), (ox + n0, oy + nd), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n0, oy + nd), (ox + n1, oy + nd), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n1, oy + nd), (ox + n1, oy), dxfattribs={"layer": "LE_ALL"})
-        circle(b, ox + 100, oy + 45, 18)
+    def leg(b, y0, x_hole):
+        ln = lambda p, q: b.add_line((ox + p[0], y0 + p[1]), (ox + q[0], y0 + q[1]), dxfattribs={"layer": "LE_ALL"})
+        ln((n1, 0), (L, 0))
+        ln((L, 0), (L, A))
+        ln((L, A), (0, A))
+        ln((0, A), (0, nd))
+        ln((0, nd), (n1, nd))
+        ln((n1, nd), (n1, 0))
+        ln((n1, t), (L, t))
+        circle(b, ox + x_hole, y0 + 45, 18)
 
-    dims = chain(sheet, [0, 100, n0, n1, L], st, A + 20, oy) + [sheet.dim(ox, ox + L, oy + A + 40, L)]
-    dims += [sheet.dim(oy, oy + 45, ox - 20, 45, vertical=True)]
+    dims = chain(sheet, [0, n1, 100, L], st, A + 20, oy) + [sheet.dim(ox, ox + L, oy + A + 40, L)]
+    dims += [sheet.dim(oy, oy + nd, ox - 20, nd, vertical=True), sheet.dim(oy + nd, oy + 45, ox - 20, 15, vertical=True)]
     labels = [sheet.label(["(1x) L80x8 - 1200 " + poz], ((ox + 300, oy + A), (ox + 320, oy + A + 60))),
               sheet.label(["Ø18"], ((ox + 100, oy + 45), (ox + 130, oy + A + 10)))]
-    sheet.view(draw, dims, labels)
+    sheet.view(lambda b: leg(b, oy, 100), dims, labels)
     uy = oy - 40 - A
-
-    def draw_u(b):
-        b.add_line((ox, uy), (ox + n0, uy), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n1, uy), (ox + L, uy), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + L, uy), (ox + L, uy + A), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + L, uy + A), (ox, uy + A), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox, uy + A), (ox, uy), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox, uy + t), (ox + n0, uy + t), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n1, uy + t), (ox + L, uy + t), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n0, uy), (ox + n0, uy + t), dxfattribs={"layer": "LE_ALL"})
-        b.add_line((ox + n1, uy), (ox + n1, uy + t), dxfattribs={"layer": "LE_ALL"})
-        circle(b, ox + 1100, uy + 45, 18)
-
     udims = chain(sheet, [0, 1100, L], st, -20, uy)
-    sheet.view(draw_u, udims, [sheet.label(["Ø18"], ((ox + 1100, uy + 45), (ox + 1130, uy - 10)))])
-    sheet.parts.append(model(poz, 1, "L80x8", "L80*8", "L", L,
+    sheet.view(lambda b: leg(b, uy, 1100), udims, [sheet.label(["Ø18"], ((ox + 1100, uy + 45), (ox + 1130, uy - 10)))])
+    sheet.parts.append(model(poz, 1, "L80x8", "L80x8", "L", L,
                              holes=[hole("v", 100, 45, 18), hole("u", 1100, 45, 18)],
-                             extra={"zarez": [n0, n1]}))
+                             extra={"zarez": [n1, nd]}))
 
 
 def tube(sheet, ox, oy, poz="R1"):
@@ -349,7 +337,61 @@ def tube(sheet, ox, oy, poz="R1"):
     labels = [sheet.label(["(3x) RO 60.3x4 - 900 " + poz], ((ox + 300, oy + D), (ox + 320, oy + D + 50))),
               sheet.label(["anpassen an RO 100"], ((ox + tip - 5, oy + R), (ox + tip + 20, oy + D + 30)))]
     sheet.view(draw, dims, labels)
-    sheet.parts.append(model(poz, 3, "RO 60.3x4", "RO60.3*4", "RO", L, extra={"sedlo": True}))
+    sheet.parts.append(model(poz, 3, "RO 60.3x4", "CHS60.3x4", "RO", L, extra={"sedlo": True}))
+
+
+def plate_simple(sheet, ox, oy, poz, holes, dims, texts=("4x Ø18",), L=600.0, W=200.0):
+    """FL 200x10 face view with the given holes (x, y, d) and horizontal
+    dimensions (drawn foot a, drawn foot b, value) relative to the view."""
+
+    def draw(b):
+        rect(b, ox, oy, ox + L, oy + W)
+        for x, y, d in holes:
+            circle(b, ox + x, oy + y, d)
+
+    ds = [sheet.dim(ox + a, ox + b, oy + W + 20, v) for a, b, v in dims]
+    labels = [sheet.label(["(1x) FL 200x10 - %g %s" % (L, poz)], ((ox + 300, oy + W), (ox + 320, oy + W + 60)))]
+    labels += [sheet.label([t], ((ox + holes[0][0], oy + holes[0][1]), (ox + 80, oy + W + 10))) for t in texts]
+    return sheet.view(draw, ds, labels)
+
+
+def faults(sheet):
+    """One part per fault the reader must report."""
+    full = [(0, 50, 50), (50, 600, 550)]
+    ends = [(0, 50, 50), (50, 550, 500), (550, 600, 50)]
+    # a dimension that contradicts the drawing: the hole is drawn at 50, dimensioned 60
+    plate_simple(sheet, 0, 0, "K1", [(50, 100, 18)], [(0, 50, 60), (50, 600, 540)], texts=("Ø18",))
+    # a hole whose diameter no text names
+    plate_simple(sheet, 1000, 0, "K2", [(50, 100, 18), (550, 100, 22)], ends, texts=("Ø18",))
+    # a hole without any dimension
+    plate_simple(sheet, 2000, 0, "K3", [(50, 100, 18), (300, 100, 18)], full, texts=("2x Ø18",))
+    # a middle stretch that no dimension reaches, with a hole in it
+    ipe(sheet, 3000, 0, poz="K4", shown=((0, 500), (2000, 2500), (5500, 6000)), cut=0.0, break_dims=False,
+        web=[(2200, 100)])
+    sheet.parts.pop()  # no NC1 for it
+    # a view that cannot be modelled (no long horizontal line) beside a good part
+    n = sheet.n_view
+
+    def bad(b):
+        for i in range(6):
+            b.add_line((5000 + i * 15, 0), (5000 + i * 15 + 10, 0), dxfattribs={"layer": "LE_ALL"})
+            b.add_line((5000 + i * 15, 0), (5000 + i * 15, 100), dxfattribs={"layer": "LE_ALL"})
+
+    sheet.view(bad, [sheet.dim(5000, 5600, 120, 600)],
+               [sheet.label(["(1x) FL 100x10 - 600 K5"], ((5010, 100), (5030, 160)))])
+    plate_simple(sheet, 6000, 0, "K6", [(50, 100, 18), (550, 100, 18)], ends, texts=("2x Ø18",))
+    sheet.parts.append(model("K6", 1, "FL 200x10", "FL200x10", "B", 600.0,
+                             holes=[hole("v", 50, 100, 18), hole("v", 550, 100, 18)]))
+    # an unlabelled view under two labelled views: the nearest (K8) takes it
+    plate_simple(sheet, 7000, 300, "K7", [(50, 100, 18)], full, texts=("Ø18",))
+    plate_simple(sheet, 7000, 0, "K8", [(50, 100, 18)], full, texts=("Ø18",))
+
+    def under(b):
+        rect(b, 7000, -240, 7600, -40)
+        circle(b, 7300, -140, 18)
+
+    sheet.view(under, [sheet.dim(7000, 7300, -260, 300), sheet.dim(7300, 7600, -260, 300)])
+    return n
 
 
 # ------------------------------------------------------------------ sheets
@@ -376,6 +418,9 @@ def main():
     angle(s, 1000, 0, poz="L7")
     ipe(s, 0, 800, poz="B7", L=1500.0, shown=((0, 1500),), cut=0.0)
     s.save(out, "hicad_tri_diely")
+    s = Sheet()
+    faults(s)
+    s.save(out, "hicad_chyby")
 
 
 if __name__ == "__main__":
