@@ -1,10 +1,10 @@
 #include "dxf/transform.h"
 
 #include "dxf/decompose.h"
+#include "dxf/document.h"
 #include "dxf/entities_curve.h"
 #include "dxf/entities_hatch.h"
 #include "dxf/entities_raster.h"
-#include "dxf/document.h"
 #include "dxf/layouts.h"
 #include "dxf/owned.h"
 
@@ -62,7 +62,10 @@ DimensionCopy::DimensionCopy(const Dimension &d) : Dimension(d)
         block_transform = c->block_transform;
 }
 
-DimVars &DimensionCopy::overrides_mut() { return EditAccess::overrides(*this); }
+DimVars &DimensionCopy::overrides_mut()
+{
+    return EditAccess::overrides(*this);
+}
 
 } // namespace detail
 
@@ -200,7 +203,8 @@ void transform_text(Text &t, const Matrix44 &m)
     double ys = o.length({std::cos(rr + std::numbers::pi / 2), std::sin(rr + std::numbers::pi / 2), 0.0});
     if (!o.uniform) {
         const double ob = to_radians(old_rot + 90.0 - t.oblique);
-        const double new_ob = new_rot + 90.0 - to_degrees(angle_xy(o.direction({std::cos(ob), std::sin(ob), 0.0})));
+        const double new_ob =
+            new_rot + 90.0 - to_degrees(angle_xy(o.direction({std::cos(ob), std::sin(ob), 0.0})));
         t.oblique = new_ob;
         ys *= std::cos(to_radians(new_ob));
     }
@@ -215,8 +219,9 @@ void transform_text(Text &t, const Matrix44 &m)
 void transform_mtext(MText &t, const Matrix44 &m)
 {
     const OCS ocs(t.extrusion);
-    Vec3 dir = t.has_text_direction ? t.text_direction
-                                    : ocs.to_wcs({std::cos(to_radians(t.rotation)), std::sin(to_radians(t.rotation)), 0});
+    Vec3 dir = t.has_text_direction
+                   ? t.text_direction
+                   : ocs.to_wcs({std::cos(to_radians(t.rotation)), std::sin(to_radians(t.rotation)), 0});
     const Vec3 up = cross(normalize(t.extrusion), normalize(dir));
     const Vec3 new_dir = m.transform_direction(dir);
     const Vec3 new_up = m.transform_direction(up);
@@ -279,15 +284,15 @@ bool transform_polyline(Polyline &p, const Matrix44 &m)
         double elev = o.vertex({0.0, 0.0, p.elevation.z}).z;
         bool first = true;
         for (Vertex *v : verts) {
-                const Vec3 n = o.vertex({v->location.x, v->location.y, p.elevation.z});
-                if (first)
-                    elev = n.z;
-                first = false;
-                v->location = {n.x, n.y, 0.0};
-                v->start_width = o.width(v->start_width);
-                v->end_width = o.width(v->end_width);
-                v->extrusion = o.extrusion();
-            }
+            const Vec3 n = o.vertex({v->location.x, v->location.y, p.elevation.z});
+            if (first)
+                elev = n.z;
+            first = false;
+            v->location = {n.x, n.y, 0.0};
+            v->start_width = o.width(v->start_width);
+            v->end_width = o.width(v->end_width);
+            v->extrusion = o.extrusion();
+        }
         p.elevation = {0.0, 0.0, elev};
         p.default_start_width = o.width(p.default_start_width);
         p.default_end_width = o.width(p.default_end_width);
@@ -745,7 +750,8 @@ bool transform_entity(Entity &e, const Matrix44 &m)
     return false;
 }
 
-std::vector<std::unique_ptr<Entity>> virtual_insert_entities(const Insert &ins, const Matrix44 *extra); // decompose.cpp
+std::vector<std::unique_ptr<Entity>> virtual_insert_entities(const Insert &ins,
+                                                             const Matrix44 *extra); // decompose.cpp
 
 std::vector<std::unique_ptr<Entity>> transformed_copies(const Entity &e, const Matrix44 &m)
 {

@@ -285,7 +285,16 @@ QString veta_chybajuce_diery(const QString &plocha, const std::vector<double> &p
 // ---- tubes and round bars
 //
 // Shell: the outer surface unrolled into a strip of length L and width
-// U = pi*D; y runs along the circumference from the seam, theta = 2*pi*y/U.
+// U = pi*D; y runs along the circumference from the seam, theta = 2*pi*y/U,
+// and the generating line at theta lies at the height z = R - R*sin(theta)
+// (seam at mid-height, bottom line at U/4, top line at 3U/4).
+//
+// Which side theta = 0 denotes differs between the tube functions, each
+// stated at the function: the end result (_rura_vysledok) puts it at the
+// mid-height line farthest from the rear plane (depth R + rho*cos), the
+// point test of drawn views (na_reze_rury) and the slot openings
+// (strbiny_plasta) at the rear line (depth R - rho*cos). Outlines are written
+// only for parts that are not chiral, so the written shells agree.
 
 // End function: x of one end's cut curve on the generating line at theta.
 using FunkciaKonca = std::function<double(double)>;
@@ -338,6 +347,11 @@ struct SedloKonca
 
 // End result of a tube or round bar: header angles, length check, messages
 // and the shell outline of face v (only for a part that is not chiral).
+// Angle sense: the point at theta on radius rho lies at height
+// z = R - rho*sin(theta) and depth y = R + rho*cos(theta). Each end is a
+// saddle or wedge (first saddle record decides; its plane is flattened in
+// place), a prism, or the plane. A part without a positive diameter goes to
+// `kontrola` and nothing else is written.
 void _rura_vysledok(dxf_diery::Vysledok &r, Rez &zac, Rez &kon,
                     const std::array<std::vector<SedloKonca>, 2> &sedla, bool sedlo_text,
                     const std::array<std::optional<Prizma>, 2> &prizmy = {});
@@ -373,7 +387,9 @@ struct RozsahPlasta
 };
 // Shell ranges of the slots; nothing when a plate face lies on or beyond the
 // inner surface (also for t >= D/2: no cavity), or a middle opening crosses
-// the seam.
+// the seam. Angles: theta 0 the rear line (the seam), 90 the bottom line, 180
+// the front, 270 the top; a plate face at depth d meets the inner surface
+// where cos(theta) = (R - d) / (R - t).
 std::optional<std::vector<RozsahPlasta>> strbiny_plasta(const std::vector<Strbina> &strbiny, double D,
                                                         double t);
 // Shell outline of a straight tube with the end openings as notches, and the

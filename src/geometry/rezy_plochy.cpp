@@ -194,6 +194,8 @@ double vzd_od_obrysu(double x, double y, const BodObrysu &a, const BodObrysu &c)
 
 Obrys _polygon(const Obrys &lava, const Obrys &prava)
 {
+    if (lava.empty() || prava.empty())
+        return {}; // an end without points gives no face
     Obrys pts;
     auto bod = [](const BodObrysu &p, double r) { return BodObrysu{p.x, p.y, r, std::nullopt}; };
     pts.push_back(bod(lava.front(), 0.0));

@@ -145,6 +145,8 @@ std::optional<Obrys> orez_y(const Obrys &pts, double a, double b)
 std::optional<std::vector<Obrys>> rozdel_obrys(const Obrys &pts,
                                                std::vector<std::pair<double, double>> medzery)
 {
+    if (pts.empty())
+        return std::vector<Obrys>{}; // no extent to split
     double x_min = pts.front().x, x_max = pts.front().x;
     for (const BodObrysu &p : pts) {
         x_min = std::min(x_min, p.x);

@@ -388,3 +388,116 @@ TEST(EndEvaluation, CrossingPlanesNeverReachTheOutlines)
     EXPECT_EQ(r.ak, pred.ak);
     EXPECT_EQ(r.uhly, pred.uhly);
 }
+
+namespace {
+
+MapaLomenych web(int i, const Obrys &body)
+{
+    std::array<std::optional<Obrys>, 2> d{};
+    d[i] = body;
+    return {{QStringLiteral("v"), d}};
+}
+
+double max_x(const dxf_diery::Obrys &o)
+{
+    double m = -1e9;
+    for (const auto &p : o)
+        m = std::max(m, p.x);
+    return m;
+}
+
+} // namespace
+
+TEST(ShapedEnds, WebEndAngleFromDominantEdge)
+{
+    Vysledok r = ipe(1040);
+    _lomene_ak(r, web(1, {B(1000, 0), B(1000, 10), B(1040, 200)}), Rez{}, Rez{1000, 0, 0}, {}, {}, {});
+    EXPECT_TRUE(r.kontrola.isEmpty()) << r.kontrola.join("|").toStdString();
+    EXPECT_DOUBLE_EQ(r.uhly[1], -11.889);
+    Vysledok s = ipe(1000);
+    _lomene_ak(s, web(1, {B(1000, 0), B(1000, 10), B(960, 200)}), Rez{}, Rez{1000, 0, 0}, {}, {}, {});
+    EXPECT_DOUBLE_EQ(s.uhly[1], 11.889);
+    EXPECT_TRUE(chyby(s).isEmpty()) << chyby(s).toStdString();
+}
+
+TEST(ShapedEnds, LengthOfOutlinesAgainstDimension)
+{
+    struct Pripad
+    {
+        double x_konca;
+        double ocak_max;
+        bool sprava;
+    };
+    const Pripad tab[] = {{1000.4, 1000, false}, {1000.8, 1000.8, false}, {1001.5, 1001.5, true}};
+    for (const Pripad &p : tab) {
+        Vysledok r = ipe(1000);
+        _lomene_ak(r,
+                   web(1, {B(p.x_konca - 74, 0), B(p.x_konca - 74, 40), B(p.x_konca, 40), B(p.x_konca, 200)}),
+                   Rez{}, Rez{p.x_konca, 0, 0}, {}, {}, {});
+        EXPECT_DOUBLE_EQ(max_x(r.ak.at("v")), p.ocak_max) << p.x_konca;
+        EXPECT_EQ(r.kontrola.contains("tvarovaný koniec: dĺžka z obrysu 1001.5 ≠ 1000"), p.sprava)
+            << p.x_konca;
+        EXPECT_EQ(r.info, QStringList{"výrez/zárez — obrys AK v NC1"});
+    }
+}
+
+TEST(ShapedEnds, FlangeShapeSeenFromAboveRebuildsWebEnd)
+{
+    Vysledok r = ipe(1000);
+    // A plan-view end with a corner at the middle of the web: not crossed once there.
+    std::array<std::optional<Obrys>, 2> p{};
+    p[1] = Obrys{B(950, 0), B(950, 50), B(1000, 100)};
+    _lomene_ak(r, {{QStringLiteral("p"), p}}, Rez{}, Rez{1000, 0, 0}, {}, {}, {});
+    EXPECT_EQ(r.kontrola, QStringList{"lomený koniec pásnice: pri stojine sa nedá určiť — ručne"});
+
+    // Flanges and web stop together at 950 in plan: the web end runs at 950
+    // through the flange zones and at the plane's x between them.
+    Vysledok s = ipe(1000);
+    std::array<std::optional<Obrys>, 2> q{};
+    q[1] = Obrys{B(950, 0), B(950, 100)};
+    _lomene_ak(s, {{QStringLiteral("p"), q}}, Rez{}, Rez{1000, 0, 0}, {}, {}, {});
+    EXPECT_TRUE(s.kontrola.isEmpty()) << s.kontrola.join("|").toStdString();
+    EXPECT_DOUBLE_EQ(max_x(s.ak.at("o")), 950);
+    EXPECT_DOUBLE_EQ(max_x(s.ak.at("v")), 1000);
+    EXPECT_EQ(s.ak.at("v").size(), 8u);
+}
+
+TEST(ShapedEnds, PlateHeightAndRoundedCornerNote)
+{
+    Vysledok r("P2", 1, "PL10*200", 1000);
+    r.kod = "B";
+    r.h = 200;
+    r.b = 10;
+    r.tw = 10;
+    r.tf = 10;
+    const MapaKontur k{
+        {QStringLiteral("v"), {B(0, 0), B(990, 0, 10), B(1000, 10), B(1000, 200.4), B(0, 200.4)}}};
+    _lomene_ak(r, {}, Rez{}, Rez{1000, 0, 0}, k, {}, k);
+    EXPECT_TRUE(r.kontrola.isEmpty()) << r.kontrola.join("|").toStdString();
+    EXPECT_DOUBLE_EQ(r.h, 200.4);
+    EXPECT_EQ(r.info, QStringList{"tvarovaný plech (skosený roh / zárez / zaoblenie) — obrys AK v NC1"});
+    EXPECT_TRUE(chyby(r).isEmpty()) << chyby(r).toStdString();
+}
+
+TEST(EndEvaluation, HollowSectionMitreAcrossTheDepth)
+{
+    for (bool predna : {true, false}) {
+        Vysledok r("M1", 1, "RHS100*100*5", 500);
+        r.kod = "M";
+        r.h = 100;
+        r.b = 100;
+        r.tw = 5;
+        r.tf = 5;
+        Zaznam z = pohlad("A", "f", 100, K("rovny", 0, 0), K("rovny", 500, 500), {0, 480, 500});
+        std::array<std::optional<dxf_diery::PokosHlbka>, 2> ph{};
+        ph[1] = dxf_diery::PokosHlbka{500.0, 20.0, predna};
+        z.pokos_hlbka = ph;
+        std::vector<Zaznam> zz{z};
+        vyhodnot_rezy(r, zz);
+        EXPECT_TRUE(r.kontrola.isEmpty()) << r.kontrola.join("|").toStdString();
+        // kon.ky = -0.2 (front wall shorter) or +0.2: the flange end angle.
+        EXPECT_EQ(r.uhly, (dxf_diery::Uhly{0, 0, 0, predna ? 11.31 : -11.31})) << predna;
+        EXPECT_EQ(r.ak.size(), 4u);
+        EXPECT_TRUE(chyby(r).isEmpty()) << chyby(r).toStdString();
+    }
+}

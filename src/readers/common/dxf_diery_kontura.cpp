@@ -12,19 +12,6 @@
 
 namespace dxf_diery {
 
-namespace detail {
-
-double vzd_od_useku(double x, double y, rezy::Bod a, rezy::Bod c)
-{
-    const double dx = c.x - a.x, dy = c.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 < 1e-12)
-        return std::hypot(x - a.x, y - a.y);
-    const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0);
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
-}
-
-} // namespace detail
 
 namespace {
 
@@ -63,7 +50,7 @@ std::optional<std::pair<int, double>> _ukos_hrany(const rezy::Usecka &q, const r
         if (std::abs(pred.r) > 1e-9 || std::abs(e1.r) > 1e-9)
             continue;
         auto na = [&](double x, double y, const rezy::BodObrysu &a, const rezy::BodObrysu &c) {
-            return detail::vzd_od_useku(x, y, bod(a), bod(c)) <= tol;
+            return rezy::vzd_od_useku(x, y, bod(a), bod(c)) <= tol;
         };
         const bool a_pred = na(q.x1, q.y1, pred, e0), a_dalej = na(q.x1, q.y1, e1, dalej);
         const bool c_pred = na(q.x2, q.y2, pred, e0), c_dalej = na(q.x2, q.y2, e1, dalej);

@@ -79,9 +79,5 @@ Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha,
                     const std::optional<std::vector<std::optional<double>>> &posuny, const QString &code = {},
                     double tf = 0.0, double h = 0.0);
 
-namespace detail {
-// Distance of (x, y) from the segment a-c (projection clamped to the segment).
-double vzd_od_useku(double x, double y, rezy::Bod a, rezy::Bod c);
-} // namespace detail
 
 } // namespace dxf_diery
