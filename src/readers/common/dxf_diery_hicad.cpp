@@ -208,6 +208,7 @@ private:
         const dxf_diely::Pohlad *lab_ = nullptr;
         std::vector<const dxf_diely::Pohlad *> members_;
         std::vector<std::pair<QString, std::shared_ptr<Pohlad_>>> poh_;
+        std::vector<std::pair<QString, QString>> bez_modelu_; // view, why it has no model
         bool sedlo_ = false;
         std::vector<PouzitelnyPohlad> pp_;
         std::vector<BocnyPohlad> bocne_;
@@ -260,8 +261,12 @@ void Citanie::Diel::spracuj()
     for (std::size_t i_vw = 0; i_vw < members_.size(); ++i_vw) {
         const dxf_diely::Pohlad &vw = *members_[i_vw];
         const auto it = std::find_if(poh_.begin(), poh_.end(), [&](const auto &e) { return e.first == vw.view; });
-        if (it == poh_.end() || !it->second)
-            continue; // reported while the models were built
+        if (it == poh_.end()) {
+            for (const auto &[view, veta] : bez_modelu_)
+                if (view == vw.view)
+                    v_.kontrola << veta;
+            continue;
+        }
         const std::shared_ptr<Pohlad_> &p = it->second;
         if (std::abs(p->x1 - p->x0 - dlzka_) > 1.0 && p->zlomy.empty()) {
             v_.kontrola << pohlad_(vw.view) + QStringLiteral("kreslená dĺžka ") + cisla::f(p->x1 - p->x0, 1) +
@@ -338,16 +343,17 @@ bool Citanie::Diel::nacitaj_pohlady()
     for (const dxf_diely::Pohlad *m : members_) {
         const QString an = geometria(c_.names_, m->view);
         if (an.isEmpty()) {
-            v_.kontrola << pohlad_(m->view) + QStringLiteral("chýba geometria");
+            bez_modelu_.emplace_back(m->view, pohlad_(m->view) + QStringLiteral("chýba geometria"));
             continue;
         }
         try {
             poh_.emplace_back(m->view, std::make_shared<Pohlad_>(c_.zdroj_, *m, an, obluky_diery));
         } catch (const ChybaPohladu &e) {
             // One view that cannot be modelled costs only its own part.
-            v_.kontrola << QString::fromUtf8(e.what()) + QStringLiteral(" — ručne");
+            bez_modelu_.emplace_back(m->view, QString::fromUtf8(e.what()) + QStringLiteral(" — ručne"));
         } catch (const ChybaBloku &e) {
-            v_.kontrola << pohlad_(m->view) + QString::fromUtf8(e.what()) + QStringLiteral(" — ručne");
+            bez_modelu_.emplace_back(m->view,
+                                     pohlad_(m->view) + QString::fromUtf8(e.what()) + QStringLiteral(" — ručne"));
         }
     }
     return true;

@@ -6,6 +6,7 @@
 #include "services/dstv_draw/parser.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -159,4 +160,26 @@ TEST(HicadKoniec, ChybyVykresuIduDoKontrolyAVarovani)
             << poz;
     for (const QJsonValue &d : model(QStringLiteral("hicad_chyby")))
         porovnaj(nc1.path(), d.toObject());
+}
+
+TEST(HicadKoniec, VzorkyVSamples)
+{
+    // ./run.sh converts the samples folder: its HiCAD sheets are copies of
+    // these fixtures and must give the same NC1 files.
+    QTemporaryDir nc1, tmp;
+    const QString sprava = tmp.filePath(QStringLiteral("r.txt"));
+    QProcess p;
+    p.start(QStringLiteral(ZV_ZOLVIRT), {QStringLiteral("--kontrola"), sprava, QStringLiteral("--nc1"), nc1.path(),
+                                        QStringLiteral(ZV_SOURCE_DIR "/samples")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QStringList vzorky = QDir(QStringLiteral(ZV_SOURCE_DIR "/samples"))
+                                   .entryList({QStringLiteral("hicad_*.dxf")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(vzorky.size(), 3);
+    for (const QString &v : vzorky) {
+        QFile a(QStringLiteral(ZV_SOURCE_DIR "/samples/") + v), b(DIR + v);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << v.toStdString();
+        EXPECT_EQ(a.readAll(), b.readAll()) << v.toStdString() << " is not a copy of the fixture";
+        for (const QJsonValue &d : model(QFileInfo(v).completeBaseName()))
+            porovnaj(nc1.path(), d.toObject());
+    }
 }
