@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes HiCAD-style part sheets from small part models (run with Debian's
-python3-ezdxf: /usr/bin/python3 make_hicad.py [output folder]).
+python3-ezdxf: /usr/bin/python3 make_hicad.py [output folder]; the benchmark
+sheet of 20 parts: make_hicad.py --bench bench/hicad).
 
 A sheet is drawn the way HiCAD exports it: every view is a geometry block
 _ANS<nnnn>_ (part edges on LE_ALL, hidden edges on LE_HIDDEN, zig-zag break
@@ -396,7 +397,21 @@ def faults(sheet):
 
 # ------------------------------------------------------------------ sheets
 
+def bench(out):
+    """The benchmark sheet: 20 parts of every kind, four to a row."""
+    s = Sheet()
+    kinds = [ipe, plate, upn_from_back, angle, tube]
+    for i in range(20):
+        row, col = divmod(i, 4)
+        kind = kinds[i % len(kinds)]
+        kind(s, col * 3500, row * 1200, poz="%s%d" % (kind.__name__[0].upper(), i + 1))
+    s.save(out, "hicad_20")
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--bench":
+        bench(sys.argv[2])
+        return
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Sheet()
     plate(s, 0, 0)
