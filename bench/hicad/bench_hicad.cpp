@@ -22,7 +22,8 @@ double ms(std::chrono::steady_clock::duration d)
 int main(int argc, char **argv)
 {
     const int kola = argc > 1 ? std::atoi(argv[1]) : 10;
-    const QString cesta = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZV_BENCH_DIR "/hicad_20.dxf");
+    const QString cesta =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZV_BENCH_DIR "/hicad_20.dxf");
     double najlepsi = 1e30, nacitanie = 1e30;
     std::size_t dielov = 0, nc1 = 0;
     for (int k = 0; k < kola; ++k) {

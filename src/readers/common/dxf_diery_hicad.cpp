@@ -61,7 +61,8 @@ QString zoznam_dvojic(const std::vector<std::pair<double, double>> &v)
 {
     QStringList c;
     for (const auto &[a, b] : v)
-        c << QStringLiteral("(") + cisla::text(a) + QStringLiteral(", ") + cisla::text(b) + QStringLiteral(")");
+        c << QStringLiteral("(") + cisla::text(a) + QStringLiteral(", ") + cisla::text(b) +
+                 QStringLiteral(")");
     return QStringLiteral("[") + c.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 
@@ -73,8 +74,9 @@ const QRegularExpression &priemer_re()
 }
 const QRegularExpression &cislo_re()
 {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("\\d+(?:[.,]\\d+)?")),
-                                       QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d+(?:[.,]\\d+)?")),
+        QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
 const QRegularExpression &langloch_re()
@@ -93,8 +95,8 @@ QString geometria(const std::vector<std::pair<QString, QString>> &names, const Q
     const qlonglong n = view.toLongLong(&ok);
     if (!ok)
         return {};
-    const QString prefix = QStringLiteral("_ANS") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) +
-                           QLatin1Char('_');
+    const QString prefix =
+        QStringLiteral("_ANS") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QLatin1Char('_');
     for (const auto &[velke, meno] : names)
         if (velke.startsWith(prefix))
             return meno;
@@ -138,17 +140,6 @@ private:
         const dxf_diely::Pohlad *vitaz = nullptr;
     };
 
-    static bool patri(const dxf_diely::Pohlad &v, const dxf_diely::Pohlad &lab)
-    {
-        const auto &[x0, y0, x1, y1] = lab.bbox;
-        const auto &[vx0, vy0, vx1, vy1] = v.bbox;
-        (void)vy0;
-        (void)y1;
-        const double prekryv = std::min(vx1, x1) - std::max(vx0, x0);
-        const double medzera = y0 - vy1;
-        return prekryv > 0.5 * (vx1 - vx0) && -1.0 < medzera && medzera < 400.0;
-    }
-
     const dxf_diely::Pohlad *label_view(const QString &pozicia) const
     {
         for (const dxf_diely::Pohlad &v : *views_)
@@ -171,7 +162,8 @@ private:
             n.view = &v;
             double najlepsia = 0.0;
             for (const dxf_diely::Pohlad *l : labels) {
-                if (std::find(n.labels.begin(), n.labels.end(), l) != n.labels.end() || !patri(v, *l))
+                if (std::find(n.labels.begin(), n.labels.end(), l) != n.labels.end() ||
+                    !detail::patri_k_popisu(v, *l))
                     continue;
                 n.labels.push_back(l);
                 const double medzera = l->bbox[1] - v.bbox[3];
@@ -260,7 +252,8 @@ void Citanie::Diel::spracuj()
 
     for (std::size_t i_vw = 0; i_vw < members_.size(); ++i_vw) {
         const dxf_diely::Pohlad &vw = *members_[i_vw];
-        const auto it = std::find_if(poh_.begin(), poh_.end(), [&](const auto &e) { return e.first == vw.view; });
+        const auto it =
+            std::find_if(poh_.begin(), poh_.end(), [&](const auto &e) { return e.first == vw.view; });
         if (it == poh_.end()) {
             for (const auto &[view, veta] : bez_modelu_)
                 if (view == vw.view)
@@ -333,8 +326,9 @@ bool Citanie::Diel::nacitaj_pohlady()
             else
                 v_.varovania << pohlad_(n.view->view) +
                                     QStringLiteral("bez popisu, stojí pod viacerými dielmi (") +
-                                    poz.join(QStringLiteral(", ")) + QStringLiteral(") — priradený k dielu ") +
-                                    n.vitaz->pozicia + QStringLiteral(", jeho diery tu chýbajú, overiť");
+                                    poz.join(QStringLiteral(", ")) +
+                                    QStringLiteral(") — priradený k dielu ") + n.vitaz->pozicia +
+                                    QStringLiteral(", jeho diery tu chýbajú, overiť");
         }
         if (n.vitaz == lab_)
             members_.push_back(n.view);
@@ -352,8 +346,8 @@ bool Citanie::Diel::nacitaj_pohlady()
             // One view that cannot be modelled costs only its own part.
             bez_modelu_.emplace_back(m->view, QString::fromUtf8(e.what()) + QStringLiteral(" — ručne"));
         } catch (const ChybaBloku &e) {
-            bez_modelu_.emplace_back(m->view,
-                                     pohlad_(m->view) + QString::fromUtf8(e.what()) + QStringLiteral(" — ručne"));
+            bez_modelu_.emplace_back(m->view, pohlad_(m->view) + QString::fromUtf8(e.what()) +
+                                                  QStringLiteral(" — ručne"));
         }
     }
     return true;
@@ -364,7 +358,8 @@ void Citanie::Diel::dlzka_z_kot()
     std::vector<double> celkove;
     for (const auto &[view, p] : poh_)
         for (const Kota &k : p->vod)
-            if (std::abs(std::min(k.a.x, k.b.x) - p->x0) <= 0.6 && std::abs(std::max(k.a.x, k.b.x) - p->x1) <= 0.6)
+            if (std::abs(std::min(k.a.x, k.b.x) - p->x0) <= 0.6 &&
+                std::abs(std::max(k.a.x, k.b.x) - p->x1) <= 0.6)
                 if (std::find(celkove.begin(), celkove.end(), k.hodnota) == celkove.end())
                     celkove.push_back(k.hodnota);
     std::optional<tekla_dxf::Hodnota> retaz;
@@ -377,9 +372,11 @@ void Citanie::Diel::dlzka_z_kot()
             if (auto k = _dlzka_z_kot(*p))
                 kandidati.push_back(*k);
         if (!kandidati.empty()) {
-            const auto [lo, hi] = std::minmax_element(
-                kandidati.begin(), kandidati.end(),
-                [](const tekla_dxf::Hodnota &a, const tekla_dxf::Hodnota &b) { return a.hodnota < b.hodnota; });
+            const auto [lo, hi] =
+                std::minmax_element(kandidati.begin(), kandidati.end(),
+                                    [](const tekla_dxf::Hodnota &a, const tekla_dxf::Hodnota &b) {
+                                        return a.hodnota < b.hodnota;
+                                    });
             if (hi->hodnota - lo->hodnota < 0.01)
                 retaz = kandidati.front();
         }
@@ -480,7 +477,8 @@ void Citanie::Diel::bocne_pohlady()
         for (const Znacka &z : p.znacky) {
             if (std::min(std::abs(z.x - p.x0), std::abs(z.x - p.x1)) < 0.6)
                 continue;
-            if (std::any_of(p.zlomy.begin(), p.zlomy.end(), [&](double zl) { return std::abs(z.x - zl) < 0.6; }))
+            if (std::any_of(p.zlomy.begin(), p.zlomy.end(),
+                            [&](double zl) { return std::abs(z.x - zl) < 0.6; }))
                 continue;
             if (z.y_lo >= p.vyska - tf_ - 0.6 && z.y_hi <= p.vyska + 0.6)
                 b.zn_o.push_back(z.x);
@@ -497,8 +495,9 @@ void Citanie::Diel::diery(PouzitelnyPohlad &u, std::optional<std::size_t> i_mapa
     if (p.kruhy.empty() || u.plocha == QLatin1String("x"))
         return;
 
-    const bool durch = std::any_of(p.texty.begin(), p.texty.end(),
-                                   [](const QString &t) { return t.toLower().contains(QLatin1String("durchbohr")); });
+    const bool durch = std::any_of(p.texty.begin(), p.texty.end(), [](const QString &t) {
+        return t.toLower().contains(QLatin1String("durchbohr"));
+    });
     std::set<double> priemery;
     for (const QString &t : p.texty) {
         const auto m = priemer_re().match(t);
@@ -507,7 +506,8 @@ void Citanie::Diel::diery(PouzitelnyPohlad &u, std::optional<std::size_t> i_mapa
     }
     for (qsizetype i = 0; i + 1 < p.texty.size(); ++i) {
         const QString &t = p.texty[i];
-        if ((t == QStringLiteral("Ø") || t == QStringLiteral("ø")) && cislo_re().match(p.texty[i + 1]).hasMatch())
+        if ((t == QStringLiteral("Ø") || t == QStringLiteral("ø")) &&
+            cislo_re().match(p.texty[i + 1]).hasMatch())
             priemery.insert(cislo_textu(p.texty[i + 1]));
     }
     std::vector<double> xs_kruhov;
@@ -542,8 +542,8 @@ void Citanie::Diel::diery(PouzitelnyPohlad &u, std::optional<std::size_t> i_mapa
                     const KruhPohladu &k = p.kruhy[j];
                     const bool zhoda = std::any_of(skupina.begin(), skupina.end(), [&](std::size_t m) {
                         const KruhPohladu &q = p.kruhy[m];
-                        return std::abs(k.d - q.d) < 0.1 && k.vrstva == q.vrstva && std::abs(k.cx - q.cx) <= 300.0 &&
-                               p.usek(k.cx) == p.usek(q.cx);
+                        return std::abs(k.d - q.d) < 0.1 && k.vrstva == q.vrstva &&
+                               std::abs(k.cx - q.cx) <= 300.0 && p.usek(k.cx) == p.usek(q.cx);
                     });
                     if (zhoda) {
                         skupina.insert(j);
@@ -575,7 +575,8 @@ void Citanie::Diel::diery(PouzitelnyPohlad &u, std::optional<std::size_t> i_mapa
         }
         if (hore > 0 && dole > 0)
             v_.varovania << QStringLiteral("pásnica: bočný pohľad nejednoznačný (") + QString::number(hore) +
-                                QStringLiteral("× zhora, ") + QString::number(dole) + QStringLiteral("× zdola)");
+                                QStringLiteral("× zhora, ") + QString::number(dole) +
+                                QStringLiteral("× zdola)");
         if (dole > hore)
             zhora = false;
         else if (hore == 0)
@@ -639,9 +640,10 @@ void Citanie::Diel::diery(PouzitelnyPohlad &u, std::optional<std::size_t> i_mapa
                     podla_kresby = {skr ? vzdialena : blizka};
                 podla_kresby.sort();
                 if (plochy != podla_kresby)
-                    v_.varovania << QStringLiteral("x=") + cisla::g(*xr) + QStringLiteral(": bočný pohľad = ") +
-                                        plochy.join(QLatin1Char('+')) + QStringLiteral(", kresba = ") +
-                                        podla_kresby.join(QLatin1Char('+')) + QStringLiteral(" — platí bočný");
+                    v_.varovania << QStringLiteral("x=") + cisla::g(*xr) +
+                                        QStringLiteral(": bočný pohľad = ") + plochy.join(QLatin1Char('+')) +
+                                        QStringLiteral(", kresba = ") + podla_kresby.join(QLatin1Char('+')) +
+                                        QStringLiteral(" — platí bočný");
             } else if (prevrtat.count(j)) {
                 plochy = {QStringLiteral("o"), QStringLiteral("u")};
                 ++nepotvrdene;
@@ -649,7 +651,8 @@ void Citanie::Diel::diery(PouzitelnyPohlad &u, std::optional<std::size_t> i_mapa
                 plochy = {skr ? vzdialena : blizka};
                 if (!bocne_.empty())
                     v_.varovania << QStringLiteral("x=") + cisla::g(*xr) +
-                                        QStringLiteral(": diera v pásnici nie je v bočnom pohľade — plocha z kresby");
+                                        QStringLiteral(
+                                            ": diera v pásnici nie je v bočnom pohľade — plocha z kresby");
             }
         }
         for (const QString &f : plochy) {
@@ -662,8 +665,8 @@ void Citanie::Diel::diery(PouzitelnyPohlad &u, std::optional<std::size_t> i_mapa
     // F. drilled-through summary
     if (durch) {
         if (nepotvrdene > 0)
-            v_.varovania << QStringLiteral("„durchbohren“ — ") + QString::number(nepotvrdene) + QStringLiteral(" z ") +
-                                QString::number(prevrtat.size()) +
+            v_.varovania << QStringLiteral("„durchbohren“ — ") + QString::number(nepotvrdene) +
+                                QStringLiteral(" z ") + QString::number(prevrtat.size()) +
                                 QStringLiteral(" dier do oboch pásnic bočný pohľad nepotvrdil, overiť");
         else
             v_.info << QStringLiteral("„durchbohren“ — ") + QString::number(prevrtat.size()) +
@@ -691,8 +694,8 @@ void Citanie::Diel::sloty(const PouzitelnyPohlad &u)
         const std::optional<int> i = p.usek(s.cx);
         const std::optional<double> sh = (u.posuny && !u.posuny->empty()) ? posun(u.posuny, i) : std::nullopt;
         if (!sh) {
-            v_.kontrola << QStringLiteral("oválna diera v úseku bez kóty (kreslené x=") + cisla::f(s.cx - p.x0, 0) +
-                               QLatin1Char(')');
+            v_.kontrola << QStringLiteral("oválna diera v úseku bez kóty (kreslené x=") +
+                               cisla::f(s.cx - p.x0, 0) + QLatin1Char(')');
             continue;
         }
         const double xr = cisla::zaokruhli(s.cx + *sh, cele ? 0 : 1);
@@ -704,10 +707,11 @@ void Citanie::Diel::sloty(const PouzitelnyPohlad &u)
         if (!popis.empty() && std::none_of(popis.begin(), popis.end(), [&](const auto &ab) {
                 return std::abs(ab.first - d) < 0.3 && std::abs(ab.second - l) < 0.3;
             }))
-            v_.varovania << QStringLiteral("oválna diera ") + cisla::g(d) + QStringLiteral("×") + cisla::g(l) +
-                                QStringLiteral(" nesedí s popisom ") + zoznam_dvojic(popis);
+            v_.varovania << QStringLiteral("oválna diera ") + cisla::g(d) + QStringLiteral("×") +
+                                cisla::g(l) + QStringLiteral(" nesedí s popisom ") + zoznam_dvojic(popis);
         if (dx != 0.0 && dy != 0.0) {
-            v_.kontrola << QStringLiteral("x=") + cisla::g(xr) + QStringLiteral(": šikmá oválna diera — ručne");
+            v_.kontrola << QStringLiteral("x=") + cisla::g(xr) +
+                               QStringLiteral(": šikmá oválna diera — ručne");
             continue;
         }
         QString f = u.plocha;
@@ -747,8 +751,10 @@ void Citanie::Diel::chybajuce_diery()
                 xs << cisla::f(chyba[k], 0);
             v_.kontrola << QStringLiteral("bočný pohľad ukazuje ") + QString::number(chyba.size()) +
                                QStringLiteral(" dier v ") +
-                               (f == QLatin1String("o") ? QStringLiteral("hornej") : QStringLiteral("spodnej")) +
-                               QStringLiteral(" pásnici, ktoré v NC1 nie sú (x≈") + xs.join(QStringLiteral(", ")) +
+                               (f == QLatin1String("o") ? QStringLiteral("hornej")
+                                                        : QStringLiteral("spodnej")) +
+                               QStringLiteral(" pásnici, ktoré v NC1 nie sú (x≈") +
+                               xs.join(QStringLiteral(", ")) +
                                (chyba.size() > 6 ? QStringLiteral("…") : QString()) +
                                QStringLiteral(") — doplniť ručne");
         }
@@ -759,9 +765,23 @@ void Citanie::Diel::chybajuce_diery()
 
 // ------------------------------------------------------------------ helpers
 
+namespace detail {
+bool patri_k_popisu(const dxf_diely::Pohlad &v, const dxf_diely::Pohlad &lab)
+{
+    const auto &[x0, y0, x1, y1] = lab.bbox;
+    const auto &[vx0, vy0, vx1, vy1] = v.bbox;
+    (void)vy0;
+    (void)y1;
+    const double prekryv = std::min(vx1, x1) - std::max(vx0, x0);
+    const double medzera = y0 - vy1;
+    return prekryv > 0.5 * (vx1 - vx0) && -1.0 < medzera && medzera < 400.0;
+}
+} // namespace detail
+
 bool zarovnane(const Pohlad_ &a, const Pohlad_ &b_)
 {
-    if (!(std::abs(a.x0 - b_.x0) < 0.5) || !(std::abs(a.x1 - b_.x1) < 0.5) || a.zlomy.size() != b_.zlomy.size())
+    if (!(std::abs(a.x0 - b_.x0) < 0.5) || !(std::abs(a.x1 - b_.x1) < 0.5) ||
+        a.zlomy.size() != b_.zlomy.size())
         return false;
     for (std::size_t k = 0; k < a.zlomy.size(); ++k)
         if (!(std::abs(a.zlomy[k] - b_.zlomy[k]) < 0.5))
@@ -806,12 +826,13 @@ std::optional<double> realne_x(double cx, const Pohlad_ &p, const PosunyUsekov &
 
 // ------------------------------------------------------------ drawn side
 
-std::optional<StranaPohladu> _strana_hicad(const QString &code, const std::vector<PouzitelnyPohlad> &pp, double tf,
-                                           double /*tw*/)
+std::optional<StranaPohladu> _strana_hicad(const QString &code, const std::vector<PouzitelnyPohlad> &pp,
+                                           double tf, double /*tw*/)
 {
     if (code != QLatin1String("U") && code != QLatin1String("L"))
         return std::nullopt;
-    const auto cel = std::find_if(pp.begin(), pp.end(), [](const PouzitelnyPohlad &u) { return u.plocha == "v"; });
+    const auto cel =
+        std::find_if(pp.begin(), pp.end(), [](const PouzitelnyPohlad &u) { return u.plocha == "v"; });
     if (cel == pp.end())
         return std::nullopt;
     const Pohlad_ &p = *cel->p;
@@ -845,7 +866,8 @@ std::optional<StranaPohladu> _strana_hicad(const QString &code, const std::vecto
             if (!pod && !nad)
                 continue;
             const bool otvorena = (pod && je(u.ref, HORE)) || (!pod && je(u.ref, DOLE));
-            s.znaky.insert(QStringLiteral("pohľad ") + u.vw->view + (pod ? QStringLiteral(" pod") : QStringLiteral(" nad")),
+            s.znaky.insert(QStringLiteral("pohľad ") + u.vw->view +
+                               (pod ? QStringLiteral(" pod") : QStringLiteral(" nad")),
                            otvorena ? QStringLiteral("otvorená") : QStringLiteral("chrbát"));
         }
         std::set<QString> V;
@@ -866,7 +888,8 @@ std::optional<StranaPohladu> _strana_hicad(const QString &code, const std::vecto
     if (pl == 0 && sk == 0)
         return s;
     const bool k_pozorovatelovi = pl >= sk;
-    const QString rameno = k_pozorovatelovi ? QStringLiteral("k pozorovateľovi") : QStringLiteral("od pozorovateľa");
+    const QString rameno =
+        k_pozorovatelovi ? QStringLiteral("k pozorovateľovi") : QStringLiteral("od pozorovateľa");
     s.znaky.insert(QStringLiteral("rameno"), rameno);
     s.rameno = rameno;
     s.zrkadlit_x = (ref_v == HORE) == k_pozorovatelovi;

@@ -72,4 +72,11 @@ bool v_pasnici(const std::vector<BocnyPohlad> &bocne, const QString &face, doubl
 // stretch or no shift holds it.
 std::optional<double> realne_x(double cx, const Pohlad_ &p, const PosunyUsekov &posuny, bool cele_mm);
 
+namespace detail {
+// Whether the unlabelled view v stands under the label view lab: more than
+// half of its width within the label view's width, its top edge at most one
+// drawn unit above the label view's bottom edge and less than 400 below it.
+bool patri_k_popisu(const dxf_diely::Pohlad &v, const dxf_diely::Pohlad &lab);
+} // namespace detail
+
 } // namespace dxf_diery

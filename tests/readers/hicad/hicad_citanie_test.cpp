@@ -93,8 +93,10 @@ TEST(HicadCitanie, SlotAPoznamky)
 {
     const std::vector<Vysledok> rp = citaj(QStringLiteral("hicad_plech"));
     const Vysledok &p = rp.at(0);
-    EXPECT_TRUE(p.info.contains(QStringLiteral("x=300: oválna diera Ø22 × 40"))) << p.info.join('|').toStdString();
-    const auto slot = std::find_if(p.diery.begin(), p.diery.end(), [](const Diera &d) { return d.slot > 0.0; });
+    EXPECT_TRUE(p.info.contains(QStringLiteral("x=300: oválna diera Ø22 × 40")))
+        << p.info.join('|').toStdString();
+    const auto slot =
+        std::find_if(p.diery.begin(), p.diery.end(), [](const Diera &d) { return d.slot > 0.0; });
     ASSERT_NE(slot, p.diery.end());
     EXPECT_EQ(slot->plocha, QStringLiteral("v"));
     EXPECT_DOUBLE_EQ(slot->x, 300.0);
@@ -122,9 +124,10 @@ TEST(HicadCitanie, RuraSoSedlom)
 TEST(HicadCitanie, ZlyPohladStratiLenSvojDiel)
 {
     const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"));
-    ASSERT_EQ(r.size(), 8u);
+    ASSERT_EQ(r.size(), 10u);
     const Vysledok &k5 = diel(r, QStringLiteral("K5"));
-    EXPECT_EQ(k5.kontrola, QStringList{QStringLiteral("pohľad 6: blok _ANS0006_6 nemá dlhú vodorovnú čiaru — ručne")});
+    EXPECT_EQ(k5.kontrola,
+              QStringList{QStringLiteral("pohľad 6: blok _ANS0006_6 nemá dlhú vodorovnú čiaru — ručne")});
     EXPECT_TRUE(k5.mapa.empty());
     const Vysledok &k6 = diel(r, QStringLiteral("K6"));
     EXPECT_TRUE(k6.kontrola.isEmpty());

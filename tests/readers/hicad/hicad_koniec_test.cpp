@@ -6,8 +6,8 @@
 #include "services/dstv_draw/parser.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,9 +20,9 @@ namespace {
 
 const QString DIR = QStringLiteral(ZV_TEST_DIR "/");
 
-const QStringList HAROK = {QStringLiteral("hicad_plech"), QStringLiteral("hicad_ipe"), QStringLiteral("hicad_upn"),
-                           QStringLiteral("hicad_uholnik"), QStringLiteral("hicad_rura"),
-                           QStringLiteral("hicad_tri_diely")};
+const QStringList HAROK = {QStringLiteral("hicad_plech"), QStringLiteral("hicad_ipe"),
+                           QStringLiteral("hicad_upn"),   QStringLiteral("hicad_uholnik"),
+                           QStringLiteral("hicad_rura"),  QStringLiteral("hicad_tri_diely")};
 
 QStringList spusti(const QStringList &harky, const QString &nc1)
 {
@@ -116,7 +116,8 @@ TEST(HicadKoniec, KazdyDielJedenNc1PodlaModelu)
         SCOPED_TRACE(h.toStdString());
         const QJsonArray diely = model(h);
         ASSERT_FALSE(diely.isEmpty());
-        EXPECT_TRUE(r.contains(h + QStringLiteral(".dxf: dielov %1, NC1 %1, chyby čítania 0").arg(diely.size())))
+        EXPECT_TRUE(
+            r.contains(h + QStringLiteral(".dxf: dielov %1, NC1 %1, chyby čítania 0").arg(diely.size())))
             << r.join(QLatin1Char('\n')).toStdString();
         for (const QString &s : spravy(r, h)) {
             EXPECT_FALSE(s.startsWith(QStringLiteral("  ✗"))) << s.toStdString();
@@ -141,22 +142,29 @@ TEST(HicadKoniec, ChybyVykresuIduDoKontrolyAVarovani)
         QStringLiteral("  ✗ diera v úseku bez kóty (kreslené x=750)"),
         // a view that cannot be modelled costs only its own part
         QStringLiteral("  ✗ pohľad 6: blok _ANS0006_6 nemá dlhú vodorovnú čiaru — ručne"),
-        QStringLiteral("  ⚠ pohľad 10: bez popisu, stojí pod viacerými dielmi (K7, K8) — priradený k dielu K8, "
-                       "jeho diery tu chýbajú, overiť"),
+        QStringLiteral(
+            "  ⚠ pohľad 10: bez popisu, stojí pod viacerými dielmi (K7, K8) — priradený k dielu K8, "
+            "jeho diery tu chýbajú, overiť"),
         QStringLiteral("  ⚠ pohľad 10: bez popisu, stojí pod viacerými dielmi (K7, K8) — priradený k "
                        "najbližšiemu dielu, diery overiť"),
+        // the overall dimension: within the production tolerance it wins, beyond it the part stops
+        QStringLiteral("  ℹ dĺžka podľa kót 600.4 (popis dielu 600)"),
+        QStringLiteral("  ✗ dĺžka z kót 605 ≠ 600 z popisu dielu — nad toleranciu, ručne"),
+        QStringLiteral("  ✗ pohľad 12: kóty nesedia (zvyšok 5.0 mm)"),
     };
     for (const QString &c : caka)
         EXPECT_TRUE(s.contains(c)) << c.toStdString() << "\n" << s.join(QLatin1Char('\n')).toStdString();
-    // one manual-check sentence each for K1, K4 and K5, none for the others
-    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  ✗"))).size(), 3)
+    // one manual-check sentence each for K1, K4 and K5, three for K10, none for the others
+    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  ✗"))).size(), 6)
         << s.join(QLatin1Char('\n')).toStdString();
     // parts with a manual-check sentence get no NC1; the others do
-    for (const char *poz : {"K1", "K4", "K5"})
-        EXPECT_FALSE(QFile::exists(QDir(nc1.path()).filePath(QString::fromLatin1(poz) + QStringLiteral(".nc1"))))
+    for (const char *poz : {"K1", "K4", "K5", "K10"})
+        EXPECT_FALSE(
+            QFile::exists(QDir(nc1.path()).filePath(QString::fromLatin1(poz) + QStringLiteral(".nc1"))))
             << poz;
     for (const char *poz : {"K2", "K3", "K7", "K8"})
-        EXPECT_TRUE(QFile::exists(QDir(nc1.path()).filePath(QString::fromLatin1(poz) + QStringLiteral(".nc1"))))
+        EXPECT_TRUE(
+            QFile::exists(QDir(nc1.path()).filePath(QString::fromLatin1(poz) + QStringLiteral(".nc1"))))
             << poz;
     for (const QJsonValue &d : model(QStringLiteral("hicad_chyby")))
         porovnaj(nc1.path(), d.toObject());
@@ -169,8 +177,8 @@ TEST(HicadKoniec, VzorkyVSamples)
     QTemporaryDir nc1, tmp;
     const QString sprava = tmp.filePath(QStringLiteral("r.txt"));
     QProcess p;
-    p.start(QStringLiteral(ZV_ZOLVIRT), {QStringLiteral("--kontrola"), sprava, QStringLiteral("--nc1"), nc1.path(),
-                                        QStringLiteral(ZV_SOURCE_DIR "/samples")});
+    p.start(QStringLiteral(ZV_ZOLVIRT), {QStringLiteral("--kontrola"), sprava, QStringLiteral("--nc1"),
+                                         nc1.path(), QStringLiteral(ZV_SOURCE_DIR "/samples")});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QStringList vzorky = QDir(QStringLiteral(ZV_SOURCE_DIR "/samples"))
                                    .entryList({QStringLiteral("hicad_*.dxf")}, QDir::Files, QDir::Name);

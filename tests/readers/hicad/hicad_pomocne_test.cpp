@@ -66,13 +66,12 @@ TEST(HicadPomocne, RealneX)
         std::optional<double> caka;
     };
     const Pripad pripady[] = {
-        {300.5, false, 300.5},     // 0.5 beyond the first stretch's end: still the first
+        {300.5, false, 300.5},        // 0.5 beyond the first stretch's end: still the first
         {325.0, false, std::nullopt}, // the middle of a gap wider than 1.2
-        {350.0 + 0.25, false, 1284.8},
-        {300.0, true, 300.0},
-        {400.0, true, 1334.0},     // 1334.5 to the even whole millimetre
-        {401.0, true, 1336.0},     // 1335.5
-        {400.25, false, 1334.8},   // 1334.75
+        {350.0 + 0.25, false, 1284.8}, {300.0, true, 300.0},
+        {400.0, true, 1334.0},   // 1334.5 to the even whole millimetre
+        {401.0, true, 1336.0},   // 1335.5
+        {400.25, false, 1334.8}, // 1334.75
     };
     for (const Pripad &c : pripady)
         EXPECT_EQ(realne_x(c.cx, *p, ps, c.cele), c.caka) << c.cx;
@@ -94,7 +93,7 @@ TEST(HicadPomocne, VPasnici)
     const std::vector<BocnyPohlad> bocne{b};
     EXPECT_TRUE(v_pasnici(bocne, QStringLiteral("o"), 500, 500, 22, *pf));
     EXPECT_FALSE(v_pasnici(bocne, QStringLiteral("u"), 500, 500, 22, *pf));
-    EXPECT_TRUE(v_pasnici(bocne, QStringLiteral("o"), 501, 501, 22, *pf));      // marks exactly 1.0 off
+    EXPECT_TRUE(v_pasnici(bocne, QStringLiteral("o"), 501, 501, 22, *pf));        // marks exactly 1.0 off
     EXPECT_FALSE(v_pasnici(bocne, QStringLiteral("o"), 501.01, 501.01, 22, *pf)); // 1.01 off
     // marks at one edge only
     BocnyPohlad jedna = b;
@@ -151,7 +150,8 @@ TEST(HicadPomocne, StranaU)
     const auto nic = predny({});
     // no section of its own: I, M, B; no web view
     for (const char *kod : {"I", "M", "B"})
-        EXPECT_EQ(_strana_hicad(QString::fromLatin1(kod), {pp(nic, v1, "v", "dole")}, 10.5, 7.5), std::nullopt);
+        EXPECT_EQ(_strana_hicad(QString::fromLatin1(kod), {pp(nic, v1, "v", "dole")}, 10.5, 7.5),
+                  std::nullopt);
     EXPECT_EQ(_strana_hicad("U", {pp(nic, v1, "p", "dole")}, 10.5, 7.5), std::nullopt);
 
     // no sign at all
@@ -166,9 +166,9 @@ TEST(HicadPomocne, StranaU)
     EXPECT_TRUE(s->znaky.isEmpty());
 
     // two hidden and two solid inner faces: a tie reads as the open side
-    s = _strana_hicad("U",
-                      {pp(predny({{10.5, true}, {12.0, false}, {149.5, true}, {148.0, false}}), v1, "v", "dole")},
-                      10.5, 7.5);
+    s = _strana_hicad(
+        "U", {pp(predny({{10.5, true}, {12.0, false}, {149.5, true}, {148.0, false}}), v1, "v", "dole")},
+        10.5, 7.5);
     EXPECT_EQ(s->znaky.value("čelný pohľad").toString(), QStringLiteral("otvorená"));
     EXPECT_EQ(s->od_chrbta, std::optional<bool>(false));
 
@@ -178,10 +178,10 @@ TEST(HicadPomocne, StranaU)
 
     // flange views below and above the front view; one beside it says nothing
     const auto fl = pohlad(1000, 65);
-    s = _strana_hicad("U",
-                      {pp(nic, v1, "v", "dole"), pp(fl, v2, "p", "hore"), pp(fl, v3, "p", "dole"),
-                       pp(fl, v4, "p", "hore")},
-                      10.5, 7.5);
+    s = _strana_hicad(
+        "U",
+        {pp(nic, v1, "v", "dole"), pp(fl, v2, "p", "hore"), pp(fl, v3, "p", "dole"), pp(fl, v4, "p", "hore")},
+        10.5, 7.5);
     EXPECT_EQ(s->znaky.size(), 2);
     EXPECT_EQ(s->znaky.value("pohľad 2 pod").toString(), QStringLiteral("otvorená"));
     EXPECT_EQ(s->znaky.value("pohľad 3 nad").toString(), QStringLiteral("otvorená"));
@@ -233,4 +233,27 @@ TEST(HicadPomocne, StranaL)
     EXPECT_EQ(s->zrkadlit_x, std::nullopt);
     // a front view without heel edge
     EXPECT_EQ(_strana_hicad("L", {pp(predny({}, 80), v1, "v", std::nullopt)}, 8.0, 8.0), std::nullopt);
+}
+
+TEST(HicadPomocne, NepopisanyPohladPodPopisom)
+{
+    const dxf_diely::Pohlad lab = vw(QStringLiteral("1"), 0, 200); // x 0..1000
+    struct Pripad
+    {
+        double x0, x1, y_hore;
+        bool patri;
+    };
+    const Pripad pripady[] = {
+        {0, 1000, -40, true},                            // 40 below
+        {0, 1000, 0.9, true},                            // its top 0.9 above the label view's bottom edge
+        {0, 1000, 1.0, false},                           // exactly 1.0 above
+        {0, 1000, -399.9, true}, {0, 1000, -400, false}, // exactly 400 below
+        {500, 1500, -40, false},                         // exactly half of its width under the label view
+        {499, 1499, -40, true},
+    };
+    for (const Pripad &c : pripady) {
+        dxf_diely::Pohlad v = zaznam(QStringLiteral("2"));
+        v.bbox = {c.x0, c.y_hore - 100, c.x1, c.y_hore};
+        EXPECT_EQ(detail::patri_k_popisu(v, lab), c.patri) << c.x0 << " " << c.y_hore;
+    }
 }

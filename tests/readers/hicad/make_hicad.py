@@ -392,6 +392,13 @@ def faults(sheet):
         circle(b, 7300, -140, 18)
 
     sheet.view(under, [sheet.dim(7000, 7300, -260, 300), sheet.dim(7300, 7600, -260, 300)])
+    # an overall dimension within the production tolerance of the label length,
+    # and one beyond it
+    plate_simple(sheet, 8000, 0, "K9", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550.4), (0, 600, 600.4)],
+                 texts=("Ø18",))
+    sheet.parts.append(model("K9", 1, "FL 200x10", "FL200x10", "B", 600.4, holes=[hole("v", 50, 100, 18)]))
+    plate_simple(sheet, 9000, 0, "K10", [(50, 100, 18)], [(0, 50, 50), (50, 600, 555), (0, 600, 605)],
+                 texts=("Ø18",))
     return n
 
 
