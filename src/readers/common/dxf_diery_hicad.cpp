@@ -4,6 +4,7 @@
 #include "core/cisla.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
+#include "loading/dxf_poistka.h"
 #include "readers/common/dxf_diery_bloky.h"
 #include "readers/common/dxf_diery_kontura.h"
 #include "readers/common/dxf_diery_zaznam.h"
@@ -345,7 +346,10 @@ bool Citanie::Diel::nacitaj_pohlady()
         } catch (const ChybaPohladu &e) {
             // One view that cannot be modelled costs only its own part.
             bez_modelu_.emplace_back(m->view, QString::fromUtf8(e.what()) + QStringLiteral(" — ručne"));
-        } catch (const ChybaBloku &e) {
+        } catch (const dxf_poistka::ChybaZlozitosti &) {
+            throw; // the drawing's work budget is spent: the whole drawing stops
+        } catch (const std::exception &e) {
+            // a block the view's geometry refers to is missing or unreadable
             bez_modelu_.emplace_back(m->view, pohlad_(m->view) + QString::fromUtf8(e.what()) +
                                                   QStringLiteral(" — ručne"));
         }
