@@ -31,5 +31,5 @@ int main(int argc, char **argv)
     }
     QTextStream(stderr)
         << "zolvirt: the window is not part of this build; use --kontrola <report.txt> <drawings…>\n";
-    return 0;
+    return 1;
 }

@@ -1,5 +1,7 @@
 #include "dxf/decompose.h"
 
+#include <numbers>
+
 #include "dxf/entities_basic.h"
 #include "dxf/entities_curve.h"
 #include "dxf/entities_hatch.h"
@@ -9,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <numbers>
 
 namespace dxf {
 
@@ -807,8 +810,15 @@ std::vector<EntityList> hatch_boundary_entities(const Entity &ent)
                         s = -en;
                         en = -t;
                     }
-                    el->start_param = s;
-                    el->end_param = en;
+                    // Hatch ellipse edges store angles from the major axis, not
+                    // ellipse parameters; a full turn stays a full ellipse.
+                    if (std::abs(en - s) >= 2.0 * std::numbers::pi - 1e-12) {
+                        el->start_param = 0.0;
+                        el->end_param = 2.0 * std::numbers::pi;
+                    } else {
+                        el->start_param = ellipse_angle_to_param(e.ratio, s);
+                        el->end_param = ellipse_angle_to_param(e.ratio, en);
+                    }
                     list.push_back(std::move(el));
                     break;
                 }

@@ -189,6 +189,9 @@ Handle add_entity(Document &doc, const BlockLayout &target, std::unique_ptr<Enti
         throw EditError(QStringLiteral("no entity to add"));
     Entity &ref = *e;
     register_entity(doc, ref, target.block_record);
+    // An entity copied from a paper-space layout into the model (or back)
+    // belongs to its new space.
+    ref.paperspace = target.name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive);
     auto &list = EditAccess::list(target);
     auto pos = list.end();
     if (before)

@@ -306,6 +306,18 @@ Vec3 EllipseGeom::point(double param) const
     return center + major_axis * std::cos(param) + minor_axis() * std::sin(param);
 }
 
+double ellipse_angle_to_param(double ratio, double angle)
+{
+    if (ratio == 0.0)
+        return angle;
+    return std::atan2(std::sin(angle) / ratio, std::cos(angle));
+}
+
+double ellipse_param_to_angle(double ratio, double param)
+{
+    return std::atan2(std::sin(param) * ratio, std::cos(param));
+}
+
 double EllipseGeom::param_span() const
 {
     const double s = normalize_angle(start_param);

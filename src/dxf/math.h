@@ -198,6 +198,11 @@ int arc_segment_count(double radius, double sweep, double sagitta, int min_segme
 // Points of a counter-clockwise arc in its own plane (z = center.z), ends included.
 std::vector<Vec3> arc_points(const Vec3 &center, double radius, double start, double end, double sagitta);
 
+// Hatch ellipse edges store their ends as angles from the major axis; ELLIPSE
+// entities store parameters. ratio = minor / major.
+double ellipse_angle_to_param(double ratio, double angle);
+double ellipse_param_to_angle(double ratio, double param);
+
 // An ellipse in WCS: center, major axis vector, ratio minor/major, extrusion.
 struct EllipseGeom
 {

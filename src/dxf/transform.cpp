@@ -359,23 +359,39 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             el.major_axis = o.old_ocs.to_wcs({major.x, major.y, 0.0});
             el.ratio = e.ratio;
             el.extrusion = o.old_ocs.uz();
-            el.start_param = s;
-            el.end_param = en;
+            if (std::abs(en - s) >= 2.0 * std::numbers::pi - 1e-12) {
+                el.start_param = 0.0;
+                el.end_param = 2.0 * std::numbers::pi;
+            } else {
+                el.start_param = ellipse_angle_to_param(e.ratio, s);
+                el.end_param = ellipse_angle_to_param(e.ratio, en);
+            }
+            const bool cela = std::abs(el.end_param - el.start_param) >= 2.0 * std::numbers::pi - 1e-12;
             transform_ellipse(el, o.m);
+            if (cela) {
+                el.start_param = 0.0;
+                el.end_param = 2.0 * std::numbers::pi;
+            }
             const Vec3 c = o.new_ocs.from_wcs(el.center);
             const Vec3 ma = o.new_ocs.from_wcs(el.major_axis);
             e.center = {c.x, c.y, 0.0};
             e.major_axis = {ma.x, ma.y, 0.0};
             e.ratio = el.ratio;
             e.ccw = true;
-            e.start_angle = to_degrees(el.start_param);
-            e.end_angle = to_degrees(el.end_param);
+            double ps = el.start_param, pe = el.end_param;
             if (dot(el.extrusion, o.new_ocs.uz()) < 0) {
                 // Seen from the hatch's plane the ellipse turns the other way:
                 // the same points are the counter-clockwise ellipse over the
                 // negated parameters.
-                e.start_angle = -to_degrees(el.end_param);
-                e.end_angle = -to_degrees(el.start_param);
+                ps = -el.end_param;
+                pe = -el.start_param;
+            }
+            if (cela) {
+                e.start_angle = 0.0;
+                e.end_angle = 360.0;
+            } else {
+                e.start_angle = to_degrees(ellipse_param_to_angle(e.ratio, ps));
+                e.end_angle = to_degrees(ellipse_param_to_angle(e.ratio, pe));
             }
             break;
         }

@@ -389,3 +389,28 @@ TEST(DxfDecompose, MultileaderWithBlocks)
         want_names << n.toString();
     EXPECT_EQ(names, want_names);
 }
+
+// A hatch edge ellipse stores its ends as angles from the major axis; taken as
+// ellipse parameters they land elsewhere on a flat ellipse. The real file and
+// the end points come from ezdxf (examples_dxf_hatches_2.dxf, hatch 233).
+TEST(DxfDecompose, HatchEllipseEdgeEndsAreAnglesNotParameters)
+{
+    const auto doc = readfile(QStringLiteral(ZV_SOURCE_DIR "/tests/dxf/samples/examples_dxf_hatches_2.dxf"));
+    const auto *hatch = dynamic_cast<const Entity *>(doc->by_handle(0x233));
+    ASSERT_NE(hatch, nullptr);
+    const Ellipse *el = nullptr;
+    for (const auto &path : hatch_boundary_entities(*hatch))
+        for (const auto &e : path)
+            if (const auto *x = e->as<Ellipse>())
+                el = x;
+    ASSERT_NE(el, nullptr);
+    EllipseGeom g;
+    g.center = el->center;
+    g.major_axis = el->major_axis;
+    g.ratio = el->ratio;
+    g.extrusion = el->extrusion;
+    g.start_param = el->start_param;
+    g.end_param = el->end_param;
+    EXPECT_VEC_NEAR(g.point(g.start_param), (Vec3{61.50, 38.81, 0.0}), 0.01);
+    EXPECT_VEC_NEAR(g.point(g.start_param + g.param_span()), (Vec3{47.22, 38.81, 0.0}), 0.01);
+}

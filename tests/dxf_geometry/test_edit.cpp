@@ -39,6 +39,7 @@ TEST(DxfEdit, AddAndDeleteByHandle)
     EXPECT_EQ(ms.entities().back(), added);
     EXPECT_EQ(added->owner, ms.block_record);
     EXPECT_EQ(added->document(), doc.get());
+    EXPECT_FALSE(added->paperspace);
     for (const Entity *e : ms) {
         if (e != added) {
             EXPECT_NE(e->handle, h);
@@ -208,8 +209,9 @@ TEST(DxfEdit, ExplodeInsertsAndDimensions)
     EXPECT_EQ(explode(*dims, d->handle).size(), count);
     EXPECT_EQ(dims->modelspace().query(QStringLiteral("DIMENSION")).size(), 7u);
     // Without its graphics block a dimension is not exploded into nothing.
-    auto *orphan = mutable_entity(*dims, dims->modelspace().query(QStringLiteral("DIMENSION")).front()->handle)
-                       ->as<Dimension>();
+    auto *orphan =
+        mutable_entity(*dims, dims->modelspace().query(QStringLiteral("DIMENSION")).front()->handle)
+            ->as<Dimension>();
     orphan->block_name = QStringLiteral("NO_SUCH_BLOCK");
     EXPECT_THROW(explode(*dims, orphan->handle), DXFBlockDefinitionError);
     EXPECT_EQ(dims->by_handle(orphan->handle), orphan);
@@ -257,4 +259,25 @@ TEST(DxfEdit, FreshCopySharesNothing)
     EXPECT_NE(doc->by_handle(h), nullptr);
     const auto curves = readfile(fixture(QStringLiteral("curves.dxf")));
     EXPECT_EQ(fresh_copy(*curves)->modelspace().size(), curves->modelspace().size());
+}
+
+// A drawing of a paper-space layout copied into the model space belongs to
+// the model space.
+TEST(DxfEdit, CopyPaperSpaceIntoModel)
+{
+    auto doc = readfile(fixture(QStringLiteral("curves.dxf")));
+    const auto paper = doc->paperspace_layouts();
+    ASSERT_FALSE(paper.empty());
+    const BlockLayout &ps = *paper.front()->block;
+    auto c = std::make_unique<Circle>();
+    c->radius = 3.0;
+    const Handle h = add_entity(*doc, ps, std::move(c));
+    EXPECT_TRUE(doc->by_handle(h)->as<Entity>()->paperspace);
+    const auto copies = copy_entities(*doc, ps.entities(), *doc->modelspace().block);
+    ASSERT_EQ(copies.size(), 1u);
+    const auto *copy = doc->by_handle(copies[0])->as<Circle>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->paperspace);
+    EXPECT_EQ(copy->owner, doc->modelspace().block->block_record);
+    EXPECT_EQ(doc->modelspace().entities().back(), copy);
 }
