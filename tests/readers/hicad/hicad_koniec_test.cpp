@@ -150,7 +150,11 @@ TEST(HicadKoniec, ChybyVykresuIduDoKontrolyAVarovani)
         // the overall dimension: within the production tolerance it wins, beyond it the part stops
         QStringLiteral("  ℹ dĺžka podľa kót 600.4 (popis dielu 600)"),
         QStringLiteral("  ✗ dĺžka z kót 605 ≠ 600 z popisu dielu — nad toleranciu, ručne"),
-        QStringLiteral("  ✗ pohľad 12: kóty nesedia (zvyšok 5.0 mm)"),
+        QStringLiteral("  ✗ pohľad 13: kóty nesedia (zvyšok 5.0 mm)"),
+        // a hole drawn 2 mm beside the foot of its dimension: the reader and check 5 both say so
+        QStringLiteral("  ⚠ diera x=52 bez kóty — poloha odmeraná z kresby v mierke"),
+        QStringLiteral("  ⚠ samokontrola: kóta 50 (pozdĺž): päta pri x≈50 nemá prvok v NC1"),
+        QStringLiteral("  ⚠ samokontrola: kóta 550 (pozdĺž): päta pri x≈50 nemá prvok v NC1"),
     };
     for (const QString &c : caka)
         EXPECT_TRUE(s.contains(c)) << c.toStdString() << "\n" << s.join(QLatin1Char('\n')).toStdString();

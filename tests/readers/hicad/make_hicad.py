@@ -396,6 +396,8 @@ def faults(sheet):
     # and one beyond it
     plate_simple(sheet, 8000, 0, "K9", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550.4), (0, 600, 600.4)],
                  texts=("Ø18",))
+    # a hole drawn 2 mm beside the foot of its dimension
+    plate_simple(sheet, 10000, 0, "K11", [(52, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
     sheet.parts.append(model("K9", 1, "FL 200x10", "FL200x10", "B", 600.4, holes=[hole("v", 50, 100, 18)]))
     plate_simple(sheet, 9000, 0, "K10", [(50, 100, 18)], [(0, 50, 50), (50, 600, 555), (0, 600, 605)],
                  texts=("Ø18",))
