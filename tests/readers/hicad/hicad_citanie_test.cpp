@@ -124,7 +124,7 @@ TEST(HicadCitanie, RuraSoSedlom)
 TEST(HicadCitanie, ZlyPohladStratiLenSvojDiel)
 {
     const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"));
-    ASSERT_EQ(r.size(), 11u);
+    ASSERT_EQ(r.size(), 12u);
     const Vysledok &k5 = diel(r, QStringLiteral("K5"));
     EXPECT_EQ(k5.kontrola,
               QStringList{QStringLiteral("pohľad 6: blok _ANS0006_6 nemá dlhú vodorovnú čiaru — ručne")});
@@ -137,4 +137,31 @@ TEST(HicadCitanie, ZlyPohladStratiLenSvojDiel)
     EXPECT_EQ(diel(r, QStringLiteral("K7")).diery.size(), 1u);
     EXPECT_EQ(diel(r, QStringLiteral("K7")).varovania.size(), 1);
     EXPECT_EQ(diel(r, QStringLiteral("K8")).varovania.size(), 1);
+}
+
+TEST(HicadCitanie, PrevrtaneDoObochPasnic)
+{
+    const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_prevrtat"));
+    ASSERT_EQ(r.size(), 1u);
+    const Vysledok &v = r[0];
+    EXPECT_TRUE(
+        v.info.contains(QStringLiteral("„durchbohren“ — 4 dier do oboch pásnic (potvrdené bočným pohľadom)")))
+        << v.info.join('|').toStdString();
+    // marks in both bands say nothing about which flange the view looks at
+    EXPECT_TRUE(v.varovania.contains(QStringLiteral(
+        "pásnica: bočný pohľad nepotvrdil, ktorá — predpoklad pohľad zhora (európske premietanie)")));
+    int o = 0, u = 0;
+    for (const Diera &d : v.diery) {
+        o += d.plocha == QLatin1String("o");
+        u += d.plocha == QLatin1String("u");
+    }
+    EXPECT_EQ(o, 4);
+    EXPECT_EQ(u, 4);
+    // the holes of one circle follow each other, "o" before "u"
+    const auto prva = std::find_if(v.diery.begin(), v.diery.end(),
+                                   [](const Diera &d) { return d.plocha == QLatin1String("o"); });
+    ASSERT_NE(prva, v.diery.end());
+    ASSERT_NE(prva + 1, v.diery.end());
+    EXPECT_EQ((prva + 1)->plocha, QStringLiteral("u"));
+    EXPECT_EQ((prva + 1)->x, prva->x);
 }

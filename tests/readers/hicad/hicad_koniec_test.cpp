@@ -20,9 +20,10 @@ namespace {
 
 const QString DIR = QStringLiteral(ZV_TEST_DIR "/");
 
-const QStringList HAROK = {QStringLiteral("hicad_plech"), QStringLiteral("hicad_ipe"),
-                           QStringLiteral("hicad_upn"),   QStringLiteral("hicad_uholnik"),
-                           QStringLiteral("hicad_rura"),  QStringLiteral("hicad_tri_diely")};
+const QStringList HAROK = {QStringLiteral("hicad_plech"),   QStringLiteral("hicad_ipe"),
+                           QStringLiteral("hicad_upn"),     QStringLiteral("hicad_uholnik"),
+                           QStringLiteral("hicad_rura"),    QStringLiteral("hicad_tri_diely"),
+                           QStringLiteral("hicad_prevrtat")};
 
 QStringList spusti(const QStringList &harky, const QString &nc1)
 {
@@ -150,7 +151,10 @@ TEST(HicadKoniec, ChybyVykresuIduDoKontrolyAVarovani)
         // the overall dimension: within the production tolerance it wins, beyond it the part stops
         QStringLiteral("  ℹ dĺžka podľa kót 600.4 (popis dielu 600)"),
         QStringLiteral("  ✗ dĺžka z kót 605 ≠ 600 z popisu dielu — nad toleranciu, ručne"),
-        QStringLiteral("  ✗ pohľad 13: kóty nesedia (zvyšok 5.0 mm)"),
+        QStringLiteral("  ✗ pohľad 15: kóty nesedia (zvyšok 5.0 mm)"),
+        // the side view shows a flange hole that no view draws
+        QStringLiteral(
+            "  ✗ bočný pohľad ukazuje 1 dier v hornej pásnici, ktoré v NC1 nie sú (x≈1200) — doplniť ručne"),
         // a hole drawn 2 mm beside the foot of its dimension: the reader and check 5 both say so
         QStringLiteral("  ⚠ diera x=52 bez kóty — poloha odmeraná z kresby v mierke"),
         QStringLiteral("  ⚠ samokontrola: kóta 50 (pozdĺž): päta pri x≈50 nemá prvok v NC1"),
@@ -158,11 +162,11 @@ TEST(HicadKoniec, ChybyVykresuIduDoKontrolyAVarovani)
     };
     for (const QString &c : caka)
         EXPECT_TRUE(s.contains(c)) << c.toStdString() << "\n" << s.join(QLatin1Char('\n')).toStdString();
-    // one manual-check sentence each for K1, K4 and K5, three for K10, none for the others
-    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  ✗"))).size(), 6)
+    // one manual-check sentence each for K1, K4, K5 and K12, three for K10, none for the others
+    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  ✗"))).size(), 7)
         << s.join(QLatin1Char('\n')).toStdString();
     // parts with a manual-check sentence get no NC1; the others do
-    for (const char *poz : {"K1", "K4", "K5", "K10"})
+    for (const char *poz : {"K1", "K4", "K5", "K10", "K12"})
         EXPECT_FALSE(
             QFile::exists(QDir(nc1.path()).filePath(QString::fromLatin1(poz) + QStringLiteral(".nc1"))))
             << poz;

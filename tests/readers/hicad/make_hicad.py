@@ -196,16 +196,20 @@ def plate(sheet, ox, oy, poz="P1"):
                              slots=[{"plocha": "v", "x": 300, "y": 100, "d": 22, "slot": 40, "slot_y": 0}]))
 
 
-def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=35.0, break_dims=True, web=None):
+def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=35.0, break_dims=True, web=None,
+        durch=False, extra_marks=()):
     """IPE200 shortened by one break; web holes Ø22 at both ends, two flange
     holes Ø18 in the top flange, the right end cut slanted in the web plane
-    (bottom edge `cut` shorter than the top edge)."""
+    (bottom edge `cut` shorter than the top edge). With `durch` the flange
+    holes are two pairs drilled through both flanges ("durchbohren"), their
+    edges marked in both flange bands of the web view; `extra_marks`: x of
+    top-flange hole edges the web view shows without a hole anywhere."""
     H, B, tw, tf = 200.0, 100.0, 5.6, 8.5
     st = Stretches(ox, list(shown))
     xe = st.x_end
     if web is None:
         web = [(100, 70), (100, 130), (5900, 70), (5900, 130)] if L > 5000 else [(100, 70), (100, 130)]
-    fl_x = 400.0
+    fl_xs = [400.0, 600.0] if durch else [400.0]
 
     def draw_web(b):
         for y in (0.0, H):
@@ -218,7 +222,12 @@ def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=3
         for x, y in web:
             circle(b, st.dx(x), oy + y, 22)
         # the flange holes seen edge-on: their two edges in the top flange band
-        for x in (fl_x - 9, fl_x + 9):
+        for fx in fl_xs:
+            for x in (fx - 9, fx + 9):
+                b.add_line((st.dx(x), oy + H - tf), (st.dx(x), oy + H), dxfattribs={"layer": "LE_HIDDEN"})
+                if durch:
+                    b.add_line((st.dx(x), oy), (st.dx(x), oy + tf), dxfattribs={"layer": "LE_HIDDEN"})
+        for x in extra_marks:
             b.add_line((st.dx(x), oy + H - tf), (st.dx(x), oy + H), dxfattribs={"layer": "LE_HIDDEN"})
 
     xs = [0, 100] + ([5900] if L > 5000 else []) + [L]
@@ -239,17 +248,21 @@ def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=3
         b.add_line((ox, fy), (ox, fy + B), dxfattribs={"layer": "LE_ALL"})
         b.add_line((xe, fy), (xe, fy + B), dxfattribs={"layer": "LE_ALL"})
         st.breaks(b, fy, fy + B)
-        for y in (25, 75):
-            circle(b, st.dx(fl_x), fy + y, 18)
+        for fx in fl_xs:
+            for y in (25, 75):
+                circle(b, st.dx(fx), fy + y, 18)
 
-    fdims = [sheet.dim(ox, st.dx(fl_x), fy - 20, fl_x)]
-    flabels = [sheet.label(["2x Ø18"], ((st.dx(fl_x), fy + 75), (st.dx(fl_x) + 30, fy - 10)))]
+    fdims = chain(sheet, [0] + fl_xs, st, -20, fy)
+    fx = fl_xs[0]
+    flabels = [sheet.label(["%dx Ø18" % (2 * len(fl_xs)) + (" durchbohren" if durch else "")],
+                           ((st.dx(fx), fy + 25), (st.dx(fx) + 30, fy - 10)))]
     sheet.view(draw_flange, fdims, flabels)
     # the web end angle: negative when the bottom edge is the shorter one
     angle = -round(math.degrees(math.atan(cut / H)), 2) if cut else 0.0
     sheet.parts.append(model(poz, 1, "IPE200", "IPE200", "I", L,
                              holes=[hole("v", x, y, 22) for x, y in web] +
-                                   [hole("o", fl_x, B - 25, 18), hole("o", fl_x, B - 75, 18)],
+                                   [hole(f, fx, B - y, 18) for fx in fl_xs for f in (("o", "u") if durch else ("o",))
+                                    for y in (25, 75)],
                              angles=(0, angle, 0, 0)))
 
 
@@ -398,6 +411,9 @@ def faults(sheet):
                  texts=("Ø18",))
     # a hole drawn 2 mm beside the foot of its dimension
     plate_simple(sheet, 10000, 0, "K11", [(52, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    # the web view shows the edges of a top-flange hole at 1200 that no view draws
+    ipe(sheet, 11000, 0, poz="K12", L=2000.0, shown=((0, 2000),), cut=0.0, extra_marks=(1191, 1209))
+    sheet.parts.pop()
     sheet.parts.append(model("K9", 1, "FL 200x10", "FL200x10", "B", 600.4, holes=[hole("v", 50, 100, 18)]))
     plate_simple(sheet, 9000, 0, "K10", [(50, 100, 18)], [(0, 50, 50), (50, 600, 555), (0, 600, 605)],
                  texts=("Ø18",))
@@ -442,6 +458,9 @@ def main():
     angle(s, 1000, 0, poz="L7")
     ipe(s, 0, 800, poz="B7", L=1500.0, shown=((0, 1500),), cut=0.0)
     s.save(out, "hicad_tri_diely")
+    s = Sheet()
+    ipe(s, 0, 0, poz="D1", L=2000.0, shown=((0, 2000),), cut=0.0, durch=True)
+    s.save(out, "hicad_prevrtat")
     s = Sheet()
     faults(s)
     s.save(out, "hicad_chyby")
