@@ -1,5 +1,6 @@
 // The HiCAD reader in process on the sheets of make_hicad.py: what the NC1
 // text does not show (view maps, drawn side, sentences, the dispatcher's slot).
+#include "check/samokontrola.h"
 #include "loading/dxf_diely.h"
 #include "readers/common/dxf_diery_hicad.h"
 #include "readers/common/dxf_diery_spracuj.h"
@@ -164,4 +165,29 @@ TEST(HicadCitanie, PrevrtaneDoObochPasnic)
     ASSERT_NE(prva + 1, v.diery.end());
     EXPECT_EQ((prva + 1)->plocha, QStringLiteral("u"));
     EXPECT_EQ((prva + 1)->x, prva->x);
+}
+
+TEST(HicadCitanie, TolerenciaVyrobyCitanaPriKazdomPorovnani)
+{
+    // K9: an overall dimension 600.4 against the label length 600, its view
+    // dimensions off by 0.4 with a hole in it
+    const double povodna = samokontrola::TOLERANCIA_VYROBY.load();
+    samokontrola::TOLERANCIA_VYROBY = 0.3;
+    const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"));
+    samokontrola::TOLERANCIA_VYROBY = povodna;
+    const Vysledok &k9 = diel(r, QStringLiteral("K9"));
+    EXPECT_DOUBLE_EQ(k9.dlzka, 600.0);
+    EXPECT_TRUE(k9.kontrola.contains(
+        QStringLiteral("dĺžka z kót 600.4 ≠ 600 z popisu dielu — nad toleranciu, ručne")))
+        << k9.kontrola.join('|').toStdString();
+    ASSERT_EQ(k9.varovania.size(), 1);
+    EXPECT_TRUE(k9.varovania[0].endsWith(QStringLiteral(" mm, overiť"))) << k9.varovania[0].toStdString();
+    EXPECT_TRUE(
+        k9.varovania[0].startsWith(QStringLiteral("pohľad 11: kóty sa nesčítajú presne (odchýlka 0.4 mm)")));
+
+    const std::vector<Vysledok> r2 = citaj(QStringLiteral("hicad_chyby"));
+    const Vysledok &k9b = diel(r2, QStringLiteral("K9"));
+    EXPECT_DOUBLE_EQ(k9b.dlzka, 600.4);
+    EXPECT_TRUE(k9b.info.contains(QStringLiteral("dĺžka podľa kót 600.4 (popis dielu 600)")));
+    EXPECT_TRUE(k9b.varovania.isEmpty());
 }
