@@ -125,7 +125,7 @@ TEST(HicadCitanie, RuraSoSedlom)
 TEST(HicadCitanie, ZlyPohladStratiLenSvojDiel)
 {
     const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"));
-    ASSERT_EQ(r.size(), 12u);
+    ASSERT_EQ(r.size(), 14u);
     const Vysledok &k5 = diel(r, QStringLiteral("K5"));
     EXPECT_EQ(k5.kontrola,
               QStringList{QStringLiteral("pohľad 6: blok _ANS0006_6 nemá dlhú vodorovnú čiaru — ručne")});
@@ -190,4 +190,21 @@ TEST(HicadCitanie, TolerenciaVyrobyCitanaPriKazdomPorovnani)
     EXPECT_DOUBLE_EQ(k9b.dlzka, 600.4);
     EXPECT_TRUE(k9b.info.contains(QStringLiteral("dĺžka podľa kót 600.4 (popis dielu 600)")));
     EXPECT_TRUE(k9b.varovania.isEmpty());
+}
+
+TEST(HicadCitanie, NeznamyProfilUkonciDiel)
+{
+    const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"));
+    const Vysledok &k13 = diel(r, QStringLiteral("K13"));
+    EXPECT_EQ(k13.kontrola, QStringList{QStringLiteral("profil zatiaľ nepodporovaný (I, H, U, L)")});
+    const Vysledok &k14 = diel(r, QStringLiteral("K14"));
+    EXPECT_EQ(k14.kontrola, QStringList{QStringLiteral("profil nie je v normovej tabuľke")});
+    for (const Vysledok *v : {&k13, &k14}) {
+        // the label values only: no section data, no view read
+        EXPECT_TRUE(v->kod.isEmpty());
+        EXPECT_DOUBLE_EQ(v->dlzka, 600.0);
+        EXPECT_TRUE(v->mapa.empty());
+        EXPECT_TRUE(v->diery.empty());
+        EXPECT_FALSE(v->strana.has_value());
+    }
 }

@@ -354,7 +354,7 @@ def tube(sheet, ox, oy, poz="R1"):
     sheet.parts.append(model(poz, 3, "RO 60.3x4", "CHS60.3x4", "RO", L, extra={"sedlo": True}))
 
 
-def plate_simple(sheet, ox, oy, poz, holes, dims, texts=("4x Ø18",), L=600.0, W=200.0):
+def plate_simple(sheet, ox, oy, poz, holes, dims, texts=("4x Ø18",), L=600.0, W=200.0, profile="FL 200x10"):
     """FL 200x10 face view with the given holes (x, y, d) and horizontal
     dimensions (drawn foot a, drawn foot b, value) relative to the view."""
 
@@ -364,7 +364,7 @@ def plate_simple(sheet, ox, oy, poz, holes, dims, texts=("4x Ø18",), L=600.0, W
             circle(b, ox + x, oy + y, d)
 
     ds = [sheet.dim(ox + a, ox + b, oy + W + 20, v) for a, b, v in dims]
-    labels = [sheet.label(["(1x) FL 200x10 - %g %s" % (L, poz)], ((ox + 300, oy + W), (ox + 320, oy + W + 60)))]
+    labels = [sheet.label(["(1x) %s - %g %s" % (profile, L, poz)], ((ox + 300, oy + W), (ox + 320, oy + W + 60)))]
     labels += [sheet.label([t], ((ox + holes[0][0], oy + holes[0][1]), (ox + 80, oy + W + 10))) for t in texts]
     return sheet.view(draw, ds, labels)
 
@@ -414,6 +414,9 @@ def faults(sheet):
     # the web view shows the edges of a top-flange hole at 1200 that no view draws
     ipe(sheet, 11000, 0, poz="K12", L=2000.0, shown=((0, 2000),), cut=0.0, extra_marks=(1191, 1209))
     sheet.parts.pop()
+    # a profile of no known family, and a known family without this size
+    plate_simple(sheet, 14000, 0, "K13", [(50, 100, 18)], full, texts=("Ø18",), profile="HOKUS 100")
+    plate_simple(sheet, 15000, 0, "K14", [(50, 100, 18)], full, texts=("Ø18",), profile="IPE 210")
     sheet.parts.append(model("K9", 1, "FL 200x10", "FL200x10", "B", 600.4, holes=[hole("v", 50, 100, 18)]))
     plate_simple(sheet, 9000, 0, "K10", [(50, 100, 18)], [(0, 50, 50), (50, 600, 555), (0, 600, 605)],
                  texts=("Ø18",))
