@@ -125,7 +125,7 @@ TEST(HicadCitanie, RuraSoSedlom)
 TEST(HicadCitanie, ZlyPohladStratiLenSvojDiel)
 {
     const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"));
-    ASSERT_EQ(r.size(), 14u);
+    ASSERT_EQ(r.size(), 15u);
     const Vysledok &k5 = diel(r, QStringLiteral("K5"));
     EXPECT_EQ(k5.kontrola,
               QStringList{QStringLiteral("pohľad 6: blok _ANS0006_6 nemá dlhú vodorovnú čiaru — ručne")});

@@ -152,6 +152,8 @@ TEST(HicadKoniec, ChybyVykresuIduDoKontrolyAVarovani)
         QStringLiteral("  ℹ dĺžka podľa kót 600.4 (popis dielu 600)"),
         QStringLiteral("  ✗ dĺžka z kót 605 ≠ 600 z popisu dielu — nad toleranciu, ručne"),
         QStringLiteral("  ✗ pohľad 17: kóty nesedia (zvyšok 5.0 mm)"),
+        // the web view draws the flanges thicker than the section
+        QStringLiteral("  ✗ hrúbka pásnice vo výkrese 8.9 ≠ norma 8.5"),
         // the side view shows a flange hole that no view draws
         QStringLiteral(
             "  ✗ bočný pohľad ukazuje 1 dier v hornej pásnici, ktoré v NC1 nie sú (x≈1200) — doplniť ručne"),
@@ -162,8 +164,9 @@ TEST(HicadKoniec, ChybyVykresuIduDoKontrolyAVarovani)
     };
     for (const QString &c : caka)
         EXPECT_TRUE(s.contains(c)) << c.toStdString() << "\n" << s.join(QLatin1Char('\n')).toStdString();
-    // one manual-check sentence each for K1, K4, K5, K12, K13 and K14, three for K10, none for the others
-    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  ✗"))).size(), 9)
+    // one manual-check sentence each for K1, K4, K5, K12, K13, K14 and K15, three for K10, none for the
+    // others
+    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  ✗"))).size(), 10)
         << s.join(QLatin1Char('\n')).toStdString();
     // parts with a manual-check sentence get no NC1; the others do
     for (const char *poz : {"K1", "K4", "K5", "K10", "K12"})

@@ -197,13 +197,14 @@ def plate(sheet, ox, oy, poz="P1"):
 
 
 def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=35.0, break_dims=True, web=None,
-        durch=False, extra_marks=()):
+        durch=False, extra_marks=(), tf_drawn=None):
     """IPE200 shortened by one break; web holes Ø22 at both ends, two flange
     holes Ø18 in the top flange, the right end cut slanted in the web plane
     (bottom edge `cut` shorter than the top edge). With `durch` the flange
     holes are two pairs drilled through both flanges ("durchbohren"), their
     edges marked in both flange bands of the web view; `extra_marks`: x of
-    top-flange hole edges the web view shows without a hole anywhere."""
+    top-flange hole edges the web view shows without a hole anywhere;
+    `tf_drawn`: the flange thickness the web view draws."""
     H, B, tw, tf = 200.0, 100.0, 5.6, 8.5
     st = Stretches(ox, list(shown))
     xe = st.x_end
@@ -214,7 +215,8 @@ def ipe(sheet, ox, oy, poz="B1", L=6000.0, shown=((0, 800), (5200, 6000)), cut=3
     def draw_web(b):
         for y in (0.0, H):
             st.lines(b, 0, L - (cut if y == 0 else 0), oy + y, "LE_ALL")
-        for y in (tf, H - tf):
+        td = tf_drawn if tf_drawn else tf
+        for y in (td, H - td):
             st.lines(b, 0, L - cut * (1 - y / H), oy + y, "LE_ALL")
         b.add_line((ox, oy), (ox, oy + H), dxfattribs={"layer": "LE_ALL"})
         b.add_line((xe - cut, oy), (xe, oy + H), dxfattribs={"layer": "LE_ALL"})
@@ -420,6 +422,9 @@ def faults(sheet):
     sheet.parts.append(model("K9", 1, "FL 200x10", "FL200x10", "B", 600.4, holes=[hole("v", 50, 100, 18)]))
     plate_simple(sheet, 9000, 0, "K10", [(50, 100, 18)], [(0, 50, 50), (50, 600, 555), (0, 600, 605)],
                  texts=("Ø18",))
+    # a web view whose flange lines stand 0.4 off the section's flange thickness
+    ipe(sheet, 16000, 0, poz="K15", L=2000.0, shown=((0, 2000),), cut=0.0, tf_drawn=8.9)
+    sheet.parts.pop()
     return n
 
 
