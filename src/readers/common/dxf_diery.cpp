@@ -157,4 +157,30 @@ double _num(const QString &s)
     return *v;
 }
 
+void ZnakyStrany::insert(const QString &kluc, const QVariant &hodnota)
+{
+    for (auto &[k, v] : polozky_)
+        if (k == kluc) {
+            v = hodnota;
+            return;
+        }
+    polozky_.emplace_back(kluc, hodnota);
+}
+
+QVariant ZnakyStrany::value(const QString &kluc) const
+{
+    for (const auto &[k, v] : polozky_)
+        if (k == kluc)
+            return v;
+    return {};
+}
+
+bool ZnakyStrany::contains(const QString &kluc) const
+{
+    for (const auto &p : polozky_)
+        if (p.first == kluc)
+            return true;
+    return false;
+}
+
 } // namespace dxf_diery

@@ -144,9 +144,26 @@ struct MapaPohladu
 };
 
 // From which side the front view of a U or L section is drawn.
+// The signs a reader found for the drawn side, in the order it found them
+// (messages list them so); a sign found again keeps its first place.
+class ZnakyStrany
+{
+public:
+    void insert(const QString &kluc, const QVariant &hodnota);
+    QVariant value(const QString &kluc) const;
+    bool contains(const QString &kluc) const;
+    qsizetype size() const { return qsizetype(polozky_.size()); }
+    bool isEmpty() const { return polozky_.empty(); }
+    const std::vector<std::pair<QString, QVariant>> &polozky() const { return polozky_; }
+    bool operator==(const ZnakyStrany &) const = default;
+
+private:
+    std::vector<std::pair<QString, QVariant>> polozky_;
+};
+
 struct StranaPohladu
 {
-    QVariantMap znaky;
+    ZnakyStrany znaky;
     bool rozpor = false;
     std::optional<bool> od_chrbta;  // U section
     std::optional<QString> pata;    // L section: "hore" / "dole"

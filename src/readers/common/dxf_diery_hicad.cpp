@@ -875,8 +875,8 @@ std::optional<StranaPohladu> _strana_hicad(const QString &code, const std::vecto
                            otvorena ? QStringLiteral("otvorená") : QStringLiteral("chrbát"));
         }
         std::set<QString> V;
-        for (auto it = s.znaky.cbegin(); it != s.znaky.cend(); ++it)
-            V.insert(it.value().toString());
+        for (const auto &[k, v] : s.znaky.polozky())
+            V.insert(v.toString());
         if (V.size() == 1)
             s.od_chrbta = *V.begin() == QStringLiteral("chrbát");
         s.rozpor = V.size() > 1;

@@ -7,6 +7,7 @@
 #include "dxf/edit.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
+#include "preview/upravy.h"
 #include "readers/common/dxf_diery_hicad.h"
 #include "readers/common/plochy_dxf.h"
 #include "readers/common/zdroj_cad.h"
@@ -276,8 +277,8 @@ Diely spracuj(const QString &path)
         hicad_uholnik = je_hicad(path);
 
     for (Vysledok &r : out) {
-        // The DSTV position of parts drawn from their back belongs to the part
-        // edits, which this build does not have: parts keep the drawn position.
+        if (r.kontrola.isEmpty())
+            upravy::do_polohy_dstv(r);
         _pasnica_je_jedno(r);
         _strana_u_je_jedno(r);
         if (!r.profil.isEmpty()) {
