@@ -195,3 +195,49 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
     EXPECT_FALSE(r[i + 15].startsWith(QStringLiteral("    ")));
     EXPECT_EQ(app::detail::nc1_bajty(QStringLiteral("Ž ä\n")), QByteArray("? \xe4\r\n"));
 }
+
+TEST(Kontrola, ProfilNaZiadostAZnovaPrevod)
+{
+    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    int volania = 0;
+    dxf_diery::Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString vykres = VYKRESY + QStringLiteral("A-B-C.dxf");
+
+    // nobody asks: one conversion, the table stays empty
+    dxf_diery::ZAMENY().vycisti();
+    c.bocad = [&volania](const QString &) {
+        ++volania;
+        return dxf_diery::Diely{dxf_diery::Vysledok(QStringLiteral("P1"), 1, QStringLiteral("IPE X"), 1.0)};
+    };
+    dxf_diery::nastav_citatelov(c);
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--profil"), QStringLiteral("HEA200"), vykres}), 0);
+    EXPECT_EQ(volania, 1);
+    EXPECT_TRUE(dxf_diery::ZAMENY().prazdne());
+
+    // a part asks: the substitution joins the table and the drawing is read again
+    volania = 0;
+    c.bocad = [&volania](const QString &) {
+        ++volania;
+        dxf_diery::Vysledok p(QStringLiteral("P1"), 1, QStringLiteral("  ipe  x "), 100.0);
+        p.kontrola << (dxf_diery::ZAMENY().hodnota(dxf_diery::kluc_zameny(p.profil))
+                           ? QStringLiteral("nahradený")
+                           : QStringLiteral("profil nie je známy — zadaj profil"));
+        return dxf_diery::Diely{p};
+    };
+    dxf_diery::nastav_citatelov(c);
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--profil"), QStringLiteral("HEA200"), vykres, vykres}),
+              0);
+    const auto zamena = dxf_diery::ZAMENY().hodnota(QStringLiteral("IPE X"));
+    dxf_diery::nastav_citatelov(povodne);
+    dxf_diery::ZAMENY().vycisti();
+    // twice for the first drawing; the second one has the substitution from its first reading on
+    EXPECT_EQ(volania, 3);
+    EXPECT_EQ(zamena, std::optional<QString>(QStringLiteral("HEA200")));
+    const QStringList r = citaj(sprava);
+    // the report shows the last conversion only
+    EXPECT_EQ(r.filter(QStringLiteral("zadaj profil")), QStringList());
+    EXPECT_EQ(r.filter(QStringLiteral("  ✗ nahradený")).size(), 2);
+}
