@@ -9,6 +9,7 @@ PACKAGES=(
   libeigen3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3-ezdxf python3-matplotlib
+  python3-pil
   fonts-dejavu-core
 )
 

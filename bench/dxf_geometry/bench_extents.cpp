@@ -21,7 +21,10 @@ void tag(QByteArray &out, int code, const QByteArray &value)
     out += '\n';
 }
 
-void num(QByteArray &out, int code, double v) { tag(out, code, QByteArray::number(v, 'g', 12)); }
+void num(QByteArray &out, int code, double v)
+{
+    tag(out, code, QByteArray::number(v, 'g', 12));
+}
 
 void entity(QByteArray &out, int i)
 {
@@ -143,8 +146,8 @@ int main(int argc, char **argv)
         });
         const double ms = t.nsecsElapsed() / 1e6;
         std::printf("%s bbox of %zu entities (%zu after decomposition): %.1f ms  [%.3f %.3f] - [%.3f %.3f]\n",
-                    fast ? "quick" : "exact", ents.size(), delivered, ms, box.extmin.x, box.extmin.y, box.extmax.x,
-                    box.extmax.y);
+                    fast ? "quick" : "exact", ents.size(), delivered, ms, box.extmin.x, box.extmin.y,
+                    box.extmax.x, box.extmax.y);
     }
     std::printf("reading: %.1f ms (%lld bytes)\n", read_ms, (long long)data.size());
     return 0;

@@ -8,9 +8,9 @@
 #include "dxf/writer.h"
 #include "dxf_render/qt_backend.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
@@ -34,8 +34,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < n; ++i) {
         const double x = (i % 250) * 40.0, y = (i / 250) * 40.0;
         switch (i % 10) {
-        case 0: case 1: case 2: case 3:
-            msp.add_line({x, y, 0}, {x + 30, y + 10, 0}, i % 4 == 3 ? QStringLiteral("AXES") : QStringLiteral("EDGES"));
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            msp.add_line({x, y, 0}, {x + 30, y + 10, 0},
+                         i % 4 == 3 ? QStringLiteral("AXES") : QStringLiteral("EDGES"));
             break;
         case 4:
             msp.add_arc({x, y, 0}, 12, 10, 250, QStringLiteral("EDGES"));
@@ -43,9 +47,11 @@ int main(int argc, char **argv)
         case 5:
             msp.add_circle({x, y, 0}, 8, QStringLiteral("EDGES"));
             break;
-        case 6: case 7:
-            msp.add_lwpolyline({{x, y, 0, 0, 0}, {x + 20, y, 0, 0, 0.4}, {x + 20, y + 20, 0, 0, 0}, {x, y + 20, 0, 0, -0.3}},
-                               true, QStringLiteral("EDGES"));
+        case 6:
+        case 7:
+            msp.add_lwpolyline(
+                {{x, y, 0, 0, 0}, {x + 20, y, 0, 0, 0.4}, {x + 20, y + 20, 0, 0, 0}, {x, y + 20, 0, 0, -0.3}},
+                true, QStringLiteral("EDGES"));
             break;
         case 8:
             msp.add_text(QStringLiteral("POS %1").arg(i), {x, y, 0}, 3.5);

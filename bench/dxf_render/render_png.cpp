@@ -6,9 +6,9 @@
 #include "dxf/reader.h"
 #include "dxf_render/qt_backend.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGraphicsScene>
-#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -28,7 +28,8 @@ int main(int argc, char **argv)
         dxf::ImageBackend out;
         dxf::Frontend fe(ctx, out, config);
         fe.draw_layout(r.doc->modelspace(), true);
-        const int width_px = args.size() > 3 && !args[3].startsWith(QLatin1String("--")) ? args[3].toInt() : 1600;
+        const int width_px =
+            args.size() > 3 && !args[3].startsWith(QLatin1String("--")) ? args[3].toInt() : 1600;
         // A page of the drawing's proportions, width_px wide at 100 dpi.
         const QRectF box = out.scene()->itemsBoundingRect();
         const double w_mm = width_px / 100.0 * 25.4;
@@ -39,7 +40,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(args[2]));
             return 1;
         }
-        std::printf("%s: %lld items, extents %g %g %g %g\n", qPrintable(args[2]), (long long)out.scene()->items().size(), box.left(), box.top(), box.right(), box.bottom());
+        std::printf("%s: %lld items, extents %g %g %g %g\n", qPrintable(args[2]),
+                    (long long)out.scene()->items().size(), box.left(), box.top(), box.right(), box.bottom());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

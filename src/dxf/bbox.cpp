@@ -42,8 +42,14 @@ bool BoundingBox::inside(const Vec3 &p) const
            p.z >= extmin.z && p.z <= extmax.z;
 }
 
-Vec3 BoundingBox::size() const { return has_data ? extmax - extmin : Vec3{}; }
-Vec3 BoundingBox::center() const { return has_data ? (extmin + extmax) * 0.5 : Vec3{}; }
+Vec3 BoundingBox::size() const
+{
+    return has_data ? extmax - extmin : Vec3{};
+}
+Vec3 BoundingBox::center() const
+{
+    return has_data ? (extmin + extmax) * 0.5 : Vec3{};
+}
 
 std::vector<Vec3> wcs_vertices(const LWPolyline &p)
 {
@@ -55,25 +61,37 @@ std::vector<Vec3> wcs_vertices(const LWPolyline &p)
     return out;
 }
 
-Vec3 wcs_center(const Circle &c) { return OCS(c.extrusion).to_wcs(c.center); }
+Vec3 wcs_center(const Circle &c)
+{
+    return OCS(c.extrusion).to_wcs(c.center);
+}
 
 Vec3 arc_start_point(const Arc &a)
 {
     return OCS(a.extrusion).to_wcs(polar(a.center, to_radians(a.start_angle), a.radius));
 }
 
-Vec3 arc_end_point(const Arc &a) { return OCS(a.extrusion).to_wcs(polar(a.center, to_radians(a.end_angle), a.radius)); }
+Vec3 arc_end_point(const Arc &a)
+{
+    return OCS(a.extrusion).to_wcs(polar(a.center, to_radians(a.end_angle), a.radius));
+}
 
 namespace {
 
 constexpr double TAU = 2.0 * std::numbers::pi;
+
+// A zero radius draws nothing; a negative one is taken by its size.
+bool degenerate(const Circle &c)
+{
+    return !(std::abs(c.radius) > 0.0);
+}
 
 EllipseGeom circle_geom(const Circle &c)
 {
     const OCS ocs(c.extrusion);
     EllipseGeom g;
     g.center = ocs.to_wcs(c.center);
-    g.major_axis = ocs.ux() * c.radius;
+    g.major_axis = ocs.ux() * std::abs(c.radius);
     g.extrusion = ocs.uz();
     g.ratio = 1.0;
     if (auto *a = dynamic_cast<const Arc *>(&c)) {
@@ -122,7 +140,10 @@ std::optional<PolyData> poly_data(const Entity &e)
             if (v->flags & 16)
                 continue;
             if (d.ocs_2d)
-                d.v.push_back({{v->location.x, v->location.y, pl->elevation.z}, v->bulge, v->start_width, v->end_width});
+                d.v.push_back({{v->location.x, v->location.y, pl->elevation.z},
+                               v->bulge,
+                               v->start_width,
+                               v->end_width});
             else
                 d.v.push_back({v->location, 0.0, 0.0, 0.0});
         }
@@ -148,8 +169,8 @@ std::vector<Vec3> poly_points(const PolyData &d, double sagitta)
         const PolyVertex &b = d.v[(i + 1) % n];
         if (a.bulge != 0.0 && d.ocs_2d && !is_close(a.p, b.p, 1e-12)) {
             const BulgeArc arc = bulge_to_arc(a.p, b.p, a.bulge);
-            std::vector<Vec3> pts = arc_points({arc.center.x, arc.center.y, a.p.z}, arc.radius, arc.start_angle,
-                                               arc.end_angle, sagitta);
+            std::vector<Vec3> pts = arc_points({arc.center.x, arc.center.y, a.p.z}, arc.radius,
+                                               arc.start_angle, arc.end_angle, sagitta);
             if (a.bulge < 0.0)
                 std::reverse(pts.begin(), pts.end());
             for (std::size_t k = 1; k < pts.size(); ++k)
@@ -201,7 +222,9 @@ void poly_box(const PolyData &d, BoundingBox &box)
 // Corners of the estimated text box in WCS.
 std::vector<Vec3> text_corners(const Text &t)
 {
-    const QString s = t.plain_text();
+    // An ATTDEF outside a block shows its tag.
+    const auto *def = dynamic_cast<const AttDef *>(&t);
+    const QString s = def ? def->tag : t.plain_text();
     if (s.isEmpty())
         return {};
     const double h = t.height;
@@ -254,14 +277,16 @@ std::vector<Vec3> mtext_corners(const MText &t)
     const double h = t.char_height;
     const double w = t.width > 0 ? t.width : longest * h * 0.6;
     // Column layouts give their height; otherwise count the lines.
-    const double total_h = std::max(t.defined_height, h + (lines.size() - 1) * h * 5.0 / 3.0 * t.line_spacing_factor);
+    const double total_h =
+        std::max(t.defined_height, h + (lines.size() - 1) * h * 5.0 / 3.0 * t.line_spacing_factor);
     const int ap = std::clamp(t.attachment_point, 1, 9);
     const int col = (ap - 1) % 3, row = (ap - 1) / 3;
     const double x0 = col == 0 ? 0.0 : (col == 1 ? -w / 2 : -w);
     const double y0 = row == 0 ? -total_h : (row == 1 ? -total_h / 2 : 0.0);
     const OCS ocs(t.extrusion);
-    Vec3 ux = t.has_text_direction ? normalize(t.text_direction)
-                                   : ocs.to_wcs({std::cos(to_radians(t.rotation)), std::sin(to_radians(t.rotation)), 0});
+    Vec3 ux = t.has_text_direction
+                  ? normalize(t.text_direction)
+                  : ocs.to_wcs({std::cos(to_radians(t.rotation)), std::sin(to_radians(t.rotation)), 0});
     Vec3 uy = normalize(cross(ocs.uz(), ux));
     std::vector<Vec3> out;
     for (auto [x, y] : std::initializer_list<std::pair<double, double>>{
@@ -302,9 +327,11 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
     } else if (auto *p = dynamic_cast<const Point *>(&e)) {
         out.push_back({p->location});
     } else if (auto *c = dynamic_cast<const Circle *>(&e)) {
+        if (degenerate(*c))
+            return out; // no radius, nothing drawn
         const EllipseGeom g = circle_geom(*c);
         const OCS ocs(c->extrusion);
-        auto pts = arc_points(c->center, c->radius, g.start_param, g.end_param, sagitta);
+        auto pts = arc_points(c->center, std::abs(c->radius), g.start_param, g.end_param, sagitta);
         for (auto &q : pts)
             q = ocs.to_wcs(q);
         out.push_back(std::move(pts));
@@ -352,6 +379,16 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
             if (!pts.empty())
                 out.push_back(std::move(pts));
         }
+    } else if (e.dxftype() == QLatin1String("MESH")) {
+        // Not modelled: its vertices (group code 10) outline it well enough.
+        std::vector<Vec3> pts;
+        const TagRange tags = e.tags();
+        for (std::size_t i = 0; i + 2 < tags.size(); ++i)
+            if (tags[i].code() == 10 && tags[i + 1].code() == 20 && tags[i + 2].code() == 30)
+                pts.push_back({tags[i].real().value_or(0), tags[i + 1].real().value_or(0),
+                               tags[i + 2].real().value_or(0)});
+        if (!pts.empty())
+            out.push_back(std::move(pts));
     } else if (auto *img = dynamic_cast<const Image *>(&e)) {
         // The boundary (clipping) path is given in pixels from the top left
         // corner; without one the whole image counts.
@@ -376,7 +413,8 @@ BoundingBox entity_box(const Entity &e, bool fast)
 {
     BoundingBox box;
     if (auto *c = dynamic_cast<const Circle *>(&e)) {
-        box.extend(circle_geom(*c).extreme_points());
+        if (!degenerate(*c))
+            box.extend(circle_geom(*c).extreme_points());
     } else if (auto *el = dynamic_cast<const Ellipse *>(&e)) {
         box.extend(ellipse_geom(*el).extreme_points());
     } else if (auto pd = poly_data(e)) {
@@ -401,7 +439,8 @@ BoundingBox extents(const std::vector<const Entity *> &entities, bool fast, Work
     return extents(*entities.front()->document(), entities, fast, budget);
 }
 
-BoundingBox extents(const Document &doc, const std::vector<const Entity *> &entities, bool fast, WorkBudget *budget)
+BoundingBox extents(const Document &doc, const std::vector<const Entity *> &entities, bool fast,
+                    WorkBudget *budget)
 {
     BoundingBox box;
     Decomposition d(doc, entities, budget);

@@ -51,7 +51,8 @@ BoundingBox extents(const Document &doc, const std::vector<const Entity *> &enti
                     WorkBudget *budget = nullptr);
 // The same for entities of a loaded document (the document of the first
 // entity); an empty set, or entities without a document, give an empty box.
-BoundingBox extents(const std::vector<const Entity *> &entities, bool fast = false, WorkBudget *budget = nullptr);
+BoundingBox extents(const std::vector<const Entity *> &entities, bool fast = false,
+                    WorkBudget *budget = nullptr);
 
 std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta = DEFAULT_FLATTENING);
 

@@ -1,5 +1,7 @@
 #include "dxf/decompose.h"
 
+#include <numbers>
+
 #include "dxf/entities_basic.h"
 #include "dxf/entities_curve.h"
 #include "dxf/entities_hatch.h"
@@ -9,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <numbers>
 
 namespace dxf {
 
@@ -22,7 +25,8 @@ double LimitedWorkBudget::monotonic_seconds()
 
 LimitedWorkBudget::LimitedWorkBudget(long long max_items, double max_seconds, std::function<void()> exceeded,
                                      Clock clock)
-    : clock_(std::move(clock)), exceeded_(std::move(exceeded)), max_items_(max_items), max_seconds_(max_seconds)
+    : clock_(std::move(clock)), exceeded_(std::move(exceeded)), max_items_(max_items),
+      max_seconds_(max_seconds)
 {
     start_ = clock_();
 }
@@ -139,10 +143,228 @@ const BlockLayout *block_by_record(const Document &doc, Handle h)
 
 // ---- Virtual entities -------------------------------------------------------------
 
+namespace {
+// Dimension types the document model keeps as plain entities; their graphics
+// block works as that of a DIMENSION.
+bool is_raw_dimension(const Entity &e)
+{
+    return e.dxftype() == QLatin1String("ARC_DIMENSION") ||
+           e.dxftype() == QLatin1String("LARGE_RADIAL_DIMENSION");
+}
+
+bool is_mleader(const DXFObject &e)
+{
+    return e.dxftype() == QLatin1String("MULTILEADER") || e.dxftype() == QLatin1String("MLEADER");
+}
+
+// What a MULTILEADER stores (kept as a plain entity by the document model),
+// read from its tags: the context data with its leaders and content, and
+// the entity's own settings after it.
+struct MLeaderData
+{
+    struct Leader
+    {
+        Vec3 last_point;
+        Vec3 dogleg_vector{1, 0, 0};
+        double dogleg_length = 0.0;
+        bool has_dogleg_vector = false;
+        int attachment_direction = 0; // 0 horizontal
+        std::vector<std::vector<Vec3>> lines;
+        std::vector<int> line_index;
+    };
+    double arrow_size = 1.0;
+    double text_height = 1.0;
+    bool has_mtext = false;
+    QString text;
+    Vec3 text_location;
+    Vec3 text_direction{1, 0, 0};
+    double text_width = 0.0;
+    bool has_block = false;
+    Handle block = 0;
+    Vec3 block_location;
+    Vec3 block_scale{1, 1, 1};
+    double block_rotation = 0.0; // radians
+    std::vector<Leader> leaders;
+    // after the context data
+    Handle style = 0;
+    int leader_type = 1; // 0 none, 1 lines, 2 spline
+    bool has_dogleg = true;
+    Handle arrow = 0;                           // 342
+    Handle block_override = 0;                  // 344
+    std::vector<std::pair<int, Handle>> arrows; // 94 index, 345 handle
+};
+
+MLeaderData read_mleader(const Entity &e)
+{
+    MLeaderData d;
+    const TagRange tags = e.tags();
+    auto point = [&](std::size_t i) {
+        Vec3 p{tags[i].real().value_or(0.0), 0, 0};
+        if (i + 1 < tags.size() && tags[i + 1].code() == tags[i].code() + 10)
+            p.y = tags[i + 1].real().value_or(0.0);
+        if (i + 2 < tags.size() && tags[i + 2].code() == tags[i].code() + 20)
+            p.z = tags[i + 2].real().value_or(0.0);
+        return p;
+    };
+    enum { OUTSIDE, CONTEXT, LEADER, LINE, AFTER } state = OUTSIDE;
+    int pending_arrow_index = -1;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const RawTag t = tags[i];
+        const int c = t.code();
+        const QString text =
+            (c == 300 || c == 302 || c == 304 || c == 301 || c == 303 || c == 305) ? t.text() : QString();
+        if (state == OUTSIDE) {
+            if (c == 300 && text.startsWith(QLatin1String("CONTEXT_DATA")))
+                state = CONTEXT;
+            continue;
+        }
+        if (state == CONTEXT) {
+            switch (c) {
+            case 301:
+                state = AFTER;
+                break;
+            case 302:
+                state = LEADER;
+                d.leaders.emplace_back();
+                break;
+            case 140:
+                d.arrow_size = t.real().value_or(1.0);
+                break;
+            case 41:
+                d.text_height = t.real().value_or(1.0);
+                break;
+            case 290:
+                d.has_mtext = t.integer().value_or(0) != 0;
+                break;
+            case 304:
+                d.text = t.text();
+                break;
+            case 12:
+                d.text_location = point(i);
+                break;
+            case 13:
+                d.text_direction = point(i);
+                break;
+            case 43:
+                d.text_width = t.real().value_or(0.0);
+                break;
+            case 296:
+                d.has_block = t.integer().value_or(0) != 0;
+                break;
+            case 341:
+                d.block = t.handle().value_or(0);
+                break;
+            case 15:
+                d.block_location = point(i);
+                break;
+            case 16:
+                d.block_scale = point(i);
+                break;
+            case 46:
+                d.block_rotation = t.real().value_or(0.0);
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        if (state == LEADER) {
+            auto &l = d.leaders.back();
+            switch (c) {
+            case 303:
+                state = CONTEXT;
+                break;
+            case 304:
+                state = LINE;
+                l.lines.emplace_back();
+                l.line_index.push_back(int(l.lines.size()) - 1);
+                break;
+            case 10:
+                l.last_point = point(i);
+                break;
+            case 11:
+                l.dogleg_vector = point(i);
+                break;
+            case 40:
+                l.dogleg_length = t.real().value_or(0.0);
+                break;
+            case 291:
+                l.has_dogleg_vector = t.integer().value_or(0) != 0;
+                break;
+            case 271:
+                l.attachment_direction = int(t.integer().value_or(0));
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        if (state == LINE) {
+            auto &l = d.leaders.back();
+            if (c == 305)
+                state = LEADER;
+            else if (c == 10)
+                l.lines.back().push_back(point(i));
+            else if (c == 91)
+                l.line_index.back() = int(t.integer().value_or(0));
+            continue;
+        }
+        // AFTER the context data: the entity's own settings.
+        switch (c) {
+        case 340:
+            if (!d.style)
+                d.style = t.handle().value_or(0);
+            break;
+        case 170:
+            d.leader_type = int(t.integer().value_or(1));
+            break;
+        case 291:
+            d.has_dogleg = t.integer().value_or(1) != 0;
+            break;
+        case 342:
+            d.arrow = t.handle().value_or(0);
+            break;
+        case 344:
+            d.block_override = t.handle().value_or(0);
+            break;
+        case 94:
+            pending_arrow_index = int(t.integer().value_or(0));
+            break;
+        case 345:
+            d.arrows.emplace_back(pending_arrow_index, t.handle().value_or(0));
+            break;
+        default:
+            break;
+        }
+    }
+    return d;
+}
+
+// Handles named by an MLEADERSTYLE object: block content (343), arrow (341).
+std::vector<Handle> mleader_style_blocks(const DXFObject &style)
+{
+    std::vector<Handle> out;
+    for (int code : {343, 341})
+        if (auto t = style.tags().find(code))
+            if (auto h = t->handle(); h && *h)
+                out.push_back(*h);
+    return out;
+}
+
+Handle style_arrow(const Document &doc, const MLeaderData &d)
+{
+    if (const DXFObject *s = d.style ? doc.by_handle(d.style) : nullptr)
+        if (auto t = s->tags().find(341))
+            return t->handle().value_or(0);
+    return 0;
+}
+} // namespace
+
 bool is_block_carrier(const Entity &e)
 {
     return dynamic_cast<const Insert *>(&e) || dynamic_cast<const Dimension *>(&e) ||
-           dynamic_cast<const Leader *>(&e) || e.dxftype() == QLatin1String("ACAD_TABLE");
+           dynamic_cast<const Leader *>(&e) || e.dxftype() == QLatin1String("ACAD_TABLE") ||
+           is_raw_dimension(e) || is_mleader(e);
 }
 
 const BlockLayout *carried_block(const Document &doc, const Entity &e)
@@ -155,6 +377,15 @@ const BlockLayout *carried_block(const Document &doc, const Entity &e)
         return leader_arrow_block(doc, *l);
     if (e.dxftype() == QLatin1String("ACAD_TABLE"))
         return table_block(doc, e);
+    if (is_raw_dimension(e)) {
+        const QString name = e.tags().text(2);
+        return name.isEmpty() ? nullptr : doc.block(name);
+    }
+    if (is_mleader(e)) {
+        // Its content block; arrow blocks are listed by referenced_blocks().
+        const MLeaderData d = read_mleader(e);
+        return d.has_block ? block_by_record(doc, d.block) : nullptr;
+    }
     return nullptr;
 }
 
@@ -229,11 +460,9 @@ EntityList leader_entities(const Document &doc, const Leader &l)
     if (l.path_type == 1 && l.vertices.size() > 2) {
         auto s = std::make_unique<Spline>();
         copy_props(*s, l);
+        // A spline leader passes through its vertices.
         s->degree = 3;
         s->fit_points = l.vertices;
-        BSpline probe(l.vertices, 3);
-        s->control_points = l.vertices;
-        s->knots = probe.knots();
         out.push_back(std::move(s));
     } else {
         for (std::size_t i = 0; i + 1 < l.vertices.size(); ++i) {
@@ -261,6 +490,108 @@ EntityList leader_entities(const Document &doc, const Leader &l)
         ins->rotation = to_degrees(angle_xy(dir)) + 180.0;
         ins->xscale = ins->yscale = ins->zscale = size * scale;
         out.push_back(std::move(ins));
+    }
+    return out;
+}
+
+// The closed filled arrow that CAD programs draw when no arrow block is set:
+// tip at `tip`, pointing against `dir`, `size` long.
+std::unique_ptr<Entity> filled_arrow(const Entity &props, const Vec3 &tip, const Vec3 &dir, double size)
+{
+    auto s = std::make_unique<Solid>();
+    copy_props(*s, props);
+    const Vec3 u = normalize(dir);
+    const Vec3 n{-u.y, u.x, 0.0};
+    const double h = std::sin(to_radians(18.924644 / 2.0)) * size;
+    s->vertices = {tip + u * size + n * h, tip, tip + u * size - n * h, tip + u * size - n * h};
+    return s;
+}
+
+EntityList mleader_entities(const Document &doc, const Entity &e)
+{
+    EntityList out;
+    const MLeaderData d = read_mleader(e);
+    auto line = [&](const Vec3 &a, const Vec3 &b) {
+        auto l = std::make_unique<Line>();
+        copy_props(*l, e);
+        l->start = a;
+        l->end = b;
+        out.push_back(std::move(l));
+    };
+    if (d.has_mtext && !d.text.isEmpty()) {
+        auto t = std::make_unique<MText>();
+        copy_props(*t, e);
+        t->text = d.text;
+        t->insert = d.text_location;
+        t->char_height = d.text_height;
+        t->text_direction = d.text_direction;
+        t->has_text_direction = true;
+        t->width = d.text_width;
+        out.push_back(std::move(t));
+    }
+    if (d.has_block) {
+        if (const BlockLayout *b = block_by_record(doc, d.block)) {
+            auto ins = std::make_unique<Insert>();
+            copy_props(*ins, e);
+            ins->name = b->name;
+            ins->insert = d.block_location;
+            ins->xscale = d.block_scale.x;
+            ins->yscale = d.block_scale.y;
+            ins->zscale = d.block_scale.z;
+            ins->rotation = to_degrees(d.block_rotation);
+            out.push_back(std::move(ins));
+        }
+    }
+    if (d.leader_type == 0)
+        return out;
+    for (const auto &l : d.leaders) {
+        for (std::size_t k = 0; k < l.lines.size(); ++k) {
+            std::vector<Vec3> v = l.lines[k];
+            const Vec3 dog = normalize(
+                l.has_dogleg_vector && !is_null(l.dogleg_vector) ? l.dogleg_vector : X_AXIS, l.dogleg_length);
+            const bool dogleg = d.has_dogleg && d.leader_type != 2;
+            if (l.attachment_direction == 0) {
+                if (dogleg)
+                    v.push_back(l.last_point);
+                v.push_back(l.last_point + dog);
+            } else {
+                v.push_back(l.last_point);
+            }
+            if (v.size() < 2)
+                continue;
+            const Vec3 dir = normalize(v[1] - v[0]);
+            Handle arrow = d.arrow ? d.arrow : style_arrow(doc, d);
+            for (const auto &[index, h] : d.arrows)
+                if (index == l.line_index[k])
+                    arrow = h;
+            double arrow_len = d.arrow_size;
+            if (const BlockLayout *ab = arrow ? block_by_record(doc, arrow) : nullptr) {
+                auto ins = std::make_unique<Insert>();
+                copy_props(*ins, e);
+                ins->name = ab->name;
+                ins->insert = v[0];
+                ins->rotation = to_degrees(angle_xy(dir)) + 180.0;
+                ins->xscale = ins->yscale = ins->zscale = d.arrow_size;
+                out.push_back(std::move(ins));
+            } else {
+                out.push_back(filled_arrow(e, v[0], dir, d.arrow_size));
+            }
+            v[0] += dir * arrow_len;
+            if (d.leader_type == 2) {
+                // A spline leader passes through its vertices.
+                auto s = std::make_unique<Spline>();
+                copy_props(*s, e);
+                s->fit_points = v;
+                s->start_tangent = dir;
+                s->has_start_tangent = true;
+                s->end_tangent = v.back() - v[v.size() - 2];
+                s->has_end_tangent = true;
+                out.push_back(std::move(s));
+                continue;
+            }
+            for (std::size_t i = 0; i + 1 < v.size(); ++i)
+                line(v[i], v[i + 1]);
+        }
     }
     return out;
 }
@@ -297,6 +628,19 @@ EntityList virtual_entities(const Document &doc, const Entity &e)
         return leader_entities(doc, *l);
     if (e.dxftype() == QLatin1String("ACAD_TABLE"))
         return table_entities(doc, e);
+    if (is_mleader(e))
+        return mleader_entities(doc, e);
+    if (is_raw_dimension(e)) {
+        EntityList out;
+        if (const BlockLayout *b = carried_block(doc, e)) {
+            const Vec3 ins = OCS(e.extrusion).to_wcs(raw_point(e, 12).value_or(Vec3{}));
+            const Matrix44 m = Matrix44::translate(ins);
+            for (const Entity *x : b->entities())
+                for (auto &t : transformed_copies(*x, m))
+                    out.push_back(std::move(t));
+        }
+        return out;
+    }
     return {};
 }
 
@@ -368,7 +712,8 @@ EntityList polyline_pieces(const Entity &e)
         for (const Vertex *v : pl->vertices) {
             if (v->flags & 16)
                 continue; // spline frame control point
-            vs.push_back({ocs_2d ? Vec3{v->location.x, v->location.y, elevation} : v->location, ocs_2d ? v->bulge : 0.0});
+            vs.push_back({ocs_2d ? Vec3{v->location.x, v->location.y, elevation} : v->location,
+                          ocs_2d ? v->bulge : 0.0});
         }
         closed = pl->closed();
     } else {
@@ -465,8 +810,15 @@ std::vector<EntityList> hatch_boundary_entities(const Entity &ent)
                         s = -en;
                         en = -t;
                     }
-                    el->start_param = s;
-                    el->end_param = en;
+                    // Hatch ellipse edges store angles from the major axis, not
+                    // ellipse parameters; a full turn stays a full ellipse.
+                    if (std::abs(en - s) >= 2.0 * std::numbers::pi - 1e-12) {
+                        el->start_param = 0.0;
+                        el->end_param = 2.0 * std::numbers::pi;
+                    } else {
+                        el->start_param = ellipse_angle_to_param(e.ratio, s);
+                        el->end_param = ellipse_angle_to_param(e.ratio, en);
+                    }
                     list.push_back(std::move(el));
                     break;
                 }
@@ -585,7 +937,8 @@ const DecomposedEntity *Decomposition::next()
             child->parent = props;
             child->depth = f.depth + 1;
             child->top = top;
-            child->block = block;
+            // Leaders hand their blocks on as INSERTs, which guard themselves.
+            child->block = (dynamic_cast<const Leader *>(e) || is_mleader(*e)) ? nullptr : block;
             const auto *ins = dynamic_cast<const Insert *>(e);
             if (ins && ins->is_minsert()) {
                 // The cells stand in the MINSERT's place: same depth, and
@@ -637,9 +990,27 @@ std::vector<Handle> referenced_blocks(const Document &doc, const DXFObject &o)
                     out.push_back(b->block_record);
         return out;
     }
+    if (o.dxftype() == QLatin1String("MLEADERSTYLE"))
+        return mleader_style_blocks(o);
     const auto *e = dynamic_cast<const Entity *>(&o);
     if (!e || !is_block_carrier(*e))
         return out;
+    if (is_mleader(*e)) {
+        // Overrides, arrows of single leader lines, then the content block.
+        const MLeaderData d = read_mleader(*e);
+        for (Handle h : {d.block_override, d.arrow})
+            if (h && block_by_record(doc, h))
+                out.push_back(h);
+        for (const auto &a : d.arrows)
+            if (a.second && block_by_record(doc, a.second))
+                out.push_back(a.second);
+        if (d.has_block && block_by_record(doc, d.block))
+            out.push_back(d.block);
+        if (!d.arrow && d.arrows.empty())
+            if (Handle sa = style_arrow(doc, d); sa && block_by_record(doc, sa))
+                out.push_back(sa);
+        return out;
+    }
     if (const BlockLayout *b = carried_block(doc, *e))
         if (b->block_record)
             out.push_back(b->block_record);

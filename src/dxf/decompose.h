@@ -20,6 +20,14 @@
 //                an arrow head, an INSERT of the arrow block named by its
 //                dimension style (DIMLDRBLK) scaled by DIMASZ x DIMSCALE.
 //    ACAD_TABLE  the entities of its anonymous block, placed like an INSERT.
+//    ARC_DIMENSION, LARGE_RADIAL_DIMENSION (kept as plain entities by the
+//                document model): the entities of their graphics block.
+//    MULTILEADER (a plain entity too, read from its tags): its MTEXT or an
+//                INSERT of its content block, per leader line an arrow (an
+//                INSERT of the arrow block of the line, the entity or its
+//                style, else a SOLID "closed filled" arrow) and LINEs from
+//                the arrow's end through the vertices to the landing and
+//                dogleg (a SPLINE through them for a spline leader).
 //    anything else: nothing (is_block_carrier() is false).
 //
 //  Decomposition              a lazy, ordered, depth-first walk over a set of
@@ -151,9 +159,10 @@ void decompose(const Document &doc, const std::vector<const Entity *> &entities,
 // ---- Referenced blocks protocol ---------------------------------------------------
 
 // Handles of BLOCK_RECORD entries: for an INSERT its block, a DIMENSION its
-// graphics block, a LEADER its arrow block, an ACAD_TABLE its block; for a
-// DIMSTYLE table entry its arrow blocks (DIMBLK, DIMBLK1, DIMBLK2, DIMLDRBLK);
-// for an MLEADERSTYLE object its arrow and content blocks. Others: none.
+// graphics block, a LEADER its arrow block, an ACAD_TABLE its block, a
+// MULTILEADER its arrow and content blocks; for a DIMSTYLE table entry its
+// arrow blocks (DIMBLK, DIMBLK1, DIMBLK2, DIMLDRBLK); for an MLEADERSTYLE
+// object its content and arrow blocks. Others: none.
 std::vector<Handle> referenced_blocks(const Document &doc, const DXFObject &o);
 // The block owned by a BLOCK_RECORD handle, or nullptr.
 const BlockLayout *block_by_record(const Document &doc, Handle block_record);

@@ -178,7 +178,10 @@ Entity *mutable_entity(Document &doc, Handle h)
     return o ? const_cast<Entity *>(dynamic_cast<const Entity *>(o)) : nullptr;
 }
 
-const BlockLayout *container_of(const Document &doc, const Entity &e) { return find_container(doc, e); }
+const BlockLayout *container_of(const Document &doc, const Entity &e)
+{
+    return find_container(doc, e);
+}
 
 Handle add_entity(Document &doc, const BlockLayout &target, std::unique_ptr<Entity> e, Handle before)
 {
@@ -186,6 +189,9 @@ Handle add_entity(Document &doc, const BlockLayout &target, std::unique_ptr<Enti
         throw EditError(QStringLiteral("no entity to add"));
     Entity &ref = *e;
     register_entity(doc, ref, target.block_record);
+    // An entity copied from a paper-space layout into the model (or back)
+    // belongs to its new space.
+    ref.paperspace = target.name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive);
     auto &list = EditAccess::list(target);
     auto pos = list.end();
     if (before)
@@ -253,7 +259,9 @@ void rename_block(Document &doc, const QString &old_name, const QString &new_nam
         rec->name = new_name;
         ti.insert(new_name.toCaseFolded(), rec);
     }
-    auto same = [&](const QString &n) { return doc.block(n) == nullptr && n.compare(real_old, Qt::CaseInsensitive) == 0; };
+    auto same = [&](const QString &n) {
+        return doc.block(n) == nullptr && n.compare(real_old, Qt::CaseInsensitive) == 0;
+    };
     // References anywhere: layouts, blocks, sub-entities and copies added later.
     for (const auto &p : doc.all_entities()) {
         if (auto *i = dynamic_cast<Insert *>(p.get())) {
@@ -307,7 +315,8 @@ std::vector<Handle> scale(Document &doc, Handle h, double factor, const Vec3 &or
             EditAccess::overrides(*d).set(QStringLiteral("DIMLFAC"), lfac / factor);
         }
     }
-    const Matrix44 m = Matrix44::translate(-origin).chain(Matrix44::scale(factor)).chain(Matrix44::translate(origin));
+    const Matrix44 m =
+        Matrix44::translate(-origin).chain(Matrix44::scale(factor)).chain(Matrix44::translate(origin));
     return transform_in_place(doc, h, m);
 }
 
@@ -332,8 +341,8 @@ void set_dimvar_override(Document &doc, Handle dimension, const QString &name, d
     EditAccess::overrides(*d).set(name, value);
 }
 
-std::vector<Handle> copy_entities(Document &doc, const std::vector<const Entity *> &entities, const BlockLayout &target,
-                                  const Matrix44 &m)
+std::vector<Handle> copy_entities(Document &doc, const std::vector<const Entity *> &entities,
+                                  const BlockLayout &target, const Matrix44 &m)
 {
     // Copy first: the target may be the source.
     std::vector<std::unique_ptr<Entity>> copies;
@@ -372,8 +381,11 @@ std::vector<Handle> explode(Document &doc, Handle h)
         for (auto &single : minsert_copies(*ins))
             take(*single);
     } else {
+        // Without its block a reference would vanish: refuse instead.
         if (auto *i = dynamic_cast<const Insert *>(&e); i && !doc.block(i->name))
             throw DXFBlockDefinitionError(i->name);
+        if (auto *d = dynamic_cast<const Dimension *>(&e); d && !carried_block(doc, *d))
+            throw DXFBlockDefinitionError(d->block_name);
         take(e);
     }
     std::vector<Handle> out;

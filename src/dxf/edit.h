@@ -30,7 +30,9 @@
 //  explode             replaces an INSERT (all copies of a MINSERT) or a
 //                      DIMENSION by its virtual entities, at its place in the
 //                      drawing order; BYBLOCK colour, linetype and lineweight
-//                      take the reference's values; ATTRIBs become TEXTs
+//                      take the reference's values; ATTRIBs become TEXTs;
+//                      an INSERT or DIMENSION whose block is missing raises
+//                      DXFBlockDefinitionError and stays
 //  fresh_copy          a private document read again from the drawing's tags
 //                      as they were read; it shares nothing with `doc` and
 //                      does not have the edits made since
@@ -71,8 +73,8 @@ std::vector<Handle> mirror(Document &doc, Handle h, const Vec3 &a, const Vec3 &b
 
 void set_dimvar_override(Document &doc, Handle dimension, const QString &name, double value);
 
-std::vector<Handle> copy_entities(Document &doc, const std::vector<const Entity *> &entities, const BlockLayout &target,
-                                  const Matrix44 &m = {});
+std::vector<Handle> copy_entities(Document &doc, const std::vector<const Entity *> &entities,
+                                  const BlockLayout &target, const Matrix44 &m = {});
 
 std::vector<Handle> explode(Document &doc, Handle h);
 

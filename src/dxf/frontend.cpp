@@ -38,12 +38,24 @@ Rgb aci_to_rgb(int aci)
             const double rise = lo + (v - lo) * f, fall = v - (v - lo) * f;
             double r = 0, g = 0, b = 0;
             switch (sector) {
-            case 0: r = v, g = rise, b = lo; break;
-            case 1: r = fall, g = v, b = lo; break;
-            case 2: r = lo, g = v, b = rise; break;
-            case 3: r = lo, g = fall, b = v; break;
-            case 4: r = rise, g = lo, b = v; break;
-            default: r = v, g = lo, b = fall; break;
+            case 0:
+                r = v, g = rise, b = lo;
+                break;
+            case 1:
+                r = fall, g = v, b = lo;
+                break;
+            case 2:
+                r = lo, g = v, b = rise;
+                break;
+            case 3:
+                r = lo, g = fall, b = v;
+                break;
+            case 4:
+                r = rise, g = lo, b = v;
+                break;
+            default:
+                r = v, g = lo, b = fall;
+                break;
             }
             p[std::size_t(i)] = (Rgb(r) << 16) | (Rgb(g) << 8) | Rgb(b);
         }
@@ -280,6 +292,35 @@ std::vector<QPointF> to_points(const std::vector<Vec3> &pts)
 
 } // namespace
 
+namespace {
+
+// The vertices of a 2D POLYLINE in the LWPOLYLINE form; vertex widths of 0
+// take the polyline's default widths.
+std::vector<LWVertex> polyline_2d_vertices(const Polyline &pl)
+{
+    std::vector<LWVertex> out;
+    for (const Vertex *v : pl.vertices) {
+        if (v->flags & 16) // spline frame control points are not drawn
+            continue;
+        LWVertex lv{v->location.x, v->location.y, v->start_width, v->end_width, v->bulge};
+        if (lv.start_width == 0.0 && lv.end_width == 0.0) {
+            lv.start_width = pl.default_start_width;
+            lv.end_width = pl.default_end_width;
+        }
+        out.push_back(lv);
+    }
+    return out;
+}
+
+bool has_width(const std::vector<LWVertex> &vertices, double const_width)
+{
+    return const_width > 0.0 || std::any_of(vertices.begin(), vertices.end(), [](const LWVertex &v) {
+               return v.start_width > 0.0 || v.end_width > 0.0;
+           });
+}
+
+} // namespace
+
 void Frontend::draw_entity(const Entity &e, const Properties &p)
 {
     out_.enter_entity(e, p);
@@ -303,13 +344,13 @@ void Frontend::draw_entity(const Entity &e, const Properties &p)
         else
             draw_polyline_with_pattern({qp(l->start), qp(l->end)}, p);
     } else if (const auto *lw = e.as<LWPolyline>()) {
-        bool wide = lw->const_width > 0.0;
-        for (const LWVertex &v : lw->vertices)
-            wide = wide || v.start_width > 0.0 || v.end_width > 0.0;
-        if (wide)
-            draw_wide_lwpolyline(e, p);
+        if (has_width(lw->vertices, lw->const_width))
+            draw_wide_polyline(lw->vertices, lw->closed(), lw->const_width, lw->elevation, lw->extrusion, p);
         else
             draw_curves(flatten(e, config_.flattening), p);
+    } else if (const auto *pl = e.as<Polyline>(); pl && pl->is_2d() && !(pl->flags & Polyline::SPLINE_FIT) &&
+                                                  has_width(polyline_2d_vertices(*pl), 0.0)) {
+        draw_wide_polyline(polyline_2d_vertices(*pl), pl->closed(), 0.0, pl->elevation.z, pl->extrusion, p);
     } else if (e.as<Circle>() || e.as<Ellipse>() || e.as<Spline>() || e.as<Polyline>() || e.as<Face3d>()) {
         draw_curves(flatten(e, config_.flattening), p);
     } else if (e.as<Solid>() || e.as<Trace>()) {
@@ -406,30 +447,30 @@ void Frontend::draw_polyline_with_pattern(const std::vector<QPointF> &pts, const
         out_.draw_polyline(piece, p);
 }
 
-void Frontend::draw_wide_lwpolyline(const Entity &e, const Properties &p)
+void Frontend::draw_wide_polyline(const std::vector<LWVertex> &vertices, bool closed, double const_width,
+                                  double elevation, const Vec3 &extrusion, const Properties &p)
 {
-    const auto &lw = static_cast<const LWPolyline &>(e);
-    const OCS ocs(lw.extrusion);
-    const std::size_t n = lw.vertices.size();
+    const OCS ocs(extrusion);
+    const std::size_t n = vertices.size();
     if (n < 2)
         return;
-    const std::size_t segments = lw.closed() ? n : n - 1;
+    const std::size_t segments = closed ? n : n - 1;
     for (std::size_t i = 0; i < segments; ++i) {
-        const LWVertex &v0 = lw.vertices[i];
-        const LWVertex &v1 = lw.vertices[(i + 1) % n];
+        const LWVertex &v0 = vertices[i];
+        const LWVertex &v1 = vertices[(i + 1) % n];
         double w0 = v0.start_width, w1 = v0.end_width;
         if (w0 == 0.0 && w1 == 0.0)
-            w0 = w1 = lw.const_width;
+            w0 = w1 = const_width;
         // Centre line of the segment in OCS.
         std::vector<Vec3> line;
-        const Vec3 a{v0.x, v0.y, lw.elevation}, b{v1.x, v1.y, lw.elevation};
+        const Vec3 a{v0.x, v0.y, elevation}, b{v1.x, v1.y, elevation};
         if (v0.bulge != 0.0) {
             const BulgeArc arc = bulge_to_arc(a, b, v0.bulge);
             line = arc_points(arc.center, arc.radius, arc.start_angle, arc.end_angle, config_.flattening);
             if (v0.bulge < 0.0)
                 std::reverse(line.begin(), line.end());
             for (Vec3 &q : line)
-                q.z = lw.elevation;
+                q.z = elevation;
         } else {
             line = {a, b};
         }
@@ -528,7 +569,7 @@ void Frontend::draw_text_entity(const Entity &e, const Properties &p)
     } else {
         item.anchor = qp(p2);
         item.halign = h == 2 ? TextItem::Right : (h == 1 || h == 4) ? TextItem::Center : TextItem::Left;
-        item.valign = h == 4 ? TextItem::Middle
+        item.valign = h == 4   ? TextItem::Middle
                       : v == 1 ? TextItem::Bottom
                       : v == 2 ? TextItem::Middle
                       : v == 3 ? TextItem::Top
@@ -567,7 +608,8 @@ void Frontend::draw_mtext(const Entity &e, const Properties &p)
     const int a = std::clamp(m.attachment_point, 1, 9) - 1;
     item.valign = a / 3 == 0 ? TextItem::Top : a / 3 == 1 ? TextItem::Middle : TextItem::Bottom;
     item.halign = a % 3 == 0 ? TextItem::Left : a % 3 == 1 ? TextItem::Center : TextItem::Right;
-    item.line_spacing = m.char_height * 5.0 / 3.0 * (m.line_spacing_factor > 0.0 ? m.line_spacing_factor : 1.0);
+    item.line_spacing =
+        m.char_height * 5.0 / 3.0 * (m.line_spacing_factor > 0.0 ? m.line_spacing_factor : 1.0);
     item.wrap_width = m.width;
     out_.draw_text(item, p);
 }
@@ -674,7 +716,8 @@ void Frontend::draw_hatch(const Entity &e, const Properties &p)
             for (std::size_t i = 0; i + 1 < ts.size(); i += 2) {
                 const double t0 = ts[i], t1 = ts[i + 1];
                 if (pl.dashes.empty() || period <= 0.0) {
-                    segments.push_back({qp(ocs.to_wcs(origin + dir * t0)), qp(ocs.to_wcs(origin + dir * t1))});
+                    segments.push_back(
+                        {qp(ocs.to_wcs(origin + dir * t0)), qp(ocs.to_wcs(origin + dir * t1))});
                     continue;
                 }
                 // Dashes start at the line's origin shifted along the line per row.
@@ -688,9 +731,11 @@ void Frontend::draw_hatch(const Entity &e, const Properties &p)
                         if (d >= 0.0) {
                             const double a = std::max(t, t0), b = std::min(t + len, t1);
                             if (d == 0.0 && t >= t0 && t <= t1)
-                                segments.push_back({qp(ocs.to_wcs(origin + dir * t)), qp(ocs.to_wcs(origin + dir * t))});
+                                segments.push_back(
+                                    {qp(ocs.to_wcs(origin + dir * t)), qp(ocs.to_wcs(origin + dir * t))});
                             else if (b > a)
-                                segments.push_back({qp(ocs.to_wcs(origin + dir * a)), qp(ocs.to_wcs(origin + dir * b))});
+                                segments.push_back(
+                                    {qp(ocs.to_wcs(origin + dir * a)), qp(ocs.to_wcs(origin + dir * b))});
                         }
                         t += len;
                     }
@@ -719,7 +764,8 @@ void Frontend::draw_image_frame(const Entity &e, const Properties &p)
     }
     if (boundary.size() < 3) {
         const double w = img.image_size.x;
-        boundary = {{-0.5, -0.5, 0.0}, {w - 0.5, -0.5, 0.0}, {w - 0.5, height - 0.5, 0.0}, {-0.5, height - 0.5, 0.0}};
+        boundary = {
+            {-0.5, -0.5, 0.0}, {w - 0.5, -0.5, 0.0}, {w - 0.5, height - 0.5, 0.0}, {-0.5, height - 0.5, 0.0}};
     }
     std::vector<QPointF> pts;
     for (const Vec3 &b : boundary)

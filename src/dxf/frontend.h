@@ -25,6 +25,7 @@
 
 #include "dxf/decompose.h"
 #include "dxf/document.h"
+#include "dxf/entities_polyline.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -71,7 +72,7 @@ struct Properties
     QString linetype_name = QStringLiteral("CONTINUOUS");
     std::vector<double> linetype_pattern; // drawing units (> 0 dash, < 0 gap, 0 dot); empty = solid
     bool is_visible = true;
-    QString font; // font of the text style (TEXT, MTEXT, ATTRIB), e.g. "arial.ttf"
+    QString font;  // font of the text style (TEXT, MTEXT, ATTRIB), e.g. "arial.ttf"
     DrawProps raw; // the entity's own properties with BYBLOCK / layer "0" inherited
 };
 
@@ -82,11 +83,11 @@ struct TextItem
     enum HAlign { Left, Center, Right };
     enum VAlign { Baseline, Bottom, Middle, Top };
     QStringList lines;
-    QPointF anchor;            // world coordinates
-    double rotation = 0.0;     // radians, counter-clockwise
-    double height = 1.0;       // cap height in drawing units
+    QPointF anchor;        // world coordinates
+    double rotation = 0.0; // radians, counter-clockwise
+    double height = 1.0;   // cap height in drawing units
     double width_factor = 1.0;
-    double oblique = 0.0;      // radians
+    double oblique = 0.0; // radians
     HAlign halign = Left;
     VAlign valign = Baseline;
     bool mirror_x = false;     // backwards: turned over about the anchor
@@ -125,7 +126,8 @@ public:
 
     // Properties of an entity drawn with the raw properties `raw` (its own,
     // or inherited from the block references that hold it).
-    Properties resolve(const Entity &e, const DrawProps &raw, const RenderConfig &config, Rgb background) const;
+    Properties resolve(const Entity &e, const DrawProps &raw, const RenderConfig &config,
+                       Rgb background) const;
     std::vector<double> linetype_pattern(const QString &name) const;
 
 private:
@@ -165,7 +167,9 @@ protected:
     void draw_block_content(const Entity &e, const Properties &properties);
     void draw_curves(const std::vector<std::vector<Vec3>> &curves, const Properties &p);
     void draw_polyline_with_pattern(const std::vector<QPointF> &pts, const Properties &p);
-    void draw_wide_lwpolyline(const Entity &e, const Properties &p);
+    // A 2D polyline with widths as filled outlines of its segments.
+    void draw_wide_polyline(const std::vector<LWVertex> &vertices, bool closed, double const_width,
+                            double elevation, const Vec3 &extrusion, const Properties &p);
     void draw_text_entity(const Entity &e, const Properties &p);
     void draw_mtext(const Entity &e, const Properties &p);
     void draw_hatch(const Entity &e, const Properties &p);

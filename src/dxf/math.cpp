@@ -48,8 +48,14 @@ double arc_sweep(double start, double end)
     return s;
 }
 
-double to_radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-double to_degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+double to_radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+double to_degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
 
 // ---- Matrix44 ----------------------------------------------------------------
 
@@ -77,7 +83,8 @@ Matrix44 Matrix44::axis_rotate(const Vec3 &axis, double angle)
     const double c = std::cos(angle), s = std::sin(angle), t = 1.0 - c;
     const double x = u.x, y = u.y, z = u.z;
     return Matrix44({x * x * t + c, y * x * t + z * s, x * z * t - y * s, 0, x * y * t - z * s, y * y * t + c,
-                     y * z * t + x * s, 0, x * z * t + y * s, y * z * t - x * s, z * z * t + c, 0, 0, 0, 0, 1});
+                     y * z * t + x * s, 0, x * z * t + y * s, y * z * t - x * s, z * z * t + c, 0, 0, 0, 0,
+                     1});
 }
 
 Matrix44 Matrix44::ucs(const Vec3 &ux, const Vec3 &uy, const Vec3 &uz, const Vec3 &o)
@@ -161,7 +168,8 @@ std::optional<Matrix44> Matrix44::inverse() const
 
 Vec3 Matrix44::transform(const Vec3 &p) const
 {
-    return {p.x * m_[0] + p.y * m_[4] + p.z * m_[8] + m_[12], p.x * m_[1] + p.y * m_[5] + p.z * m_[9] + m_[13],
+    return {p.x * m_[0] + p.y * m_[4] + p.z * m_[8] + m_[12],
+            p.x * m_[1] + p.y * m_[5] + p.z * m_[9] + m_[13],
             p.x * m_[2] + p.y * m_[6] + p.z * m_[10] + m_[14]};
 }
 
@@ -189,7 +197,10 @@ bool Matrix44::is_identity(double abs_tol) const
     return true;
 }
 
-bool Matrix44::mirrors_xy() const { return dot(cross(ux(), uy()), uz()) < 0.0; }
+bool Matrix44::mirrors_xy() const
+{
+    return dot(cross(ux(), uy()), uz()) < 0.0;
+}
 
 // ---- OCS ----------------------------------------------------------------------
 
@@ -243,7 +254,10 @@ BulgeArc bulge_to_arc(const Vec3 &start, const Vec3 &end, double bulge)
     return arc;
 }
 
-double arc_to_bulge_sweep(double sweep) { return std::tan(sweep / 4.0); }
+double arc_to_bulge_sweep(double sweep)
+{
+    return std::tan(sweep / 4.0);
+}
 
 // ---- Curves --------------------------------------------------------------------
 
@@ -292,6 +306,18 @@ Vec3 EllipseGeom::point(double param) const
     return center + major_axis * std::cos(param) + minor_axis() * std::sin(param);
 }
 
+double ellipse_angle_to_param(double ratio, double angle)
+{
+    if (ratio == 0.0)
+        return angle;
+    return std::atan2(std::sin(angle) / ratio, std::cos(angle));
+}
+
+double ellipse_param_to_angle(double ratio, double param)
+{
+    return std::atan2(std::sin(param) * ratio, std::cos(param));
+}
+
 double EllipseGeom::param_span() const
 {
     const double s = normalize_angle(start_param);
@@ -338,7 +364,8 @@ std::vector<Vec3> EllipseGeom::extreme_points() const
 
 // ---- BSpline ---------------------------------------------------------------------
 
-BSpline::BSpline(std::vector<Vec3> control_points, int degree, std::vector<double> knots, std::vector<double> weights)
+BSpline::BSpline(std::vector<Vec3> control_points, int degree, std::vector<double> knots,
+                 std::vector<double> weights)
     : cp_(std::move(control_points)), degree_(degree), knots_(std::move(knots)), weights_(std::move(weights))
 {
     const int n = int(cp_.size());

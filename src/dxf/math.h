@@ -24,28 +24,70 @@ inline constexpr double DEFAULT_FLATTENING = 0.01;
 
 // ---- Vec3 operations --------------------------------------------------------
 
-inline Vec3 operator+(const Vec3 &a, const Vec3 &b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator-(const Vec3 &a, const Vec3 &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 operator-(const Vec3 &a) { return {-a.x, -a.y, -a.z}; }
-inline Vec3 operator*(const Vec3 &a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-inline Vec3 operator*(double s, const Vec3 &a) { return a * s; }
-inline Vec3 operator/(const Vec3 &a, double s) { return {a.x / s, a.y / s, a.z / s}; }
-inline Vec3 &operator+=(Vec3 &a, const Vec3 &b) { return a = a + b; }
-inline Vec3 &operator-=(Vec3 &a, const Vec3 &b) { return a = a - b; }
-inline double dot(const Vec3 &a, const Vec3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 operator+(const Vec3 &a, const Vec3 &b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vec3 operator-(const Vec3 &a, const Vec3 &b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vec3 operator-(const Vec3 &a)
+{
+    return {-a.x, -a.y, -a.z};
+}
+inline Vec3 operator*(const Vec3 &a, double s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline Vec3 operator*(double s, const Vec3 &a)
+{
+    return a * s;
+}
+inline Vec3 operator/(const Vec3 &a, double s)
+{
+    return {a.x / s, a.y / s, a.z / s};
+}
+inline Vec3 &operator+=(Vec3 &a, const Vec3 &b)
+{
+    return a = a + b;
+}
+inline Vec3 &operator-=(Vec3 &a, const Vec3 &b)
+{
+    return a = a - b;
+}
+inline double dot(const Vec3 &a, const Vec3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 cross(const Vec3 &a, const Vec3 &b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline double magnitude(const Vec3 &a) { return std::sqrt(dot(a, a)); }
-inline double distance(const Vec3 &a, const Vec3 &b) { return magnitude(a - b); }
+inline double magnitude(const Vec3 &a)
+{
+    return std::sqrt(dot(a, a));
+}
+inline double distance(const Vec3 &a, const Vec3 &b)
+{
+    return magnitude(a - b);
+}
 // Unit vector; the zero vector stays zero.
 Vec3 normalize(const Vec3 &a, double length = 1.0);
-inline Vec3 lerp(const Vec3 &a, const Vec3 &b, double t) { return a + (b - a) * t; }
+inline Vec3 lerp(const Vec3 &a, const Vec3 &b, double t)
+{
+    return a + (b - a) * t;
+}
 bool is_close(const Vec3 &a, const Vec3 &b, double abs_tol = 1e-9);
-inline bool is_null(const Vec3 &a, double abs_tol = 1e-12) { return magnitude(a) <= abs_tol; }
+inline bool is_null(const Vec3 &a, double abs_tol = 1e-12)
+{
+    return magnitude(a) <= abs_tol;
+}
 // Angle of the xy projection against the x axis, in (-pi, pi].
-inline double angle_xy(const Vec3 &a) { return std::atan2(a.y, a.x); }
+inline double angle_xy(const Vec3 &a)
+{
+    return std::atan2(a.y, a.x);
+}
 // Point at `angle` (radians) and `length` from `origin` in the xy plane.
 inline Vec3 polar(const Vec3 &origin, double angle, double length)
 {
@@ -53,7 +95,10 @@ inline Vec3 polar(const Vec3 &origin, double angle, double length)
 }
 // Angle between two vectors, [0, pi].
 double angle_between(const Vec3 &a, const Vec3 &b);
-inline Vec3 xy(const Vec3 &a) { return {a.x, a.y, 0.0}; }
+inline Vec3 xy(const Vec3 &a)
+{
+    return {a.x, a.y, 0.0};
+}
 
 inline constexpr Vec3 X_AXIS{1.0, 0.0, 0.0};
 inline constexpr Vec3 Y_AXIS{0.0, 1.0, 0.0};
@@ -153,6 +198,11 @@ int arc_segment_count(double radius, double sweep, double sagitta, int min_segme
 // Points of a counter-clockwise arc in its own plane (z = center.z), ends included.
 std::vector<Vec3> arc_points(const Vec3 &center, double radius, double start, double end, double sagitta);
 
+// Hatch ellipse edges store their ends as angles from the major axis; ELLIPSE
+// entities store parameters. ratio = minor / major.
+double ellipse_angle_to_param(double ratio, double angle);
+double ellipse_param_to_angle(double ratio, double param);
+
 // An ellipse in WCS: center, major axis vector, ratio minor/major, extrusion.
 struct EllipseGeom
 {
@@ -181,7 +231,8 @@ public:
     // interpolation, chord-length parameters, natural knots, end tangents
     // given or estimated from five points, scaled by the chord length).
     // Two points give a straight line; fewer give an empty curve.
-    static BSpline from_fit_points(const std::vector<Vec3> &fit_points, std::optional<Vec3> start_tangent = {},
+    static BSpline from_fit_points(const std::vector<Vec3> &fit_points,
+                                   std::optional<Vec3> start_tangent = {},
                                    std::optional<Vec3> end_tangent = {});
     // A clamped uniform knot vector when `knots` was empty or had the wrong size.
     const std::vector<double> &knots() const { return knots_; }

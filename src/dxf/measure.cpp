@@ -40,7 +40,10 @@ std::optional<Vec3> line_intersection_xy(const Vec3 &p1, const Vec3 &p2, const V
 
 } // namespace
 
-bool is_angular(const Dimension &d) { return d.type() == Dimension::ANGULAR || d.type() == Dimension::ANGULAR_3P; }
+bool is_angular(const Dimension &d)
+{
+    return d.type() == Dimension::ANGULAR || d.type() == Dimension::ANGULAR_3P;
+}
 
 std::optional<double> dimension_measurement(const Dimension &d)
 {
@@ -84,7 +87,10 @@ std::optional<double> dimension_measurement(const Dimension &d)
     return std::nullopt;
 }
 
-double dimension_lfac(const Dimension &d) { return d.dimvar_real(QStringLiteral("DIMLFAC"), 1.0); }
+double dimension_lfac(const Dimension &d)
+{
+    return d.dimvar_real(QStringLiteral("DIMLFAC"), 1.0);
+}
 
 std::optional<double> measured_value(const Dimension &d)
 {

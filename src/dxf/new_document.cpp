@@ -1,5 +1,7 @@
 #include "dxf/new_document.h"
 
+#include "dxf/encoding.h"
+
 #include <cmath>
 
 namespace dxf {
@@ -44,7 +46,8 @@ Circle &NewEntitySpace::add_circle(Vec3 center, double radius, const QString &la
     return add(std::move(e));
 }
 
-Arc &NewEntitySpace::add_arc(Vec3 center, double radius, double start_angle, double end_angle, const QString &layer)
+Arc &NewEntitySpace::add_arc(Vec3 center, double radius, double start_angle, double end_angle,
+                             const QString &layer)
 {
     auto e = std::make_unique<Arc>();
     e->center = center;
@@ -55,7 +58,8 @@ Arc &NewEntitySpace::add_arc(Vec3 center, double radius, double start_angle, dou
     return add(std::move(e));
 }
 
-LWPolyline &NewEntitySpace::add_lwpolyline(const std::vector<LWVertex> &vertices, bool closed, const QString &layer)
+LWPolyline &NewEntitySpace::add_lwpolyline(const std::vector<LWVertex> &vertices, bool closed,
+                                           const QString &layer)
 {
     auto e = std::make_unique<LWPolyline>();
     e->vertices = vertices;
@@ -74,8 +78,8 @@ Text &NewEntitySpace::add_text(const QString &text, Vec3 insert, double height, 
     return add(std::move(e));
 }
 
-Text &NewEntitySpace::add_aligned_text(const QString &text, Vec3 align_point, double height, int halign, int valign,
-                                   const QString &layer)
+Text &NewEntitySpace::add_aligned_text(const QString &text, Vec3 align_point, double height, int halign,
+                                       int valign, const QString &layer)
 {
     Text &t = add_text(text, align_point, height, layer);
     t.align_point = align_point;
@@ -103,8 +107,8 @@ Insert &NewEntitySpace::add_insert(const QString &block_name, Vec3 insert, const
     return add(std::move(e));
 }
 
-Dimension &NewEntitySpace::add_linear_dim(Vec3 line_point, Vec3 p1, Vec3 p2, double angle, const QString &text,
-                                      const QString &layer)
+Dimension &NewEntitySpace::add_linear_dim(Vec3 line_point, Vec3 p1, Vec3 p2, double angle,
+                                          const QString &text, const QString &layer)
 {
     auto e = std::make_unique<Dimension>();
     e->dimtype = Dimension::LINEAR;
@@ -130,7 +134,8 @@ Dimension &NewEntitySpace::add_linear_dim(Vec3 line_point, Vec3 p1, Vec3 p2, dou
 NewDocument::NewDocument(DxfVersion version) : version_(version)
 {
     for (const char *name : {"ByBlock", "ByLayer", "Continuous"})
-        add_linetype(QString::fromLatin1(name), name[0] == 'C' ? QStringLiteral("Solid line") : QString(), {});
+        add_linetype(QString::fromLatin1(name), name[0] == 'C' ? QStringLiteral("Solid line") : QString(),
+                     {});
     add_layer(QStringLiteral("0"));
     add_text_style(QStringLiteral("Standard"));
     add_dimstyle(QStringLiteral("Standard"));
@@ -170,9 +175,18 @@ bool is_handle_code(int code)
 
 } // namespace
 
+void NewDocument::set_codepage(int cp)
+{
+    if (detail::single_byte_table(cp))
+        codepage_ = cp;
+}
+
 std::unique_ptr<NewDocument> NewDocument::from_document(const Document &doc, DxfVersion version)
 {
     auto nd = std::make_unique<NewDocument>(version);
+    const QString codec = doc.codec().name();
+    if (codec.startsWith(QLatin1String("cp")))
+        nd->set_codepage(codec.mid(2).toInt());
     for (const auto &[name, value] : doc.header()) {
         if (!header_name_writer_owned(name) && !is_handle_code(value.code))
             nd->set_header(name, value.code, value.value);
@@ -291,7 +305,8 @@ Layer &NewDocument::add_layer(const QString &name, int color, const QString &lin
     return l;
 }
 
-Linetype &NewDocument::add_linetype(const QString &name, const QString &description, const std::vector<double> &pattern)
+Linetype &NewDocument::add_linetype(const QString &name, const QString &description,
+                                    const std::vector<double> &pattern)
 {
     Linetype &lt = add_entry(linetypes_, name);
     lt.description = description;

@@ -65,7 +65,8 @@ public:
     // Vertices (x, y, bulge): bulge is tan(angle/4) of the arc to the next vertex.
     LWPolyline &add_lwpolyline(const std::vector<LWVertex> &vertices, bool closed,
                                const QString &layer = QStringLiteral("0"));
-    Text &add_text(const QString &text, Vec3 insert, double height, const QString &layer = QStringLiteral("0"));
+    Text &add_text(const QString &text, Vec3 insert, double height,
+                   const QString &layer = QStringLiteral("0"));
     // Aligned text: halign 0 left, 1 center, 2 right, 4 middle; valign 0 baseline,
     // 1 bottom, 2 middle, 3 top. The text stands at `align_point`.
     Text &add_aligned_text(const QString &text, Vec3 align_point, double height, int halign, int valign,
@@ -114,11 +115,18 @@ public:
     NewDocument &operator=(const NewDocument &) = delete;
 
     // Refers to the tables, blocks and entities of `doc` (model space and its
-    // first paper-space layout). Entity types the writer does not know (see
-    // writer.h) are left out when written. `doc` must outlive the result.
+    // first paper-space layout) and keeps its code page. Entity types the
+    // writer does not know (see writer.h) are left out when written. `doc`
+    // must outlive the result.
     static std::unique_ptr<NewDocument> from_document(const Document &doc, DxfVersion version);
 
     DxfVersion version() const { return version_; }
+
+    // Windows code page of the text of an R2000 file ($DWGCODEPAGE): 1252 by
+    // default; 874 and 1250..1258 can be chosen (others are ignored). R2010
+    // files are always UTF-8.
+    int codepage() const { return codepage_; }
+    void set_codepage(int cp);
 
     // Adds the usual linetypes (DASHED, HIDDEN, CENTER, DASHDOT, DOT, PHANTOM,
     // DIVIDE, BORDER in millimetre sizes), text styles and dimension styles.
@@ -127,7 +135,8 @@ public:
     // Header variables: set (replacing an earlier value of the same name) with
     // the group code of the value. "$ACADVER", "$HANDSEED" and "$DWGCODEPAGE"
     // are always written by the writer itself.
-    void set_header(const QString &name, int code, const std::variant<QString, double, std::int64_t, Vec3> &value);
+    void set_header(const QString &name, int code,
+                    const std::variant<QString, double, std::int64_t, Vec3> &value);
     void set_header_int(const QString &name, std::int64_t value, int code = 70);
     void set_header_real(const QString &name, double value, int code = 40);
     void set_header_point(const QString &name, Vec3 value, int code = 10);
@@ -138,10 +147,12 @@ public:
     // Table entries. add_* return the entry, new or (same name, any case) the
     // existing one when it is owned here; a referenced entry of the same name
     // is replaced by a new one.
-    Layer &add_layer(const QString &name, int color = 7, const QString &linetype = QStringLiteral("Continuous"));
+    Layer &add_layer(const QString &name, int color = 7,
+                     const QString &linetype = QStringLiteral("Continuous"));
     // Pattern: > 0 dash, < 0 gap, 0 dot; the total length is the sum of the
     // absolute values.
-    Linetype &add_linetype(const QString &name, const QString &description, const std::vector<double> &pattern);
+    Linetype &add_linetype(const QString &name, const QString &description,
+                           const std::vector<double> &pattern);
     TextStyle &add_text_style(const QString &name, const QString &font = QStringLiteral("txt"));
     DimStyle &add_dimstyle(const QString &name);
     AppId &add_appid(const QString &name);
@@ -170,6 +181,7 @@ private:
     friend class NewEntitySpace;
     template <class T> T &add_entry(std::vector<const T *> &list, const QString &name);
     DxfVersion version_;
+    int codepage_ = 1252;
     std::vector<std::pair<QString, HeaderValue>> header_;
     std::vector<std::unique_ptr<DXFObject>> owned_;
     std::vector<const Layer *> layers_;

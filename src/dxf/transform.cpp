@@ -1,10 +1,10 @@
 #include "dxf/transform.h"
 
 #include "dxf/decompose.h"
+#include "dxf/document.h"
 #include "dxf/entities_curve.h"
 #include "dxf/entities_hatch.h"
 #include "dxf/entities_raster.h"
-#include "dxf/document.h"
 #include "dxf/layouts.h"
 #include "dxf/owned.h"
 
@@ -62,7 +62,10 @@ DimensionCopy::DimensionCopy(const Dimension &d) : Dimension(d)
         block_transform = c->block_transform;
 }
 
-DimVars &DimensionCopy::overrides_mut() { return EditAccess::overrides(*this); }
+DimVars &DimensionCopy::overrides_mut()
+{
+    return EditAccess::overrides(*this);
+}
 
 } // namespace detail
 
@@ -200,7 +203,8 @@ void transform_text(Text &t, const Matrix44 &m)
     double ys = o.length({std::cos(rr + std::numbers::pi / 2), std::sin(rr + std::numbers::pi / 2), 0.0});
     if (!o.uniform) {
         const double ob = to_radians(old_rot + 90.0 - t.oblique);
-        const double new_ob = new_rot + 90.0 - to_degrees(angle_xy(o.direction({std::cos(ob), std::sin(ob), 0.0})));
+        const double new_ob =
+            new_rot + 90.0 - to_degrees(angle_xy(o.direction({std::cos(ob), std::sin(ob), 0.0})));
         t.oblique = new_ob;
         ys *= std::cos(to_radians(new_ob));
     }
@@ -215,8 +219,9 @@ void transform_text(Text &t, const Matrix44 &m)
 void transform_mtext(MText &t, const Matrix44 &m)
 {
     const OCS ocs(t.extrusion);
-    Vec3 dir = t.has_text_direction ? t.text_direction
-                                    : ocs.to_wcs({std::cos(to_radians(t.rotation)), std::sin(to_radians(t.rotation)), 0});
+    Vec3 dir = t.has_text_direction
+                   ? t.text_direction
+                   : ocs.to_wcs({std::cos(to_radians(t.rotation)), std::sin(to_radians(t.rotation)), 0});
     const Vec3 up = cross(normalize(t.extrusion), normalize(dir));
     const Vec3 new_dir = m.transform_direction(dir);
     const Vec3 new_up = m.transform_direction(up);
@@ -279,15 +284,15 @@ bool transform_polyline(Polyline &p, const Matrix44 &m)
         double elev = o.vertex({0.0, 0.0, p.elevation.z}).z;
         bool first = true;
         for (Vertex *v : verts) {
-                const Vec3 n = o.vertex({v->location.x, v->location.y, p.elevation.z});
-                if (first)
-                    elev = n.z;
-                first = false;
-                v->location = {n.x, n.y, 0.0};
-                v->start_width = o.width(v->start_width);
-                v->end_width = o.width(v->end_width);
-                v->extrusion = o.extrusion();
-            }
+            const Vec3 n = o.vertex({v->location.x, v->location.y, p.elevation.z});
+            if (first)
+                elev = n.z;
+            first = false;
+            v->location = {n.x, n.y, 0.0};
+            v->start_width = o.width(v->start_width);
+            v->end_width = o.width(v->end_width);
+            v->extrusion = o.extrusion();
+        }
         p.elevation = {0.0, 0.0, elev};
         p.default_start_width = o.width(p.default_start_width);
         p.default_end_width = o.width(p.default_end_width);
@@ -354,23 +359,39 @@ void transform_hatch_edges(HatchPath &path, const OcsTx &o, double elevation)
             el.major_axis = o.old_ocs.to_wcs({major.x, major.y, 0.0});
             el.ratio = e.ratio;
             el.extrusion = o.old_ocs.uz();
-            el.start_param = s;
-            el.end_param = en;
+            if (std::abs(en - s) >= 2.0 * std::numbers::pi - 1e-12) {
+                el.start_param = 0.0;
+                el.end_param = 2.0 * std::numbers::pi;
+            } else {
+                el.start_param = ellipse_angle_to_param(e.ratio, s);
+                el.end_param = ellipse_angle_to_param(e.ratio, en);
+            }
+            const bool cela = std::abs(el.end_param - el.start_param) >= 2.0 * std::numbers::pi - 1e-12;
             transform_ellipse(el, o.m);
+            if (cela) {
+                el.start_param = 0.0;
+                el.end_param = 2.0 * std::numbers::pi;
+            }
             const Vec3 c = o.new_ocs.from_wcs(el.center);
             const Vec3 ma = o.new_ocs.from_wcs(el.major_axis);
             e.center = {c.x, c.y, 0.0};
             e.major_axis = {ma.x, ma.y, 0.0};
             e.ratio = el.ratio;
             e.ccw = true;
-            e.start_angle = to_degrees(el.start_param);
-            e.end_angle = to_degrees(el.end_param);
+            double ps = el.start_param, pe = el.end_param;
             if (dot(el.extrusion, o.new_ocs.uz()) < 0) {
                 // Seen from the hatch's plane the ellipse turns the other way:
                 // the same points are the counter-clockwise ellipse over the
                 // negated parameters.
-                e.start_angle = -to_degrees(el.end_param);
-                e.end_angle = -to_degrees(el.start_param);
+                ps = -el.end_param;
+                pe = -el.start_param;
+            }
+            if (cela) {
+                e.start_angle = 0.0;
+                e.end_angle = 360.0;
+            } else {
+                e.start_angle = to_degrees(ellipse_param_to_angle(e.ratio, ps));
+                e.end_angle = to_degrees(ellipse_param_to_angle(e.ratio, pe));
             }
             break;
         }
@@ -745,7 +766,8 @@ bool transform_entity(Entity &e, const Matrix44 &m)
     return false;
 }
 
-std::vector<std::unique_ptr<Entity>> virtual_insert_entities(const Insert &ins, const Matrix44 *extra); // decompose.cpp
+std::vector<std::unique_ptr<Entity>> virtual_insert_entities(const Insert &ins,
+                                                             const Matrix44 *extra); // decompose.cpp
 
 std::vector<std::unique_ptr<Entity>> transformed_copies(const Entity &e, const Matrix44 &m)
 {

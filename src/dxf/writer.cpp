@@ -17,7 +17,16 @@ namespace {
 class TagWriter
 {
 public:
-    explicit TagWriter(bool utf8) : utf8_(utf8) { out_.reserve(1 << 16); }
+    TagWriter(bool utf8, int codepage) : utf8_(utf8)
+    {
+        out_.reserve(1 << 16);
+        if (const char16_t *table = detail::single_byte_table(codepage)) {
+            for (int i = 0x80; i < 0x100; ++i) {
+                if (table[i] != 0xFFFD)
+                    codepage_.insert(table[i], char(i));
+            }
+        }
+    }
 
     void code(int c)
     {
@@ -81,21 +90,12 @@ private:
         v.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1String("^J"));
         if (utf8_)
             return v.toUtf8();
-        static const QHash<char32_t, char> cp1252 = [] {
-            QHash<char32_t, char> h;
-            const char16_t *table = detail::single_byte_table(1252);
-            for (int i = 0x80; i < 0x100; ++i) {
-                if (table[i] != 0xFFFD)
-                    h.insert(table[i], char(i));
-            }
-            return h;
-        }();
         QByteArray b;
         b.reserve(v.size());
         for (const char32_t c : v.toUcs4()) {
             if (c < 0x80) {
                 b.append(char(c));
-            } else if (const auto it = cp1252.constFind(c); it != cp1252.constEnd()) {
+            } else if (const auto it = codepage_.constFind(c); it != codepage_.constEnd()) {
                 b.append(it.value());
             } else if (c <= 0xFFFF) {
                 b.append(QStringLiteral("\\U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1());
@@ -103,13 +103,17 @@ private:
                 // Outside the basic plane: write the UTF-16 surrogate pair as two escapes.
                 const QString pair = QString::fromUcs4(&c, 1);
                 for (QChar q : pair)
-                    b.append(QStringLiteral("\\U+%1").arg(uint(q.unicode()), 4, 16, QLatin1Char('0')).toUpper().toLatin1());
+                    b.append(QStringLiteral("\\U+%1")
+                                 .arg(uint(q.unicode()), 4, 16, QLatin1Char('0'))
+                                 .toUpper()
+                                 .toLatin1());
             }
         }
         return b;
     }
 
     bool utf8_;
+    QHash<char32_t, char> codepage_; // characters above 127 of the file's code page
     QByteArray out_;
 };
 
@@ -163,9 +167,9 @@ class Writer
 {
 public:
     explicit Writer(const NewDocument &doc)
-        : doc_(doc), r2010_(doc.version() == DxfVersion::R2010), w_(doc.version() == DxfVersion::R2010)
-    {
-    }
+        : doc_(doc), r2010_(doc.version() == DxfVersion::R2010),
+          w_(doc.version() == DxfVersion::R2010, doc.codepage())
+    {}
 
     WriteResult run()
     {
@@ -202,14 +206,28 @@ private:
     static bool writable(const Entity *e)
     {
         static const QStringList known = {
-            QStringLiteral("LINE"),       QStringLiteral("POINT"),    QStringLiteral("CIRCLE"),
-            QStringLiteral("ARC"),        QStringLiteral("ELLIPSE"),  QStringLiteral("SOLID"),
-            QStringLiteral("TRACE"),      QStringLiteral("3DFACE"),   QStringLiteral("LWPOLYLINE"),
-            QStringLiteral("POLYLINE"),   QStringLiteral("SPLINE"),   QStringLiteral("TEXT"),
-            QStringLiteral("ATTDEF"),     QStringLiteral("MTEXT"),    QStringLiteral("INSERT"),
-            QStringLiteral("DIMENSION"),  QStringLiteral("LEADER"),   QStringLiteral("HATCH"),
+            QStringLiteral("LINE"),      QStringLiteral("POINT"),   QStringLiteral("CIRCLE"),
+            QStringLiteral("ARC"),       QStringLiteral("ELLIPSE"), QStringLiteral("SOLID"),
+            QStringLiteral("TRACE"),     QStringLiteral("3DFACE"),  QStringLiteral("LWPOLYLINE"),
+            QStringLiteral("POLYLINE"),  QStringLiteral("SPLINE"),  QStringLiteral("TEXT"),
+            QStringLiteral("ATTDEF"),    QStringLiteral("MTEXT"),   QStringLiteral("INSERT"),
+            QStringLiteral("DIMENSION"), QStringLiteral("LEADER"),  QStringLiteral("HATCH"),
         };
         return known.contains(e->dxftype());
+    }
+
+    // A layer that entities use but the table lacks is written with default
+    // properties, as CAD programs create it on reading.
+    void need_layer(const QString &name)
+    {
+        const QString n = name.isEmpty() ? QStringLiteral("0") : name;
+        if (doc_.layer(n))
+            return;
+        for (const QString &x : extra_layers_) {
+            if (x.compare(n, Qt::CaseInsensitive) == 0)
+                return;
+        }
+        extra_layers_ << n;
     }
 
     void plan_entities(const std::vector<const Entity *> &list)
@@ -220,12 +238,15 @@ private:
                 continue;
             }
             handles_.insert(e, next());
+            need_layer(e->layer);
             if (const auto *ins = e->as<Insert>()) {
                 // A reference to a block the file lacks makes an invalid file.
                 if (!doc_.block(ins->name))
                     throw DXFBlockDefinitionError(ins->name);
-                for (const Attrib *a : ins->attribs)
+                for (const Attrib *a : ins->attribs) {
                     handles_.insert(a, next());
+                    need_layer(a->layer);
+                }
                 if (!ins->attribs.empty())
                     seqends_.insert(e, next());
             } else if (const auto *pl = e->as<Polyline>()) {
@@ -239,7 +260,8 @@ private:
     void plan()
     {
         // Table heads first, then entries, blocks, entities, objects.
-        for (const char *t : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
+        for (const char *t :
+             {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
             table_heads_.insert(QString::fromLatin1(t), next());
         vport_ = next();
         for (const auto *l : doc_.linetypes())
@@ -264,7 +286,8 @@ private:
         blocks_.push_back(model);
         blocks_.push_back(paper);
         for (const auto &b : doc_.blocks())
-            blocks_.push_back({b->name, b->base_point, b->flags, b->description, &b->entities.entities(), false});
+            blocks_.push_back(
+                {b->name, b->base_point, b->flags, b->description, &b->entities.entities(), false});
         for (BlockOut &b : blocks_) {
             b.record = next();
             b.begin = next();
@@ -274,6 +297,8 @@ private:
         blocks_[1].layout = next();
         for (const BlockOut &b : blocks_)
             plan_entities(*b.entities);
+        for (int i = 0; i < int(extra_layers_.size()); ++i)
+            extra_layer_handles_.push_back(next());
         for (const BlockOut &b : blocks_) {
             for (const Entity *e : *b.entities)
                 owner_.insert(e, b.record);
@@ -311,7 +336,7 @@ private:
         w_.raw(9, "$ACADMAINTVER");
         w_.integer(70, r2010_ ? 6 : 20);
         w_.raw(9, "$DWGCODEPAGE");
-        w_.raw(3, "ANSI_1252");
+        w_.str(3, QStringLiteral("ANSI_%1").arg(r2010_ ? 1252 : doc_.codepage()));
         for (const auto &[name, value] : doc_.header())
             header_value(name, value);
         w_.raw(9, "$HANDSEED");
@@ -341,7 +366,8 @@ private:
         }
     }
 
-    void entry_head(const char *type, Handle h, const char *table, const char *subclass, bool dimstyle = false)
+    void entry_head(const char *type, Handle h, const char *table, const char *subclass,
+                    bool dimstyle = false)
     {
         w_.raw(0, type);
         w_.handle(dimstyle ? 105 : 5, h);
@@ -411,7 +437,16 @@ private:
         }
         endtab();
 
-        table_head("LAYER", doc_.layers().size());
+        table_head("LAYER", doc_.layers().size() + std::size_t(extra_layers_.size()));
+        for (int i = 0; i < int(extra_layers_.size()); ++i) {
+            entry_head("LAYER", extra_layer_handles_[std::size_t(i)], "LAYER", "AcDbLayerTableRecord");
+            w_.str(2, extra_layers_[i]);
+            w_.integer(70, 0);
+            w_.integer(62, 7);
+            w_.raw(6, "Continuous");
+            w_.integer(370, -3);
+            w_.handle(390, plotstyle_normal_);
+        }
         for (const Layer *l : doc_.layers()) {
             entry_head("LAYER", of(l), "LAYER", "AcDbLayerTableRecord");
             w_.str(2, l->name);
@@ -494,7 +529,7 @@ private:
             w_.integer(1070, c);
         if (kind == DimKind::Real) {
             const double d = std::holds_alternative<double>(value) ? std::get<double>(value)
-                             : std::holds_alternative<int>(value) ? double(std::get<int>(value))
+                             : std::holds_alternative<int>(value)  ? double(std::get<int>(value))
                                                                    : std::get<QString>(value).toDouble();
             w_.real(xdata ? 1040 : c, d);
         } else if (kind == DimKind::Int) {
@@ -539,10 +574,7 @@ private:
         return QStringLiteral("Standard");
     }
 
-    QString layer_name(const QString &name)
-    {
-        return name.isEmpty() ? QStringLiteral("0") : name;
-    }
+    QString layer_name(const QString &name) { return name.isEmpty() ? QStringLiteral("0") : name; }
 
     // ----- BLOCKS ----------------------------------------------------------
 
@@ -873,7 +905,8 @@ private:
         w_.integer(72, x->flow_direction);
         // Content: line breaks as \P; chunks of 250 characters, the last with code 1.
         QString s = x->text;
-        s.replace(QLatin1String("\r\n"), QLatin1String("\\P")).replace(QLatin1Char('\n'), QLatin1String("\\P"));
+        s.replace(QLatin1String("\r\n"), QLatin1String("\\P"))
+            .replace(QLatin1Char('\n'), QLatin1String("\\P"));
         constexpr int chunk = 250;
         while (s.size() > chunk) {
             int n = chunk;
@@ -963,9 +996,9 @@ private:
         for (const Vertex *v : x->vertices) {
             common(v, "VERTEX", self, paper, of(v));
             w_.raw(100, "AcDbVertex");
-            const char *vsub = x->is_3d()         ? "AcDb3dPolylineVertex"
-                               : x->is_polyface() ? (v->is_face_record() ? "AcDbFaceRecord"
-                                                                         : "AcDbPolyFaceMeshVertex")
+            const char *vsub = x->is_3d() ? "AcDb3dPolylineVertex"
+                               : x->is_polyface()
+                                   ? (v->is_face_record() ? "AcDbFaceRecord" : "AcDbPolyFaceMeshVertex")
                                : x->is_polymesh() ? "AcDbPolygonMeshVertex"
                                                   : "AcDb2dVertex";
             w_.raw(100, vsub);
@@ -1245,6 +1278,8 @@ private:
            plotstyle_normal_ = 0, standard_text_style_ = 0;
     std::vector<BlockOut> blocks_;
     QStringList skipped_;
+    QStringList extra_layers_;
+    std::vector<Handle> extra_layer_handles_;
 };
 
 } // namespace

@@ -14,9 +14,10 @@
 // WriteResult::skipped. A DIMENSION without a block name is written without
 // one: readers that work from its points and text take it as it is.
 //
-// Text: R2000 files are written in code page 1252 ($DWGCODEPAGE ANSI_1252)
-// with \U+XXXX escapes for characters outside it (readers decode them in
-// texts; table names should keep to the code page); R2010 files in UTF-8. Reals are written
+// Text: R2000 files are written in the document's code page (1252 unless
+// chosen or kept from a read document; $DWGCODEPAGE) with \U+XXXX escapes for
+// characters outside it (readers decode them in texts; table names should
+// keep to the code page); R2010 files in UTF-8. Reals are written
 // in their shortest form that reads back to the same double.
 #pragma once
 

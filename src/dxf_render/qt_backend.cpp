@@ -97,8 +97,7 @@ QStringList wrap(const QString &line, double width, const QFontMetricsF &fm, dou
 
 QtSceneBackend::QtSceneBackend(QGraphicsScene *scene, double lineweight_scaling)
     : scene_(scene), lineweight_scaling_(lineweight_scaling)
-{
-}
+{}
 
 QtSceneBackend::~QtSceneBackend() = default;
 
@@ -180,7 +179,8 @@ void QtSceneBackend::draw_filled_polygon(const std::vector<QPointF> &points, con
     add(item);
 }
 
-void QtSceneBackend::draw_filled_paths(const std::vector<std::vector<QPointF>> &paths, const Properties &props)
+void QtSceneBackend::draw_filled_paths(const std::vector<std::vector<QPointF>> &paths,
+                                       const Properties &props)
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
@@ -205,8 +205,9 @@ QFont QtSceneBackend::font_for(const QString &font_file)
     const QString base = QFileInfo(font_file).completeBaseName();
     const QString suffix = QFileInfo(font_file).suffix().toLower();
     QFont f;
-    if (!base.isEmpty() && (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") ||
-                            suffix == QLatin1String("ttc") || suffix.isEmpty()) &&
+    if (!base.isEmpty() &&
+        (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") || suffix == QLatin1String("ttc") ||
+         suffix.isEmpty()) &&
         base.compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0) {
         f.setFamily(base);
     } else {
@@ -277,14 +278,14 @@ void QtSceneBackend::draw_text(const TextItem &t, const Properties &props)
     double y0 = 0.0;
     if (t.is_mtext) {
         const double block = (n - 1) * ls + fi.cap_height;
-        y0 = t.valign == TextItem::Top ? -fi.cap_height
+        y0 = t.valign == TextItem::Top      ? -fi.cap_height
              : t.valign == TextItem::Middle ? block / 2.0 - fi.cap_height
                                             : (n - 1) * ls;
     } else {
-        y0 = t.valign == TextItem::Bottom ? fi.descent
+        y0 = t.valign == TextItem::Bottom   ? fi.descent
              : t.valign == TextItem::Middle ? -fi.cap_height / 2.0
-             : t.valign == TextItem::Top ? -fi.cap_height
-                                          : 0.0;
+             : t.valign == TextItem::Top    ? -fi.cap_height
+                                            : 0.0;
     }
 
     // Glyph outlines in a frame with y up and the anchor at 0.
@@ -358,7 +359,8 @@ QByteArray ImageBackend::render(double width_mm, double height_mm, int dpi, cons
         // Scene y points up: draw it mirrored onto the page.
         const double m = std::max(0.0, margin_mm / 25.4 * dpi);
         const double aw = std::max(1.0, w - 2 * m), ah = std::max(1.0, h - 2 * m);
-        const double scale = std::min(aw / std::max(source.width(), 1e-9), ah / std::max(source.height(), 1e-9));
+        const double scale =
+            std::min(aw / std::max(source.width(), 1e-9), ah / std::max(source.height(), 1e-9));
         QRectF target(0, 0, source.width() * scale, source.height() * scale);
         target.moveCenter(QPointF(w / 2.0, h / 2.0));
         painter.translate(0, h);

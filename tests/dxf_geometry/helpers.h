@@ -13,7 +13,10 @@
 
 namespace geo_test {
 
-inline QString fixture(const QString &name) { return QStringLiteral(ZV_TEST_DIR "/fixtures/") + name; }
+inline QString fixture(const QString &name)
+{
+    return QStringLiteral(ZV_TEST_DIR "/fixtures/") + name;
+}
 
 inline const QJsonObject &expected()
 {
@@ -32,7 +35,10 @@ inline dxf::Vec3 vec(const QJsonValue &v)
     return {a.at(0).toDouble(), a.at(1).toDouble(), a.at(2).toDouble()};
 }
 
-inline dxf::Handle handle(const QJsonValue &v) { return v.toString().toULongLong(nullptr, 16); }
+inline dxf::Handle handle(const QJsonValue &v)
+{
+    return v.toString().toULongLong(nullptr, 16);
+}
 
 inline const dxf::Entity *entity(const dxf::Document &doc, const QJsonValue &h)
 {

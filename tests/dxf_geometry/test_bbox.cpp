@@ -18,7 +18,7 @@ TEST(DxfBBox, EmptyExtendInside)
     b.extend(std::vector<Vec3>{{-1, 5, 0}, {3, 0, 1}});
     EXPECT_VEC_NEAR(b.extmin, (Vec3{-1, 0, 0}), 0);
     EXPECT_VEC_NEAR(b.extmax, (Vec3{3, 5, 1}), 0);
-    EXPECT_TRUE(b.inside({3, 5, 1}));    // borders belong to the box
+    EXPECT_TRUE(b.inside({3, 5, 1})); // borders belong to the box
     EXPECT_FALSE(b.inside({3.001, 5, 1}));
     EXPECT_VEC_NEAR(b.center(), (Vec3{1, 2.5, 0.5}), 1e-15);
 }

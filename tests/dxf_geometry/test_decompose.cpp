@@ -151,8 +151,7 @@ TEST(DxfDecompose, PlainEntitiesPassUnchangedAndInOrder)
 
 namespace {
 struct Exceeded
-{
-};
+{};
 } // namespace
 
 // One tick per delivered entity, before it is delivered; the walk stops at
@@ -167,24 +166,30 @@ TEST(DxfDecompose, WorkBudget)
 
     int clock_reads = 0;
     double now = 0.0;
-    LimitedWorkBudget counting(1000000, 120.0, [] { throw Exceeded(); }, [&] {
-        ++clock_reads;
-        return now;
-    });
+    LimitedWorkBudget counting(
+        1000000, 120.0, [] { throw Exceeded(); },
+        [&] {
+            ++clock_reads;
+            return now;
+        });
     std::size_t seen = 0;
-    decompose(*doc, ms, [&](const DecomposedEntity &) { ++seen; }, &counting);
+    decompose(
+        *doc, ms, [&](const DecomposedEntity &) { ++seen; }, &counting);
     EXPECT_EQ(counting.count(), (long long)(delivered));
     EXPECT_EQ(clock_reads, 1 + int(delivered / 256)); // the start, then every 256th tick
 
     LimitedWorkBudget small(10, 120.0, [] { throw Exceeded(); });
     std::size_t before_stop = 0;
-    EXPECT_THROW(decompose(*doc, ms, [&](const DecomposedEntity &) { ++before_stop; }, &small), Exceeded);
+    EXPECT_THROW(decompose(
+                     *doc, ms, [&](const DecomposedEntity &) { ++before_stop; }, &small),
+                 Exceeded);
     EXPECT_EQ(before_stop, 10u);
     EXPECT_THROW(small.tick(), Exceeded); // stays exceeded
 
     // Time: with the clock far past the limit ticks 1..255 pass, 256 raises.
     now = 0.0;
-    LimitedWorkBudget slow(1000000, 120.0, [] { throw Exceeded(); }, [&] { return now; });
+    LimitedWorkBudget slow(
+        1000000, 120.0, [] { throw Exceeded(); }, [&] { return now; });
     now = 121.0;
     for (int k = 1; k < 256; ++k)
         slow.tick();
@@ -213,6 +218,10 @@ TEST(DxfDecompose, LeaderLinesAndArrowBlock)
     EXPECT_EQ(arrow->name, QStringLiteral("PFEIL"));
     EXPECT_NEAR(arrow->xscale, 2.0, 1e-12);
     // The arrow tip (block origin) sits on the first vertex, pointing at it.
+    std::vector<QString> types;
+    decompose(*doc, {leaders.front()},
+              [&](const DecomposedEntity &d) { types.push_back(d.entity->dxftype()); });
+    EXPECT_EQ(types.size(), 4u); // two segments and the two lines of the arrow block
     BoundingBox box = extents(*doc, {leaders.front()});
     EXPECT_TRUE(box.inside({10, 10, 0}));
     EXPECT_NEAR(box.extmin.x, 10.0, 1e-9);
@@ -227,8 +236,9 @@ TEST(DxfDecompose, LeaderLinesAndArrowBlock)
 TEST(DxfDecompose, ReferencedBlocksOfInsertsAndDimensions)
 {
     const auto doc = readfile(fixture(QStringLiteral("inserts.dxf")));
-    const auto *nested = entity(*doc, expected()[QStringLiteral("inserts")][QStringLiteral("nested")]
-                                          .toObject()[QStringLiteral("handle")]);
+    const auto *nested = entity(
+        *doc,
+        expected()[QStringLiteral("inserts")][QStringLiteral("nested")].toObject()[QStringLiteral("handle")]);
     ASSERT_NE(nested, nullptr);
     auto refs = referenced_blocks(*doc, *nested);
     ASSERT_EQ(refs.size(), 1u);
@@ -258,7 +268,8 @@ TEST(DxfDecompose, MinsertGridCopies)
     ASSERT_EQ(copies.size(), 6u);
     // Column 1 of row 1: offset (30, 40) rotated by 10 degrees, not scaled.
     const double r = to_radians(10.0);
-    EXPECT_VEC_NEAR(copies[4]->insert - m->insert, (Vec3{30 * std::cos(r) - 40 * std::sin(r), 30 * std::sin(r) + 40 * std::cos(r), 0}),
+    EXPECT_VEC_NEAR(copies[4]->insert - m->insert,
+                    (Vec3{30 * std::cos(r) - 40 * std::sin(r), 30 * std::sin(r) + 40 * std::cos(r), 0}),
                     1e-12);
     EXPECT_FALSE(copies[4]->is_minsert());
 }
@@ -298,13 +309,108 @@ TEST(DxfDecompose, HugeGridStopsAtTheBudget)
     ASSERT_EQ(ms.size(), 1u);
     LimitedWorkBudget budget(1000, 120.0, [] { throw Exceeded(); });
     std::vector<Vec3> starts;
-    EXPECT_THROW(decompose(*doc, ms,
-                           [&](const DecomposedEntity &d) {
-                               starts.push_back(d.entity->as<Line>()->start);
-                               EXPECT_EQ(d.depth, 1);
-                           },
-                           &budget),
+    EXPECT_THROW(decompose(
+                     *doc, ms,
+                     [&](const DecomposedEntity &d) {
+                         starts.push_back(d.entity->as<Line>()->start);
+                         EXPECT_EQ(d.depth, 1);
+                     },
+                     &budget),
                  Exceeded);
     ASSERT_EQ(starts.size(), 1000u);
     EXPECT_VEC_NEAR(starts[1], (Vec3{2, 0, 0}), 1e-12); // row 0, column 1
+}
+
+// Drawings of other programs: every model-space entity decomposes into as
+// many entities as ezdxf makes of it, with the same extents (texts aside).
+TEST(DxfDecompose, SampleDrawingsMatchEzdxf)
+{
+    const QJsonObject samples = expected()[QStringLiteral("samples")].toObject();
+    ASSERT_EQ(samples.size(), 3);
+    for (auto it = samples.begin(); it != samples.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const auto doc = readfile(fixture(it.key()));
+        int checked = 0;
+        for (const QJsonValue &row : it.value().toArray()) {
+            const QJsonObject r = row.toObject();
+            SCOPED_TRACE(r[QStringLiteral("handle")].toString().toStdString());
+            const Entity *e = entity(*doc, r[QStringLiteral("handle")]);
+            ASSERT_NE(e, nullptr);
+            int count = 0;
+            BoundingBox box;
+            decompose(*doc, {e}, [&](const DecomposedEntity &d) {
+                ++count;
+                if (!d.entity->as<Text>() && !d.entity->as<MText>())
+                    box.extend(entity_box(*d.entity));
+            });
+            EXPECT_EQ(count, r[QStringLiteral("count")].toInt());
+            const QJsonValue b = r[QStringLiteral("bbox")];
+            EXPECT_EQ(box.has_data, !b.isNull());
+            if (box.has_data && !b.isNull()) {
+                const Vec3 lo = vec(b.toArray()[0]), hi = vec(b.toArray()[1]);
+                const double tol = 2e-3 * std::max(1.0, magnitude(hi - lo));
+                EXPECT_VEC_NEAR(box.extmin, lo, tol);
+                EXPECT_VEC_NEAR(box.extmax, hi, tol);
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+// A multileader with block content and an arrow block (made by ezdxf): the
+// same parts and extents as ezdxf draws, and the protocol names the blocks
+// that are expanded.
+TEST(DxfDecompose, MultileaderWithBlocks)
+{
+    const auto doc = readfile(fixture(QStringLiteral("cycle.dxf")));
+    const QJsonObject ex = expected()[QStringLiteral("mleader")].toObject();
+    const Entity *ml = entity(*doc, ex[QStringLiteral("handle")]);
+    ASSERT_NE(ml, nullptr);
+    std::vector<QString> types;
+    BoundingBox box;
+    decompose(*doc, {ml}, [&](const DecomposedEntity &d) {
+        types.push_back(d.entity->dxftype());
+        box.extend(entity_box(*d.entity));
+    });
+    std::sort(types.begin(), types.end());
+    std::vector<QString> want;
+    for (const QJsonValue &t : ex[QStringLiteral("types")].toArray())
+        want.push_back(t.toString());
+    EXPECT_EQ(types, want);
+    const QJsonArray b = ex[QStringLiteral("bbox")].toArray();
+    EXPECT_VEC_NEAR(box.extmin, vec(b[0]), 2e-3);
+    EXPECT_VEC_NEAR(box.extmax, vec(b[1]), 2e-3);
+    QStringList names;
+    for (Handle h : referenced_blocks(*doc, *ml))
+        names << block_by_record(*doc, h)->name;
+    QStringList want_names;
+    for (const QJsonValue &n : ex[QStringLiteral("referenced")].toArray())
+        want_names << n.toString();
+    EXPECT_EQ(names, want_names);
+}
+
+// A hatch edge ellipse stores its ends as angles from the major axis; taken as
+// ellipse parameters they land elsewhere on a flat ellipse. The real file and
+// the end points come from ezdxf (examples_dxf_hatches_2.dxf, hatch 233).
+TEST(DxfDecompose, HatchEllipseEdgeEndsAreAnglesNotParameters)
+{
+    const auto doc = readfile(QStringLiteral(ZV_SOURCE_DIR "/tests/dxf/samples/examples_dxf_hatches_2.dxf"));
+    const auto *hatch = dynamic_cast<const Entity *>(doc->by_handle(0x233));
+    ASSERT_NE(hatch, nullptr);
+    const Ellipse *el = nullptr;
+    for (const auto &path : hatch_boundary_entities(*hatch))
+        for (const auto &e : path)
+            if (const auto *x = e->as<Ellipse>())
+                el = x;
+    ASSERT_NE(el, nullptr);
+    EllipseGeom g;
+    g.center = el->center;
+    g.major_axis = el->major_axis;
+    g.ratio = el->ratio;
+    g.extrusion = el->extrusion;
+    g.start_param = el->start_param;
+    g.end_param = el->end_param;
+    EXPECT_VEC_NEAR(g.point(g.start_param), (Vec3{61.50, 38.81, 0.0}), 0.01);
+    EXPECT_VEC_NEAR(g.point(g.start_param + g.param_span()), (Vec3{47.22, 38.81, 0.0}), 0.01);
 }

@@ -86,3 +86,27 @@ TEST(DxfDimensions, ScaledDimensionKeepsItsValue)
         EXPECT_VEC_NEAR(box.extmax, (vec(b[1]) - Vec3{10, 10, 0}) * 4.0 + Vec3{10, 10, 0}, 1e-6);
     }
 }
+
+// Types the fixture program writes differently (it stores aligned dimensions
+// as rotated ones): the true aligned distance, and ordinates along x or y.
+TEST(DxfDimensions, AlignedAndOrdinate)
+{
+    auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
+    const Handle h = handle(expected()[QStringLiteral("dimensions")][QStringLiteral("aligned_lfac05")]
+                                .toObject()[QStringLiteral("handle")]);
+    auto *d = mutable_entity(*doc, h)->as<Dimension>();
+    ASSERT_NE(d, nullptr);
+    d->dimtype = Dimension::ALIGNED;
+    d->defpoint2 = {100, 0, 0};
+    d->defpoint3 = {130, 40, 0};
+    EXPECT_NEAR(*dimension_measurement(*d), 50.0, 1e-12);
+    EXPECT_NEAR(*measured_value(*d), 25.0, 1e-12); // DIMLFAC 0.5 of its own
+    d->dimtype = Dimension::ORDINATE | 64;         // x ordinate
+    d->defpoint = {10, 20, 0};
+    d->defpoint2 = {4, 27, 0};
+    EXPECT_NEAR(*dimension_measurement(*d), 6.0, 1e-12);
+    d->dimtype = Dimension::ORDINATE; // y ordinate
+    EXPECT_NEAR(*dimension_measurement(*d), 7.0, 1e-12);
+    set_dimvar_override(*doc, h, QStringLiteral("DIMLFAC"), 2.0);
+    EXPECT_NEAR(*measured_value(*d), 14.0, 1e-12);
+}

@@ -13,7 +13,8 @@ using namespace geo_test;
 namespace {
 const Entity *case_entity(const Document &doc, const char *group, const char *name)
 {
-    return entity(doc, expected()[QLatin1String(group)][QLatin1String(name)].toObject()[QStringLiteral("handle")]);
+    return entity(doc,
+                  expected()[QLatin1String(group)][QLatin1String(name)].toObject()[QStringLiteral("handle")]);
 }
 std::size_t decomposed_count(const Document &doc, const std::vector<const Entity *> &ents)
 {
@@ -38,6 +39,7 @@ TEST(DxfEdit, AddAndDeleteByHandle)
     EXPECT_EQ(ms.entities().back(), added);
     EXPECT_EQ(added->owner, ms.block_record);
     EXPECT_EQ(added->document(), doc.get());
+    EXPECT_FALSE(added->paperspace);
     for (const Entity *e : ms) {
         if (e != added) {
             EXPECT_NE(e->handle, h);
@@ -136,7 +138,20 @@ TEST(DxfEdit, RotateMoveAndNonUniformScale)
     const auto after = wcs_vertices(*pl);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_VEC_NEAR(after[i], (Vec3{1 - (before[i].y - 1), 1 + (before[i].x - 1), before[i].z + 5}), 1e-9);
+        EXPECT_VEC_NEAR(after[i], (Vec3{1 - (before[i].y - 1), 1 + (before[i].x - 1), before[i].z + 5}),
+                        1e-9);
+
+    // Hatches with arcs, elliptic and clockwise edges stretch exactly.
+    for (const char *name : {"hatch_polyline", "hatch_edges", "hatch_clockwise_mirrored"}) {
+        SCOPED_TRACE(name);
+        const Entity *h = case_entity(*doc, "curves", name);
+        const BoundingBox before = extents(*doc, {h});
+        ASSERT_EQ(transform_in_place(*doc, h->handle, Matrix44::scale(2, 1, 1)),
+                  std::vector<Handle>{h->handle});
+        const BoundingBox after = extents(*doc, {h});
+        EXPECT_VEC_NEAR(after.extmin, (Vec3{2 * before.extmin.x, before.extmin.y, before.extmin.z}), 1e-9);
+        EXPECT_VEC_NEAR(after.extmax, (Vec3{2 * before.extmax.x, before.extmax.y, before.extmax.z}), 1e-9);
+    }
 
     // A circle cannot be stretched: it becomes an ELLIPSE at its place.
     const Entity *circle = case_entity(*doc, "curves", "circle");
@@ -193,6 +208,13 @@ TEST(DxfEdit, ExplodeInsertsAndDimensions)
     const std::size_t count = virtual_entities(*dims, *d).size();
     EXPECT_EQ(explode(*dims, d->handle).size(), count);
     EXPECT_EQ(dims->modelspace().query(QStringLiteral("DIMENSION")).size(), 7u);
+    // Without its graphics block a dimension is not exploded into nothing.
+    auto *orphan =
+        mutable_entity(*dims, dims->modelspace().query(QStringLiteral("DIMENSION")).front()->handle)
+            ->as<Dimension>();
+    orphan->block_name = QStringLiteral("NO_SUCH_BLOCK");
+    EXPECT_THROW(explode(*dims, orphan->handle), DXFBlockDefinitionError);
+    EXPECT_EQ(dims->by_handle(orphan->handle), orphan);
 }
 
 TEST(DxfEdit, CopyModelSpaceByTransform)
@@ -200,7 +222,8 @@ TEST(DxfEdit, CopyModelSpaceByTransform)
     auto doc = readfile(fixture(QStringLiteral("inserts.dxf")));
     const auto originals = doc->modelspace().entities();
     const BoundingBox before = extents(*doc, originals);
-    const auto copies = copy_entities(*doc, originals, *doc->modelspace().block, Matrix44::translate(1000, 0, 0));
+    const auto copies =
+        copy_entities(*doc, originals, *doc->modelspace().block, Matrix44::translate(1000, 0, 0));
     ASSERT_EQ(copies.size(), originals.size());
     std::vector<const Entity *> copied;
     for (Handle h : copies)
@@ -236,4 +259,25 @@ TEST(DxfEdit, FreshCopySharesNothing)
     EXPECT_NE(doc->by_handle(h), nullptr);
     const auto curves = readfile(fixture(QStringLiteral("curves.dxf")));
     EXPECT_EQ(fresh_copy(*curves)->modelspace().size(), curves->modelspace().size());
+}
+
+// A drawing of a paper-space layout copied into the model space belongs to
+// the model space.
+TEST(DxfEdit, CopyPaperSpaceIntoModel)
+{
+    auto doc = readfile(fixture(QStringLiteral("curves.dxf")));
+    const auto paper = doc->paperspace_layouts();
+    ASSERT_FALSE(paper.empty());
+    const BlockLayout &ps = *paper.front()->block;
+    auto c = std::make_unique<Circle>();
+    c->radius = 3.0;
+    const Handle h = add_entity(*doc, ps, std::move(c));
+    EXPECT_TRUE(doc->by_handle(h)->as<Entity>()->paperspace);
+    const auto copies = copy_entities(*doc, ps.entities(), *doc->modelspace().block);
+    ASSERT_EQ(copies.size(), 1u);
+    const auto *copy = doc->by_handle(copies[0])->as<Circle>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->paperspace);
+    EXPECT_EQ(copy->owner, doc->modelspace().block->block_record);
+    EXPECT_EQ(doc->modelspace().entities().back(), copy);
 }

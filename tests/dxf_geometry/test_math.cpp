@@ -46,12 +46,15 @@ TEST(DxfMath, BulgeToArc)
 
 TEST(DxfMath, MatrixChainInverseMirror)
 {
-    const Matrix44 m = Matrix44::scale(2, 3, 1).chain(Matrix44::z_rotate(0.7)).chain(Matrix44::translate(5, -1, 2));
+    const Matrix44 m =
+        Matrix44::scale(2, 3, 1).chain(Matrix44::z_rotate(0.7)).chain(Matrix44::translate(5, -1, 2));
     const Vec3 p{1, 2, 3};
     const Vec3 q = m.transform(p);
     // scale first, then rotate, then move
     const Vec3 s{2, 6, 3};
-    EXPECT_VEC_NEAR(q, (Vec3{s.x * std::cos(0.7) - s.y * std::sin(0.7) + 5, s.x * std::sin(0.7) + s.y * std::cos(0.7) - 1, 5}),
+    EXPECT_VEC_NEAR(q,
+                    (Vec3{s.x * std::cos(0.7) - s.y * std::sin(0.7) + 5,
+                          s.x * std::sin(0.7) + s.y * std::cos(0.7) - 1, 5}),
                     1e-12);
     const auto inv = m.inverse();
     ASSERT_TRUE(inv.has_value());
@@ -66,18 +69,20 @@ TEST(DxfMath, MatrixChainInverseMirror)
 TEST(DxfMath, BSplinePointsMatchEzdxf)
 {
     const auto doc = readfile(fixture(QStringLiteral("curves.dxf")));
-    for (const char *name : {"spline", "spline_rational", "spline_knots", "spline_fit", "spline_fit_tangents"}) {
+    for (const char *name :
+         {"spline", "spline_rational", "spline_knots", "spline_fit", "spline_fit_tangents"}) {
         SCOPED_TRACE(name);
         const QJsonObject ex = expected()[QStringLiteral("curves")][QLatin1String(name)].toObject();
         const auto *s = dynamic_cast<const Spline *>(entity(*doc, ex[QStringLiteral("handle")]));
         ASSERT_NE(s, nullptr);
         // Splines given by fit points only are interpolated as CAD programs do.
         EXPECT_EQ(s->control_points.empty(), QByteArray(name).startsWith("spline_fit"));
-        const BSpline b = s->control_points.empty()
-                              ? BSpline::from_fit_points(s->fit_points,
-                                                         s->has_start_tangent ? std::optional(s->start_tangent) : std::nullopt,
-                                                         s->has_end_tangent ? std::optional(s->end_tangent) : std::nullopt)
-                              : BSpline(s->control_points, s->degree, s->knots, s->weights);
+        const BSpline b =
+            s->control_points.empty()
+                ? BSpline::from_fit_points(
+                      s->fit_points, s->has_start_tangent ? std::optional(s->start_tangent) : std::nullopt,
+                      s->has_end_tangent ? std::optional(s->end_tangent) : std::nullopt)
+                : BSpline(s->control_points, s->degree, s->knots, s->weights);
         for (const QJsonValue &sample : ex[QStringLiteral("samples")].toArray()) {
             const QJsonArray pair = sample.toArray();
             EXPECT_VEC_NEAR(b.point(pair.at(0).toDouble()), vec(pair.at(1)), 1e-9);

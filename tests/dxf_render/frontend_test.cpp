@@ -3,6 +3,7 @@
 #include "dxf/frontend.h"
 #include "dxf/reader.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +33,10 @@ public:
     int finalized = 0;
 
     void set_background(dxf::Rgb c) override { background = c; }
-    void draw_point(QPointF p, const dxf::Properties &pr) override { calls.push_back({"point", {p}, pr, {}}); }
+    void draw_point(QPointF p, const dxf::Properties &pr) override
+    {
+        calls.push_back({"point", {p}, pr, {}});
+    }
     void draw_line(QPointF a, QPointF b, const dxf::Properties &pr) override
     {
         calls.push_back({"line", {a, b}, pr, {}});
@@ -93,18 +97,19 @@ TEST_F(FrontendTest, PropertiesOfTopLevelEntities)
     };
     // Dark default background: ACI 7 and a BYBLOCK left at the top level draw white.
     const Case cases[] = {
-        {0, 0xff0000, 0.50, true},   // BYLAYER: the layer's colour, lineweight and linetype
-        {1, 0x0000ff, 0.13, false},  // ACI 5 and its own lineweight
-        {2, 0xc86432, 0.25, false},  // true colour; default lineweight
-        {5, 0x123456, 0.25, false},  // the layer's true colour
-        {6, 0xffffff, 0.25, false},  // ACI 7
-        {7, 0xffffff, 0.25, false},  // BYBLOCK outside any block
+        {0, 0xff0000, 0.50, true},  // BYLAYER: the layer's colour, lineweight and linetype
+        {1, 0x0000ff, 0.13, false}, // ACI 5 and its own lineweight
+        {2, 0xc86432, 0.25, false}, // true colour; default lineweight
+        {5, 0x123456, 0.25, false}, // the layer's true colour
+        {6, 0xffffff, 0.25, false}, // ACI 7
+        {7, 0xffffff, 0.25, false}, // BYBLOCK outside any block
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         const auto calls = draw_only(c.index);
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.front().props.color, c.color) << dxf::rgb_text(calls.front().props.color).toStdString();
+        EXPECT_EQ(calls.front().props.color, c.color)
+            << dxf::rgb_text(calls.front().props.color).toStdString();
         EXPECT_DOUBLE_EQ(calls.front().props.lineweight, c.lineweight);
         EXPECT_EQ(calls.front().kind == QLatin1String("line") ? false : true, c.dashed);
     }
@@ -137,7 +142,10 @@ TEST_F(FrontendTest, DashesFollowThePattern)
     struct Patterned : dxf::Frontend
     {
         using dxf::Frontend::Frontend;
-        void run(const std::vector<QPointF> &pts, const dxf::Properties &p) { draw_polyline_with_pattern(pts, p); }
+        void run(const std::vector<QPointF> &pts, const dxf::Properties &p)
+        {
+            draw_polyline_with_pattern(pts, p);
+        }
     } fe(ctx, out);
     dxf::Properties p;
     p.linetype_pattern = {12.7, -6.35};
@@ -197,7 +205,8 @@ TEST_F(FrontendTest, MirroredNestedAndGridReferences)
     // B's line runs from (300 + 2*10, 2*10) to (340, 20).
     bool found = false;
     for (const Call &c : draw_only(10)) {
-        if (c.kind == QLatin1String("line") && near(c.points[0], {320, 20}, 1e-9) && near(c.points[1], {340, 20}, 1e-9))
+        if (c.kind == QLatin1String("line") && near(c.points[0], {320, 20}, 1e-9) &&
+            near(c.points[1], {340, 20}, 1e-9))
             found = true;
     }
     EXPECT_TRUE(found);
@@ -246,6 +255,32 @@ TEST_F(FrontendTest, HookSeesEveryDrawnEntityAndItsExceptionReachesTheCaller)
     EXPECT_EQ(out2.finalized, 0);
 }
 
+// A front end that renews its count at every layout drawing, as a work
+// budget does: each layout is counted on its own.
+class PerLayoutCounting : public CountingFrontend
+{
+public:
+    using CountingFrontend::CountingFrontend;
+    void draw_layout(const dxf::Layout &layout, bool finalize, const Filter &filter) override
+    {
+        count = 0;
+        CountingFrontend::draw_layout(layout, finalize, filter);
+    }
+};
+
+TEST_F(FrontendTest, OverriddenLayoutDrawingRenewsItsCount)
+{
+    RecordingBackend out;
+    dxf::RenderContext ctx(*doc);
+    PerLayoutCounting fe(ctx, out);
+    fe.limit = 40;
+    fe.draw_layout(doc->modelspace(), true, {});
+    const int first = fe.count;
+    EXPECT_NO_THROW(fe.draw_layout(doc->modelspace(), true, {}));
+    EXPECT_EQ(fe.count, first);
+    EXPECT_EQ(out.finalized, 2);
+}
+
 TEST_F(FrontendTest, OverridesRunForBlockContentAndFilterOnlyForTopLevel)
 {
     RecordingBackend out;
@@ -278,6 +313,41 @@ TEST_F(FrontendTest, BackgroundAndColourPolicies)
     dxf::RenderConfig thin;
     thin.min_lineweight = 300.0 / 25.4 * 0.3; // 0.3 mm
     EXPECT_NEAR(draw_only(1, thin).front().props.lineweight, 0.3, 1e-12);
+}
+
+TEST(WidePolylines, AreFilledOutlinesOfTheirSegments)
+{
+    auto doc = dxf::readfile(fixture(QStringLiteral("drawing.dxf")));
+    RecordingBackend out;
+    dxf::RenderContext ctx(*doc);
+    dxf::Frontend fe(ctx, out);
+    fe.draw_layout(doc->modelspace());
+    // LWPOLYLINE (270,60)-(300,60)-(300,90), constant width 3, cyan: two
+    // segment outlines; 2D POLYLINE (270,100)-(300,100), default width 2, magenta.
+    std::vector<std::vector<QPointF>> cyan, magenta;
+    for (const Call &c : out.calls) {
+        if (c.kind == QLatin1String("polygon") && c.props.color == 0x00ffff)
+            cyan.push_back(c.points);
+        if (c.kind == QLatin1String("polygon") && c.props.color == 0xff00ff)
+            magenta.push_back(c.points);
+    }
+    ASSERT_EQ(cyan.size(), 2u);
+    ASSERT_EQ(magenta.size(), 1u);
+    auto box = [](const std::vector<QPointF> &pts) {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const QPointF &p : pts) {
+            x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
+            y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
+        }
+        return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    };
+    const QRectF first = box(cyan[0]);
+    EXPECT_NEAR(first.top(), 58.5, 1e-9);
+    EXPECT_NEAR(first.bottom(), 61.5, 1e-9);
+    EXPECT_NEAR(first.left(), 270.0, 1e-9);
+    const QRectF line = box(magenta[0]);
+    EXPECT_NEAR(line.height(), 2.0, 1e-9);
+    EXPECT_NEAR(line.width(), 30.0, 1e-9);
 }
 
 TEST(AciPalette, KnownColours)

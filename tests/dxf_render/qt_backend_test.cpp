@@ -89,7 +89,8 @@ TEST_F(QtBackendTest, ColoursPensAndFills)
     QAbstractGraphicsShapeItem *hatch = nullptr;
     for (QGraphicsItem *item : items_at(scene, {212.0, 2.0})) {
         auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item);
-        if (shape && shape->brush().style() == Qt::SolidPattern && shape->brush().color() == QColor(0x80, 0x80, 0x80))
+        if (shape && shape->brush().style() == Qt::SolidPattern &&
+            shape->brush().color() == QColor(0x80, 0x80, 0x80))
             hatch = shape;
     }
     ASSERT_NE(hatch, nullptr);

@@ -43,12 +43,12 @@ Audit ezdxf_audit(const QString &path)
     return a;
 }
 
-#define EXPECT_EZDXF_CLEAN(path)                                                                                       \
-    do {                                                                                                               \
-        const Audit a_ = ezdxf_audit(path);                                                                            \
-        if (a_.code == 3)                                                                                              \
-            GTEST_SKIP() << "/usr/bin/python3 has no ezdxf";                                                           \
-        EXPECT_EQ(a_.code, 0) << a_.output.toStdString();                                                              \
+#define EXPECT_EZDXF_CLEAN(path)                                                                             \
+    do {                                                                                                     \
+        const Audit a_ = ezdxf_audit(path);                                                                  \
+        if (a_.code == 3)                                                                                    \
+            GTEST_SKIP() << "/usr/bin/python3 has no ezdxf";                                                 \
+        EXPECT_EQ(a_.code, 0) << a_.output.toStdString();                                                    \
     } while (0)
 
 QString num(double v)
@@ -78,7 +78,8 @@ QString describe(const dxf::Entity *e)
     else if (const auto *x = e->as<dxf::Circle>())
         s += pt(x->center) + num(x->radius);
     else if (const auto *x = e->as<dxf::Ellipse>())
-        s += pt(x->center) + pt(x->major_axis) + num(x->ratio) + " " + num(x->start_param) + " " + num(x->end_param);
+        s += pt(x->center) + pt(x->major_axis) + num(x->ratio) + " " + num(x->start_param) + " " +
+             num(x->end_param);
     else if (const auto *x = e->as<dxf::Quadrilateral>()) {
         for (const auto &v : x->vertices)
             s += pt(v);
@@ -186,10 +187,14 @@ void build_plate(dxf::NewDocument &doc)
     dxf::Layer &poz = doc.add_layer(QStringLiteral("POZICIA"), -3);
     poz.plot = false;
     auto &msp = doc.modelspace();
-    msp.add_lwpolyline({{0, 0, 0, 0, 0}, {200, 0, 0, 0, 0}, {200, 100, 0, 0, 0.41421356237309503}, {100, 100, 0, 0, 0},
+    msp.add_lwpolyline({{0, 0, 0, 0, 0},
+                        {200, 0, 0, 0, 0},
+                        {200, 100, 0, 0, 0.41421356237309503},
+                        {100, 100, 0, 0, 0},
                         {0, 100, 0, 0, -1.0}},
                        true, QStringLiteral("OBRYS"));
-    msp.add_lwpolyline({{50, 40, 0, 0, 0}, {50, 60, 0, 0, 0}, {70, 60, 0, 0, 0}}, true, QStringLiteral("OTVORY"));
+    msp.add_lwpolyline({{50, 40, 0, 0, 0}, {50, 60, 0, 0, 0}, {70, 60, 0, 0, 0}}, true,
+                       QStringLiteral("OTVORY"));
     msp.add_circle({150, 50, 0}, 11, QStringLiteral("OTVORY"));
     msp.add_line({100, 0, 0}, {100, 100, 0}, QStringLiteral("OHYB"));
     msp.add_point({20, 20, 0}, QStringLiteral("ZNACENIE"));
@@ -215,7 +220,8 @@ TEST_F(WriterTest, PlateDrawingR2000OpensInEzdxfAndReadsBack)
     ASSERT_TRUE(extmin.has_value());
     EXPECT_EQ(*extmin, (dxf::Vec3{0.0, -10.0, 0.0}));
 
-    EXPECT_EQ(back->layers().names(), (QStringList{"0", "OBRYS", "OTVORY", "OHYB", "POZNAMKY", "ZNACENIE", "POZICIA"}));
+    EXPECT_EQ(back->layers().names(),
+              (QStringList{"0", "OBRYS", "OTVORY", "OHYB", "POZNAMKY", "ZNACENIE", "POZICIA"}));
     EXPECT_EQ(back->layers().at(QStringLiteral("OTVORY")).color, 1);
     EXPECT_EQ(back->layers().at(QStringLiteral("OHYB")).linetype, QStringLiteral("DASHED"));
     EXPECT_FALSE(back->layers().at(QStringLiteral("POZICIA")).is_on());
@@ -252,7 +258,8 @@ TEST_F(WriterTest, FlatDrawingR2010WithDimensionsWithoutBlocks)
     auto &edge = msp.add_lwpolyline({{10, 20, 0, 0, 0}, {310, 20, 0, 0, 0}}, false);
     edge.lineweight = 50;
     edge.linetype = QStringLiteral("DASHED");
-    msp.add_lwpolyline({{10, 20, 0, 0, 0}, {10, 120, 0, 0, 0}}, false).linetype = QStringLiteral("CONTINUOUS");
+    msp.add_lwpolyline({{10, 20, 0, 0, 0}, {10, 120, 0, 0, 0}}, false).linetype =
+        QStringLiteral("CONTINUOUS");
     msp.add_circle({50, 60, 0}, 11).lineweight = 50;
     msp.add_linear_dim({10, 50, 0}, {10, 20, 0}, {310, 20, 0}, 0, QStringLiteral("300"));
     msp.add_linear_dim({70, 10, 0}, {30, 10, 0}, {30, 90, 0}, 90, QStringLiteral("800"));
@@ -315,10 +322,11 @@ TEST_F(WriterTest, BlocksAndTextsInBothVersions)
 // ezdxf-made drawings with every entity family, written again by our writer.
 TEST_F(WriterTest, ReadDocumentsWrittenAgainKeepTheirEntities)
 {
-    const QStringList not_written = {QStringLiteral("WIPEOUT"), QStringLiteral("IMAGE"), QStringLiteral("XLINE"),
-                                     QStringLiteral("VIEWPORT")};
-    for (const QString &name : {QStringLiteral("entities_r2000.dxf"), QStringLiteral("entities_r2018.dxf"),
-                               QStringLiteral("dimension_in_nested_blocks.dxf")}) {
+    const QStringList not_written = {QStringLiteral("WIPEOUT"), QStringLiteral("IMAGE"),
+                                     QStringLiteral("XLINE"), QStringLiteral("VIEWPORT")};
+    for (const QString &name :
+         {QStringLiteral("entities_r2000.dxf"), QStringLiteral("entities_r2018.dxf"),
+          QStringLiteral("dimension_in_nested_blocks.dxf"), QStringLiteral("cp1250_r2000.dxf")}) {
         auto src = dxf::readfile(fixture(name));
         for (dxf::DxfVersion v : {dxf::DxfVersion::R2000, dxf::DxfVersion::R2010}) {
             SCOPED_TRACE((name + " as " + dxf::version_code(v)).toStdString());
@@ -346,7 +354,17 @@ TEST_F(WriterTest, ReadDocumentsWrittenAgainKeepTheirEntities)
                 EXPECT_EQ(ll.color, l->color) << l->name.toStdString();
                 EXPECT_EQ(ll.is_frozen(), l->is_frozen());
             }
-            EXPECT_EQ(back->header_int(QStringLiteral("$INSUNITS")), src->header_int(QStringLiteral("$INSUNITS"), 4));
+            EXPECT_EQ(back->header_int(QStringLiteral("$INSUNITS")),
+                      src->header_int(QStringLiteral("$INSUNITS"), 4));
+            // An R2000 file keeps the code page of the drawing it came from
+            // (code page 1252 for a UTF-8 drawing); R2010 is UTF-8.
+            if (v == dxf::DxfVersion::R2000) {
+                EXPECT_EQ(back->encoding(), src->encoding().startsWith(QLatin1String("cp"))
+                                                ? src->encoding()
+                                                : QStringLiteral("cp1252"));
+            } else {
+                EXPECT_EQ(back->encoding(), QStringLiteral("utf8"));
+            }
             EXPECT_EZDXF_CLEAN(file);
         }
     }
@@ -394,6 +412,19 @@ TEST_F(WriterTest, ReferenceToAMissingBlockIsRefusedBeforeWriting)
     const QString file = path(QStringLiteral("missing_block.dxf"));
     EXPECT_THROW(dxf::save(doc, file), dxf::DXFBlockDefinitionError);
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(WriterTest, LayersThatEntitiesUseAreDefined)
+{
+    dxf::NewDocument doc;
+    doc.modelspace().add_line({0, 0, 0}, {1, 0, 0}, QStringLiteral("UNDECLARED"));
+    const QString file = path(QStringLiteral("layers.dxf"));
+    dxf::save(doc, file);
+    auto back = dxf::readfile(file);
+    const dxf::Layer *l = back->layers().get(QStringLiteral("UNDECLARED"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->color, 7);
+    EXPECT_EZDXF_CLEAN(file);
 }
 
 TEST_F(WriterTest, DuplicateBlockNameIsRefused)
