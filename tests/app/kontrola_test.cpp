@@ -194,6 +194,10 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
         EXPECT_EQ(r[i + 1 + k], QStringLiteral("    ") + riadky[k]);
     EXPECT_FALSE(r[i + 15].startsWith(QStringLiteral("    ")));
     EXPECT_EQ(app::detail::nc1_bajty(QStringLiteral("Ž ä\n")), QByteArray("? \xe4\r\n"));
+    EXPECT_EQ(app::detail::nc1_bajty(QString::fromUtf8("a\xF0\x9F\x94\xA9"
+                                                       "b")),
+              QByteArray("a?"
+                         "b"));
 }
 
 TEST(Kontrola, ProfilNaZiadostAZnovaPrevod)
