@@ -196,6 +196,38 @@ TEST_F(Dispatch, DokoncenieDielov)
     EXPECT_EQ(detail::opis_chyby(std::runtime_error("")), QStringLiteral("runtime_error()"));
 }
 
+TEST_F(Dispatch, KolizieSamokontrolyOsobitne)
+{
+    Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    c.bocad = [](const QString &) {
+        Vysledok r = diel("I", "IPE200");
+        r.kod = QStringLiteral("I");
+        r.dlzka = 1000;
+        r.h = 200;
+        r.b = 100;
+        r.tf = 8.5;
+        r.tw = 5.6;
+        r.r = 12;
+        auto obdlznik = [](double y1) { return Obrys{Bod(0, 0), Bod(1000, 0), Bod(1000, y1), Bod(0, y1)}; };
+        r.ak[QStringLiteral("o")] = obdlznik(100);
+        r.ak[QStringLiteral("v")] = obdlznik(200);
+        r.ak[QStringLiteral("u")] = obdlznik(100);
+        r.diery.push_back(Diera(QStringLiteral("v"), 500, 100, 22));
+        r.diery.push_back(Diera(QStringLiteral("v"), 300, 192, 10)); // reaches into the top flange
+        return Diely{r};
+    };
+    nastav_citatelov(c);
+    const Diely d = spracuj(cesta("plochy_2.dxf"));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(d[0].kontrola.isEmpty()) << d[0].kontrola.join('|').toStdString();
+    EXPECT_EQ(d[0].kolizie,
+              QStringList{SAMOKONTROLA + QStringLiteral("diera v x=300 y=192 Ø10: zasahuje do "
+                                                        "hornej pásnice — tak je to nakreslené, "
+                                                        "overiť")});
+    EXPECT_TRUE(d[0].varovania.filter(SAMOKONTROLA).isEmpty()) << d[0].varovania.join('|').toStdString();
+}
+
 TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
 {
     Diely out;
