@@ -245,3 +245,49 @@ TEST(Kontrola, ProfilNaZiadostAZnovaPrevod)
     EXPECT_EQ(r.filter(QStringLiteral("zadaj profil")), QStringList());
     EXPECT_EQ(r.filter(QStringLiteral("  ✗ nahradený")).size(), 2);
 }
+
+TEST(Kontrola, ZlyhanieZapisuNc1)
+{
+    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    dxf_diery::Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    c.bocad = [](const QString &) {
+        dxf_diery::Diely d;
+        for (const char *poz : {"P1", "P2", "P3"}) {
+            dxf_diery::Vysledok p(QString::fromLatin1(poz), 1, QStringLiteral("PL10*100"), 200.0);
+            p.kod = QStringLiteral("B");
+            p.h = 100;
+            p.b = p.tf = p.tw = 10;
+            p.ak[QStringLiteral("v")] = {dxf_diery::Bod(0, 0), dxf_diery::Bod(200, 0),
+                                         dxf_diery::Bod(200, 100), dxf_diery::Bod(0, 100),
+                                         dxf_diery::Bod(0, 0)};
+            d.push_back(p);
+        }
+        return d;
+    };
+    dxf_diery::nastav_citatelov(c);
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString nc1 = dir.filePath(QStringLiteral("nc1"));
+    // a folder where the second file belongs: that file cannot be written
+    ASSERT_TRUE(QDir().mkpath(nc1 + QStringLiteral("/P2.nc1")));
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--nc1"), nc1, VYKRESY + QStringLiteral("A-B-C.dxf"),
+                                      VYKRESY + QStringLiteral("A-B-C.dxf")}),
+              0);
+    dxf_diery::nastav_citatelov(povodne);
+    const QStringList r = citaj(sprava);
+    ASSERT_GE(r.size(), 2);
+    EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 3, NC1 3, chyby čítania 0"));
+    EXPECT_EQ(r[1], QStringLiteral("  NC1 uložené: ") + nc1 + QStringLiteral("/P1.nc1"));
+    // the copy of the first file, then the failure entry of the drawing
+    const qsizetype i = r.indexOf(QStringLiteral("A-B-C.dxf: CHYBA"));
+    ASSERT_GT(i, 2);
+    for (qsizetype k = 2; k < i; ++k)
+        EXPECT_TRUE(r[k].startsWith(QStringLiteral("    "))) << r[k].toStdString();
+    EXPECT_TRUE(QFile::exists(nc1 + QStringLiteral("/P1.nc1")));
+    EXPECT_FALSE(QFile::exists(nc1 + QStringLiteral("/P3.nc1")));
+    // the run goes on with the next drawing, which fails the same way
+    EXPECT_EQ(r.filter(QStringLiteral(": dielov 3, NC1 3")).size(), 2);
+    EXPECT_EQ(r.filter(QStringLiteral("A-B-C.dxf: CHYBA")).size(), 2);
+    EXPECT_TRUE(r.at(r.size() - 2).startsWith(QStringLiteral("Qt premenné v prostredí: ")));
+}
