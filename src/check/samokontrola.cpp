@@ -1,7 +1,10 @@
 #include "check/samokontrola.h"
 
+#include "check/kontrola_vykresu.h"
+
 #include "core/cisla.h"
 #include "core/texty.h"
+#include "readers/common/dxf_diery_pohlad.h"
 #include "services/dstv_draw/parser.h"
 
 #include <QCryptographicHash>
@@ -228,10 +231,19 @@ Vysledok skontroluj_nc1(const dxf_diery::Vysledok &r, const QString &text)
 
 Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &text, QStringList *info)
 {
-    (void)info; // findings within the production tolerance come only from the dimension check
     const QString nc1 =
         text ? *text : dxf_diery::nc1_text(r, QStringLiteral("SAMOKONTROLA"), QStringLiteral("SAMOKONTROLA"));
-    return skontroluj_nc1(r, nc1);
+    // All checks run whatever an earlier one found; the lists are joined in
+    // the order of the checks, nothing dropped or added here.
+    Vysledok v = skontroluj_nc1(r, nc1);
+    const Vysledok vykres = skontroluj_vykres(r);
+    const VysledokKot koty = skontroluj_koty(r);
+    v.chyby << vykres.chyby << koty.chyby;
+    v.pozor << vykres.pozor << koty.pozor;
+    if (info) {
+        *info << koty.info;
+    }
+    return v;
 }
 
 namespace detail {
@@ -1012,41 +1024,11 @@ std::optional<std::vector<std::array<double, 3>>> kruhy_pohladu(const dxf_diery:
     return kruhy;
 }
 
-std::optional<double> kresba_x(const dxf_diery::MapaPohladu &m, double x)
-{
-    if (!m.s || !m.X0) {
-        return std::nullopt;
-    }
-    if (m.obrat_x) {
-        x = *m.obrat_x - x;
-    }
-    for (const dxf_diery::Usek &u : m.segs) {
-        if (u.a - 1.0 <= x - u.posun && x - u.posun <= u.b + 1.0) {
-            return *m.X0 + (x - u.posun) / *m.s;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<double> kresba_y(const dxf_diery::MapaPohladu &m, double y)
-{
-    if (!m.s) {
-        return std::nullopt;
-    }
-    if (m.ref == QLatin1String("hore")) {
-        return m.Y1 ? std::optional<double>(*m.Y1 - y / *m.s) : std::nullopt;
-    }
-    return m.Y0 ? std::optional<double>(*m.Y0 + y / *m.s) : std::nullopt;
-}
-
 std::vector<const dxf_diery::MapaPohladu *> pohlady_plochy(const dxf_diery::Vysledok &r, const QString &face)
 {
     std::vector<const dxf_diery::MapaPohladu *> out;
     for (const dxf_diery::MapaPohladu &m : r.mapa) {
-        const QString plochy = m.plocha == QLatin1String("p")   ? QStringLiteral("ou")
-                               : m.plocha == QLatin1String("f") ? QStringLiteral("vh")
-                                                                : m.plocha;
-        if (kruhy_pohladu(m) && !face.isEmpty() && plochy.contains(face)) {
+        if (kruhy_pohladu(m) && ukazuje_plochu(m, face)) {
             out.push_back(&m);
         }
     }
@@ -1060,8 +1042,8 @@ std::vector<int> kruhy_diery(const dxf_diery::MapaPohladu &m, const Hole &d)
     if (!m.s || !(*m.s > 0)) {
         return out;
     }
-    const std::optional<double> xk = kresba_x(m, d.x);
-    const std::optional<double> yk = kresba_y(m, d.y);
+    const std::optional<double> xk = dxf_diery::kresba_x(m, d.x);
+    const std::optional<double> yk = dxf_diery::kresba_y(m, d.y);
     const auto kruhy = kruhy_pohladu(m);
     if (!xk || !yk || !kruhy) {
         return out;

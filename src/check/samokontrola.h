@@ -39,8 +39,9 @@ struct Vysledok
 
 // The self-check of one part record. Without `text` the NC1 text is made from
 // the record; `info` (when given) receives the findings within the production
-// tolerance. Runs checks 1 to 3 (read-back, outlines, holes); the checks
-// against the drawing's views are not part of it yet.
+// tolerance. Runs checks 1 to 3 (read-back, outlines, holes), then checks 4
+// and 5 against the drawing's views (kontrola_vykresu.h), always all of them;
+// errors and warnings come in the order of the checks.
 Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &text = std::nullopt,
                     QStringList *info = nullptr);
 // Checks 1 to 3 on the given NC1 text of record r.
@@ -158,9 +159,6 @@ std::vector<int> kruhy_diery(const dxf_diery::MapaPohladu &m, const dstv_draw::m
 // Two overlapping holes of one face each have a distinct circle of their own in some view.
 bool nakreslene_zvlast(const dxf_diery::Vysledok &r, const dstv_draw::model::Hole &a,
                        const dstv_draw::model::Hole &c);
-// Drawn x and y of a real place in a view map; no x when the place lies on no drawn piece.
-std::optional<double> kresba_x(const dxf_diery::MapaPohladu &m, double x);
-std::optional<double> kresba_y(const dxf_diery::MapaPohladu &m, double y);
 // The circles of a view map (centre x, centre y, radius in drawn units); none
 // when the reader handed no circles over.
 std::optional<std::vector<std::array<double, 3>>> kruhy_pohladu(const dxf_diery::MapaPohladu &m);
