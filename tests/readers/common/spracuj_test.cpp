@@ -1,5 +1,6 @@
 // Drawing dispatch and finishing: the reader order and its fallbacks (with
 // stand-in readers), the refusal record, and the finishing steps.
+#include "core/profile_tables.h"
 #include "loading/dxf_diely.h"
 #include "readers/common/dxf_diery_spracuj.h"
 #include "readers/common/plochy_dxf.h"
@@ -226,6 +227,36 @@ TEST_F(Dispatch, KolizieSamokontrolyOsobitne)
                                                         "hornej pásnice — tak je to nakreslené, "
                                                         "overiť")});
     EXPECT_TRUE(d[0].varovania.filter(SAMOKONTROLA).isEmpty()) << d[0].varovania.join('|').toStdString();
+}
+
+TEST_F(Dispatch, ZlyhanieSamokontrolyJeVetaDielu)
+{
+    Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    c.bocad = [](const QString &) {
+        Vysledok i = diel("I", "IPE200");
+        i.kod = QStringLiteral("I");
+        Vysledok p = diel("P", "PL10*100");
+        p.kod = QStringLiteral("B");
+        return Diely{i, p};
+    };
+    nastav_citatelov(c);
+    (void)TAB_();
+    // without the section table the NC1 text of an I section cannot be made:
+    // the self-check of that part fails, the next part is still checked
+    profile_tables::detail::skry_tabulku(true);
+    const Diely d = spracuj(cesta("plochy_2.dxf"));
+    profile_tables::detail::skry_tabulku(false);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(
+        d[0].kontrola,
+        QStringList{SAMOKONTROLA + QStringLiteral("samokontrola zlyhala (ChybaTabulkyProfilov('chýba tabuľka "
+                                                  "profilov v zostave programu (core.profile_tables_data) — "
+                                                  "hmotnosť kg/m by bola nepresná'))")});
+    EXPECT_TRUE(d[0].varovania.isEmpty());
+    EXPECT_TRUE(d[0].kolizie.isEmpty());
+    EXPECT_FALSE(d[1].kontrola.filter(SAMOKONTROLA).isEmpty()); // a plate without outline fails its check
+    EXPECT_TRUE(d[1].kontrola.filter(QStringLiteral("zlyhala")).isEmpty());
 }
 
 TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
