@@ -291,3 +291,36 @@ TEST(Kontrola, ZlyhanieZapisuNc1)
     EXPECT_EQ(r.filter(QStringLiteral("A-B-C.dxf: CHYBA")).size(), 2);
     EXPECT_TRUE(r.at(r.size() - 2).startsWith(QStringLiteral("Qt premenné v prostredí: ")));
 }
+
+TEST(Kontrola, ChybyCitaniaBezSikmychRur)
+{
+    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    dxf_diery::Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    // tubes without a shell outline: the NC1 reader warns that the file has no
+    // AK, IK or BO block
+    c.bocad = [](const QString &) {
+        dxf_diery::Diely d;
+        for (const auto &[poz, kod, uhol] : std::vector<std::tuple<const char *, const char *, double>>{
+                 {"R1", "RO", 30.0}, {"R2", "RO", 0.0}, {"R3", "RU", -15.0}, {"R4", "RU", 0.0}}) {
+            dxf_diery::Vysledok p(QString::fromLatin1(poz), 1, QStringLiteral("RO60.3*4"), 1000.0);
+            p.kod = QString::fromLatin1(kod);
+            p.h = p.b = 60.3;
+            p.tw = p.tf = 4;
+            p.uhly = {0.0, 0.0, 0.0, uhol};
+            d.push_back(p);
+        }
+        return d;
+    };
+    dxf_diery::nastav_citatelov(c);
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    EXPECT_EQ(app::_kontrola(sprava, {VYKRESY + QStringLiteral("A-B-C.dxf")}), 0);
+    dxf_diery::nastav_citatelov(povodne);
+    const QStringList r = citaj(sprava);
+    ASSERT_FALSE(r.isEmpty());
+    // the reader's warning on the slanted tube and bar (their shell is not
+    // written) is no read error; the square-ended ones read without warning
+    EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 4, NC1 4, chyby čítania 0"))
+        << r.join("\n").toStdString();
+}
