@@ -7,6 +7,7 @@
 #include "dxf/edit.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
+#include "readers/common/dxf_diery_hicad.h"
 #include "readers/common/plochy_dxf.h"
 #include "readers/common/zdroj_cad.h"
 
@@ -32,9 +33,15 @@ std::mutex &citatelia_m()
     static std::mutex m;
     return m;
 }
+Citatelia vychodzi()
+{
+    Citatelia c;
+    c.hicad = &_spracuj_hicad;
+    return c;
+}
 Citatelia &citatelia_()
 {
-    static Citatelia c;
+    static Citatelia c = vychodzi();
     return c;
 }
 
