@@ -88,11 +88,12 @@ QByteArray nc1_bajty(const QString &text)
 {
     QByteArray b;
     b.reserve(text.size() + text.size() / 16);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\n'))
+    // by code point: a character outside the BMP is one "?", not two
+    for (const char32_t c : text.toUcs4()) {
+        if (c == U'\n')
             b.append("\r\n");
         else
-            b.append(ch.unicode() < 256 ? char(ch.unicode()) : '?');
+            b.append(c < 256 ? char(c) : '?');
     }
     return b;
 }

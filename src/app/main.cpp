@@ -29,6 +29,8 @@ int main(int argc, char **argv)
     } catch (...) {
         return _chyba(QStringLiteral("neznáma chyba"));
     }
+    // Anything else would start the window, which this build does not have:
+    // nothing was done, so the run must not look like a success.
     QTextStream(stderr)
         << "zolvirt: the window is not part of this build; use --kontrola <report.txt> <drawings…>\n";
     return 1;

@@ -136,6 +136,11 @@ TEST(Zolvirt, MoznostiPriecinkyAPodpriecinky)
     // only the closing entry
     EXPECT_EQ(spusti({QStringLiteral("--kontrola"), sprava}).kod, 0);
     EXPECT_EQ(citaj(sprava).size(), 2);
+
+    // without the output argument nothing runs, and the exit status says so
+    const Beh bez = spusti({QStringLiteral("--kontrola")});
+    EXPECT_EQ(bez.kod, 1);
+    EXPECT_FALSE(bez.chyby.isEmpty());
 }
 
 TEST(Kontrola, Nc1SuboryLatin1CrLf)
@@ -189,4 +194,133 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
         EXPECT_EQ(r[i + 1 + k], QStringLiteral("    ") + riadky[k]);
     EXPECT_FALSE(r[i + 15].startsWith(QStringLiteral("    ")));
     EXPECT_EQ(app::detail::nc1_bajty(QStringLiteral("Ž ä\n")), QByteArray("? \xe4\r\n"));
+    EXPECT_EQ(app::detail::nc1_bajty(QString::fromUtf8("a\xF0\x9F\x94\xA9"
+                                                       "b")),
+              QByteArray("a?"
+                         "b"));
+}
+
+TEST(Kontrola, ProfilNaZiadostAZnovaPrevod)
+{
+    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    int volania = 0;
+    dxf_diery::Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString vykres = VYKRESY + QStringLiteral("A-B-C.dxf");
+
+    // nobody asks: one conversion, the table stays empty
+    dxf_diery::ZAMENY().vycisti();
+    c.bocad = [&volania](const QString &) {
+        ++volania;
+        return dxf_diery::Diely{dxf_diery::Vysledok(QStringLiteral("P1"), 1, QStringLiteral("IPE X"), 1.0)};
+    };
+    dxf_diery::nastav_citatelov(c);
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--profil"), QStringLiteral("HEA200"), vykres}), 0);
+    EXPECT_EQ(volania, 1);
+    EXPECT_TRUE(dxf_diery::ZAMENY().prazdne());
+
+    // a part asks: the substitution joins the table and the drawing is read again
+    volania = 0;
+    c.bocad = [&volania](const QString &) {
+        ++volania;
+        dxf_diery::Vysledok p(QStringLiteral("P1"), 1, QStringLiteral("  ipe  x "), 100.0);
+        p.kontrola << (dxf_diery::ZAMENY().hodnota(dxf_diery::kluc_zameny(p.profil))
+                           ? QStringLiteral("nahradený")
+                           : QStringLiteral("profil nie je známy — zadaj profil"));
+        return dxf_diery::Diely{p};
+    };
+    dxf_diery::nastav_citatelov(c);
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--profil"), QStringLiteral("HEA200"), vykres, vykres}),
+              0);
+    const auto zamena = dxf_diery::ZAMENY().hodnota(QStringLiteral("IPE X"));
+    dxf_diery::nastav_citatelov(povodne);
+    dxf_diery::ZAMENY().vycisti();
+    // twice for the first drawing; the second one has the substitution from its first reading on
+    EXPECT_EQ(volania, 3);
+    EXPECT_EQ(zamena, std::optional<QString>(QStringLiteral("HEA200")));
+    const QStringList r = citaj(sprava);
+    // the report shows the last conversion only
+    EXPECT_EQ(r.filter(QStringLiteral("zadaj profil")), QStringList());
+    EXPECT_EQ(r.filter(QStringLiteral("  ✗ nahradený")).size(), 2);
+}
+
+TEST(Kontrola, ZlyhanieZapisuNc1)
+{
+    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    dxf_diery::Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    c.bocad = [](const QString &) {
+        dxf_diery::Diely d;
+        for (const char *poz : {"P1", "P2", "P3"}) {
+            dxf_diery::Vysledok p(QString::fromLatin1(poz), 1, QStringLiteral("PL10*100"), 200.0);
+            p.kod = QStringLiteral("B");
+            p.h = 100;
+            p.b = p.tf = p.tw = 10;
+            p.ak[QStringLiteral("v")] = {dxf_diery::Bod(0, 0), dxf_diery::Bod(200, 0),
+                                         dxf_diery::Bod(200, 100), dxf_diery::Bod(0, 100),
+                                         dxf_diery::Bod(0, 0)};
+            d.push_back(p);
+        }
+        return d;
+    };
+    dxf_diery::nastav_citatelov(c);
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString nc1 = dir.filePath(QStringLiteral("nc1"));
+    // a folder where the second file belongs: that file cannot be written
+    ASSERT_TRUE(QDir().mkpath(nc1 + QStringLiteral("/P2.nc1")));
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--nc1"), nc1, VYKRESY + QStringLiteral("A-B-C.dxf"),
+                                      VYKRESY + QStringLiteral("A-B-C.dxf")}),
+              0);
+    dxf_diery::nastav_citatelov(povodne);
+    const QStringList r = citaj(sprava);
+    ASSERT_GE(r.size(), 2);
+    EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 3, NC1 3, chyby čítania 0"));
+    EXPECT_EQ(r[1], QStringLiteral("  NC1 uložené: ") + nc1 + QStringLiteral("/P1.nc1"));
+    // the copy of the first file, then the failure entry of the drawing
+    const qsizetype i = r.indexOf(QStringLiteral("A-B-C.dxf: CHYBA"));
+    ASSERT_GT(i, 2);
+    for (qsizetype k = 2; k < i; ++k)
+        EXPECT_TRUE(r[k].startsWith(QStringLiteral("    "))) << r[k].toStdString();
+    EXPECT_TRUE(QFile::exists(nc1 + QStringLiteral("/P1.nc1")));
+    EXPECT_FALSE(QFile::exists(nc1 + QStringLiteral("/P3.nc1")));
+    // the run goes on with the next drawing, which fails the same way
+    EXPECT_EQ(r.filter(QStringLiteral(": dielov 3, NC1 3")).size(), 2);
+    EXPECT_EQ(r.filter(QStringLiteral("A-B-C.dxf: CHYBA")).size(), 2);
+    EXPECT_TRUE(r.at(r.size() - 2).startsWith(QStringLiteral("Qt premenné v prostredí: ")));
+}
+
+TEST(Kontrola, ChybyCitaniaBezSikmychRur)
+{
+    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    dxf_diery::Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    // tubes without a shell outline: the NC1 reader warns that the file has no
+    // AK, IK or BO block
+    c.bocad = [](const QString &) {
+        dxf_diery::Diely d;
+        for (const auto &[poz, kod, uhol] : std::vector<std::tuple<const char *, const char *, double>>{
+                 {"R1", "RO", 30.0}, {"R2", "RO", 0.0}, {"R3", "RU", -15.0}, {"R4", "RU", 0.0}}) {
+            dxf_diery::Vysledok p(QString::fromLatin1(poz), 1, QStringLiteral("RO60.3*4"), 1000.0);
+            p.kod = QString::fromLatin1(kod);
+            p.h = p.b = 60.3;
+            p.tw = p.tf = 4;
+            p.uhly = {0.0, 0.0, 0.0, uhol};
+            d.push_back(p);
+        }
+        return d;
+    };
+    dxf_diery::nastav_citatelov(c);
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    EXPECT_EQ(app::_kontrola(sprava, {VYKRESY + QStringLiteral("A-B-C.dxf")}), 0);
+    dxf_diery::nastav_citatelov(povodne);
+    const QStringList r = citaj(sprava);
+    ASSERT_FALSE(r.isEmpty());
+    // the reader's warning on the slanted tube and bar (their shell is not
+    // written) is no read error; the square-ended ones read without warning
+    EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 4, NC1 4, chyby čítania 0"))
+        << r.join("\n").toStdString();
 }

@@ -94,6 +94,36 @@ TEST(Hlavicka, PoziciaAPocetSlovami)
     EXPECT_EQ(h.pocet_ine, std::optional<std::vector<int>>(std::vector<int>{3}));
 }
 
+TEST(Hlavicka, PlechovyText)
+{
+    // thickness, sizes, grade from the plate data, count after dots
+    const Hlavicka h = citaj({z("Plech t=10 200x300 S355J2 ..... 2x", 0, 0), z("S235JR", 0, 20)});
+    EXPECT_EQ(h.plech_t, std::optional<double>(10.0));
+    EXPECT_EQ(h.plech_rozmery, (std::optional<std::pair<double, double>>(std::make_pair(200.0, 300.0))));
+    EXPECT_EQ(h.material, QStringLiteral("S355J2"));
+    EXPECT_EQ(h.pocet, 2);
+    EXPECT_TRUE(h.pocet_z);
+    EXPECT_EQ(h.nazov, QStringLiteral("Plech t=10 200x300 S355J2 ..... 2x"));
+    EXPECT_TRUE(h.profil.isEmpty());
+    // a plate keeps the file name from giving a profile
+    EXPECT_TRUE(citaj({z("Plech t=10", 0, 0)}, "/x/A12 - HEA200.dxf").profil.isEmpty());
+    // without a grade in the plate data the first S grade of any text is taken
+    EXPECT_EQ(citaj({z("Plech t=8 100x100", 0, 0), z("S235JR", 0, 20)}).material, QStringLiteral("S235JR"));
+}
+
+TEST(Hlavicka, PocetProfilDlzkaVJednomTexte)
+{
+    ASSERT_TRUE(dxf_diery::prierez(QStringLiteral("100x100x10")));
+    const Hlavicka h = citaj({z("3 x 100 x 100 x 10 L = 2500", 0, 0), z("QTY", 0, 20)});
+    EXPECT_EQ(h.profil, QStringLiteral("100x100x10"));
+    EXPECT_EQ(h.pocet, 3);
+    EXPECT_TRUE(h.pocet_z);
+    EXPECT_EQ(h.nazov, QStringLiteral("3 x 100 x 100 x 10 L = 2500"));
+    EXPECT_EQ(h.dlzka, std::optional<double>(2500.0));
+    // only at the beginning of a text
+    EXPECT_TRUE(citaj({z("kus 3 x 100x100x10 L=2500", 0, 0)}).profil.isEmpty());
+}
+
 TEST(Hlavicka, Mierka)
 {
     EXPECT_EQ(citaj({z("1 : 2,5", 0, 0)}).mierka, std::optional<double>(2.5));

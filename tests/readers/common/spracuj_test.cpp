@@ -1,5 +1,6 @@
 // Drawing dispatch and finishing: the reader order and its fallbacks (with
 // stand-in readers), the refusal record, and the finishing steps.
+#include "core/profile_tables.h"
 #include "loading/dxf_diely.h"
 #include "readers/common/dxf_diery_spracuj.h"
 #include "readers/common/plochy_dxf.h"
@@ -194,6 +195,68 @@ TEST_F(Dispatch, DokoncenieDielov)
         EXPECT_TRUE(k.startsWith(SAMOKONTROLA)) << k.toStdString();
     EXPECT_EQ(detail::opis_chyby(std::runtime_error("zlé")), QStringLiteral("runtime_error('zlé')"));
     EXPECT_EQ(detail::opis_chyby(std::runtime_error("")), QStringLiteral("runtime_error()"));
+}
+
+TEST_F(Dispatch, KolizieSamokontrolyOsobitne)
+{
+    Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    c.bocad = [](const QString &) {
+        Vysledok r = diel("I", "IPE200");
+        r.kod = QStringLiteral("I");
+        r.dlzka = 1000;
+        r.h = 200;
+        r.b = 100;
+        r.tf = 8.5;
+        r.tw = 5.6;
+        r.r = 12;
+        auto obdlznik = [](double y1) { return Obrys{Bod(0, 0), Bod(1000, 0), Bod(1000, y1), Bod(0, y1)}; };
+        r.ak[QStringLiteral("o")] = obdlznik(100);
+        r.ak[QStringLiteral("v")] = obdlznik(200);
+        r.ak[QStringLiteral("u")] = obdlznik(100);
+        r.diery.push_back(Diera(QStringLiteral("v"), 500, 100, 22));
+        r.diery.push_back(Diera(QStringLiteral("v"), 300, 192, 10)); // reaches into the top flange
+        return Diely{r};
+    };
+    nastav_citatelov(c);
+    const Diely d = spracuj(cesta("plochy_2.dxf"));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(d[0].kontrola.isEmpty()) << d[0].kontrola.join('|').toStdString();
+    EXPECT_EQ(d[0].kolizie,
+              QStringList{SAMOKONTROLA + QStringLiteral("diera v x=300 y=192 Ø10: zasahuje do "
+                                                        "hornej pásnice — tak je to nakreslené, "
+                                                        "overiť")});
+    EXPECT_TRUE(d[0].varovania.filter(SAMOKONTROLA).isEmpty()) << d[0].varovania.join('|').toStdString();
+}
+
+TEST_F(Dispatch, ZlyhanieSamokontrolyJeVetaDielu)
+{
+    Citatelia c;
+    c.je_bocad = [](const dxf::Document &) { return true; };
+    c.bocad = [](const QString &) {
+        Vysledok i = diel("I", "IPE200");
+        i.kod = QStringLiteral("I");
+        Vysledok p = diel("P", "PL10*100");
+        p.kod = QStringLiteral("B");
+        return Diely{i, p};
+    };
+    nastav_citatelov(c);
+    (void)TAB_();
+    // without the section table the NC1 text of an I section cannot be made:
+    // the self-check of that part fails, the next part is still checked
+    profile_tables::detail::skry_tabulku(true);
+    const Diely d = spracuj(cesta("plochy_2.dxf"));
+    profile_tables::detail::skry_tabulku(false);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(
+        d[0].kontrola,
+        QStringList{SAMOKONTROLA + QStringLiteral("samokontrola zlyhala (ChybaTabulkyProfilov('chýba tabuľka "
+                                                  "profilov v zostave programu (core.profile_tables_data) — "
+                                                  "hmotnosť kg/m by bola nepresná'))")});
+    EXPECT_TRUE(d[0].varovania.isEmpty());
+    EXPECT_TRUE(d[0].kolizie.isEmpty());
+    EXPECT_FALSE(d[1].kontrola.filter(SAMOKONTROLA).isEmpty()); // a plate without outline fails its check
+    EXPECT_TRUE(d[1].kontrola.filter(QStringLiteral("zlyhala")).isEmpty());
 }
 
 TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)

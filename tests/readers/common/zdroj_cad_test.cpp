@@ -41,6 +41,7 @@ TEST(ZdrojCad, ProgramPodlaStop)
         {"z_text_inventory.dxf", "neznámy (AutoCAD/DWG)"},
         {"z_text_proe.dxf", "PTC Creo"},
         {"z_text_sds.dxf", "SDS/2"},
+        {"z_text_advance.dxf", "Autodesk Advance Steel"},
         {"z_text_blok_model.dxf", "neznámy (AutoCAD/DWG)"},
         {"z_text_blok_papier.dxf", "HiCAD"},
         {"z_text_mtext.dxf", "HiCAD"},

@@ -295,6 +295,7 @@ def zdroje():
     zdroj("z_text_inventory.dxf", texts=["Inventory"])
     zdroj("z_text_proe.dxf", texts=["made with Pro/ENGINEER"])
     zdroj("z_text_sds.dxf", texts=["SDS2"])
+    zdroj("z_text_advance.dxf", texts=["Autodesk Advance  Steel 2024"])
     zdroj("z_text_dlhy.dxf", texts=["   Vytvorené programom Tekla Structures verzia 2023 SP4 na stanici 12   "])
     zdroj("z_text_blok_model.dxf", model_block_texts=["HiCAD 2024"])
     zdroj("z_text_blok_papier.dxf", paper_block_texts=["HiCAD 2024"])
