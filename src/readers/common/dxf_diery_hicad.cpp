@@ -114,6 +114,16 @@ public:
             names_.emplace_back(m.toUpper(), m);
         views_ = dxf_diely::pohlady(path);
         rows_ = dxf_diely::diely(path);
+        // The geometry blocks of the views are expanded whether or not anything
+        // inserts them, so the loader's fuse may never have counted them.
+        std::vector<const dxf::BlockLayout *> geometrie;
+        for (const dxf_diely::Pohlad &v : *views_) {
+            const QString an = geometria(names_, v.view);
+            if (const dxf::BlockLayout *b = an.isEmpty() ? nullptr : doc.block(an))
+                if (std::find(geometrie.begin(), geometrie.end(), b) == geometrie.end())
+                    geometrie.push_back(b);
+        }
+        dxf_poistka::skontroluj_bloky(doc, geometrie, path);
     }
 
     std::vector<Vysledok> spracuj()

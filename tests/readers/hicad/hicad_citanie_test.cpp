@@ -2,6 +2,7 @@
 // text does not show (view maps, drawn side, sentences, the dispatcher's slot).
 #include "check/samokontrola.h"
 #include "loading/dxf_diely.h"
+#include "loading/dxf_poistka.h"
 #include "readers/common/dxf_diery_hicad.h"
 #include "readers/common/dxf_diery_spracuj.h"
 
@@ -207,4 +208,11 @@ TEST(HicadCitanie, NeznamyProfilUkonciDiel)
         EXPECT_TRUE(v->diery.empty());
         EXPECT_FALSE(v->strana.has_value());
     }
+}
+
+// A view geometry block that inserts itself while nothing inserts it is not
+// counted by the loader's fuse; the reader refuses it before expanding it.
+TEST(HicadCitanie, GeometriaPohladuSamaVSebeJeOdmietnuta)
+{
+    EXPECT_THROW(spracuj(DIR + QStringLiteral("hicad_ans_cyklus.dxf")), dxf_poistka::ChybaZlozitosti);
 }
