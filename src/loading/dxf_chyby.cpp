@@ -1,6 +1,7 @@
 #include "loading/dxf_chyby.h"
 
 #include "dxf/types.h"
+#include "loading/dxf_poistka.h"
 #include "loading/sablona.h"
 
 #include <QRegularExpression>
@@ -112,6 +113,10 @@ QString druh_chyby(const std::exception &exc)
         return QStringLiteral("out_of_range");
     if (dynamic_cast<const std::logic_error *>(&exc))
         return QStringLiteral("logic_error");
+    if (dynamic_cast<const dxf_poistka::ChybaZlozitosti *>(&exc))
+        return QStringLiteral("ChybaZlozitosti");
+    if (dynamic_cast<const dxf_poistka::ChybaPrevodu *>(&exc))
+        return QStringLiteral("ChybaPrevodu");
     if (dynamic_cast<const std::runtime_error *>(&exc))
         return QStringLiteral("runtime_error");
     return QStringLiteral("exception");

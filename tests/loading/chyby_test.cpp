@@ -45,6 +45,10 @@ TEST(DxfChyby, OwnErrorsAndOtherErrorsGiveNothing)
     const std::runtime_error r("block definition for \"X\" does not exist");
     EXPECT_FALSE(sprava_poskodeny(QStringLiteral("a.dxf"), z).has_value());
     EXPECT_FALSE(sprava_poskodeny(QStringLiteral("a.dxf"), r).has_value());
+    // the report of a refused drawing names the refusal by its own kind
+    EXPECT_EQ(dxf_chyby::druh_chyby(z), QStringLiteral("ChybaZlozitosti"));
+    EXPECT_EQ(dxf_chyby::druh_chyby(dxf_poistka::ChybaPrevodu(QStringLiteral("x"))), QStringLiteral("ChybaPrevodu"));
+    EXPECT_EQ(dxf_chyby::druh_chyby(r), QStringLiteral("runtime_error"));
 }
 
 TEST(DxfChyby, NotDxfFile)
