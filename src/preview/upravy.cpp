@@ -28,8 +28,7 @@ bool ma_geometriu(const Vysledok &r)
     return !r.diery.empty() || !r.ak.empty();
 }
 
-template <typename T>
-void vymen(std::map<QString, T> &m, const QString &a, const QString &b)
+template <typename T> void vymen(std::map<QString, T> &m, const QString &a, const QString &b)
 {
     auto ia = m.find(a);
     auto ib = m.find(b);
@@ -88,8 +87,8 @@ void do_polohy_dstv(Vysledok &r)
             QStringList znaky;
             for (const auto &[k, v] : s.znaky.polozky())
                 znaky << k + QStringLiteral(": ") + v.toString();
-            r.kontrola << QStringLiteral("U: znaky strany pohľadu si odporujú (") + znaky.join(QStringLiteral(", ")) +
-                              QStringLiteral(") — ručne");
+            r.kontrola << QStringLiteral("U: znaky strany pohľadu si odporujú (") +
+                              znaky.join(QStringLiteral(", ")) + QStringLiteral(") — ručne");
             return;
         }
         if (!s.od_chrbta) {
@@ -167,7 +166,8 @@ void do_polohy_dstv(Vysledok &r)
                                    ? s.znaky.value(QStringLiteral("rameno")).toString()
                                    : QStringLiteral("?");
         r.info << QStringLiteral("L kreslený s pätou ") + pata + QStringLiteral(", rameno ") + rameno +
-                      QStringLiteral(" — NC1 v polohe DSTV (päta dole, rameno k pozorovateľovi): x od druhého konca");
+                      QStringLiteral(
+                          " — NC1 v polohe DSTV (päta dole, rameno k pozorovateľovi): x od druhého konca");
     }
 }
 

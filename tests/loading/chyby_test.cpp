@@ -47,7 +47,8 @@ TEST(DxfChyby, OwnErrorsAndOtherErrorsGiveNothing)
     EXPECT_FALSE(sprava_poskodeny(QStringLiteral("a.dxf"), r).has_value());
     // the report of a refused drawing names the refusal by its own kind
     EXPECT_EQ(dxf_chyby::druh_chyby(z), QStringLiteral("ChybaZlozitosti"));
-    EXPECT_EQ(dxf_chyby::druh_chyby(dxf_poistka::ChybaPrevodu(QStringLiteral("x"))), QStringLiteral("ChybaPrevodu"));
+    EXPECT_EQ(dxf_chyby::druh_chyby(dxf_poistka::ChybaPrevodu(QStringLiteral("x"))),
+              QStringLiteral("ChybaPrevodu"));
     EXPECT_EQ(dxf_chyby::druh_chyby(r), QStringLiteral("runtime_error"));
 }
 

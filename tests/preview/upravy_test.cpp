@@ -39,7 +39,8 @@ Vysledok l_obratene()
 
 TEST(ObratUhol, OsSikmehoOvalu)
 {
-    const std::pair<double, double> pripady[] = {{30, 150}, {0, 0}, {90, 90}, {179.99, 0.01}, {-30, 30}, {200, 160}};
+    const std::pair<double, double> pripady[] = {{30, 150},      {0, 0},    {90, 90},
+                                                 {179.99, 0.01}, {-30, 30}, {200, 160}};
     for (const auto &[vstup, vystup] : pripady) {
         Diera d(QStringLiteral("v"), 0, 0, 18);
         d.slot_uhol = vstup;
@@ -139,15 +140,18 @@ TEST(DoPolohyDstv, LObratiKonceAUhly)
     EXPECT_FALSE(std::signbit(r.uhly[2]));
     EXPECT_EQ(r.uhly[3], -3.0);
     EXPECT_EQ(r.mapa[0].obrat_x, std::optional<double>(1200.0));
-    EXPECT_EQ(r.info.value(0), QStringLiteral("L kreslený s pätou hore, rameno k pozorovateľovi — NC1 v polohe DSTV "
-                                              "(päta dole, rameno k pozorovateľovi): x od druhého konca"));
+    EXPECT_EQ(r.info.value(0),
+              QStringLiteral("L kreslený s pätou hore, rameno k pozorovateľovi — NC1 v polohe DSTV "
+                             "(päta dole, rameno k pozorovateľovi): x od druhého konca"));
     // a second turn undoes the first
     const Obrys ak_pred = r.ak.at(QStringLiteral("v"));
     upravy::do_polohy_dstv(r);
     EXPECT_DOUBLE_EQ(r.diery[0].x, 100.0);
     EXPECT_FALSE(r.mapa[0].obrat_x);
     EXPECT_EQ(r.info.size(), 2);
-    EXPECT_EQ(upravy::_obrat_ak(ak_pred, [](double x) { return 1200.0 - x; }, id), r.ak.at(QStringLiteral("v")));
+    EXPECT_EQ(upravy::_obrat_ak(
+                  ak_pred, [](double x) { return 1200.0 - x; }, id),
+              r.ak.at(QStringLiteral("v")));
 }
 
 TEST(DoPolohyDstv, NerozhodnutaAleboRozpornaStranaNechaKresbu)
@@ -186,8 +190,9 @@ TEST(DoPolohyDstv, NerozhodnutaAleboRozpornaStranaNechaKresbu)
     rozpor.strana->od_chrbta.reset();
     rozpor.diery = {Diera(QStringLiteral("o"), 1, 2, 18)};
     upravy::do_polohy_dstv(rozpor);
-    EXPECT_EQ(rozpor.kontrola, QStringList{QStringLiteral("U: znaky strany pohľadu si odporujú (čelný pohľad: "
-                                                          "chrbát, pohľad 2 pod: otvorená) — ručne")});
+    EXPECT_EQ(rozpor.kontrola,
+              QStringList{QStringLiteral("U: znaky strany pohľadu si odporujú (čelný pohľad: "
+                                         "chrbát, pohľad 2 pod: otvorená) — ručne")});
     EXPECT_EQ(rozpor.diery[0].plocha, QStringLiteral("o"));
 
     // undecided L
@@ -195,7 +200,8 @@ TEST(DoPolohyDstv, NerozhodnutaAleboRozpornaStranaNechaKresbu)
     l.strana->zrkadlit_x.reset();
     l.ak[QStringLiteral("v")] = {{0, 0}, {1200, 0}, {1200, 80}, {0, 80}};
     upravy::do_polohy_dstv(l);
-    EXPECT_EQ(l.varovania, QStringList{QStringLiteral("L: nezistené, kam smeruje druhé rameno — overiť polohu")});
+    EXPECT_EQ(l.varovania,
+              QStringList{QStringLiteral("L: nezistené, kam smeruje druhé rameno — overiť polohu")});
 }
 
 } // namespace

@@ -79,5 +79,4 @@ Zaznam _zaznam_rezu(const QString &vid, const Pohlad_ &p, const QString &plocha,
                     const std::optional<std::vector<std::optional<double>>> &posuny, const QString &code = {},
                     double tf = 0.0, double h = 0.0);
 
-
 } // namespace dxf_diery
