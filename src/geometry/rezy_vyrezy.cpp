@@ -12,6 +12,49 @@ namespace rezy {
 
 namespace {
 
+// Connected pieces of a graph given by its edges (pairs of node numbers), in
+// the order of their lowest edge; sus receives the edges at each node.
+struct SuvislaCast
+{
+    std::set<int> hrany;
+    std::set<int> uzly;
+};
+
+std::vector<SuvislaCast> suvisle_casti(const std::vector<std::pair<int, int>> &hr, std::size_t pocet_uzlov,
+                                       std::vector<std::vector<int>> &sus)
+{
+    sus.assign(pocet_uzlov, {});
+    for (std::size_t k = 0; k < hr.size(); ++k) {
+        sus[std::size_t(hr[k].first)].push_back(static_cast<int>(k));
+        sus[std::size_t(hr[k].second)].push_back(static_cast<int>(k));
+    }
+    std::vector<SuvislaCast> out;
+    std::vector<bool> videne(hr.size(), false);
+    for (std::size_t k0 = 0; k0 < hr.size(); ++k0) {
+        if (videne[k0])
+            continue;
+        SuvislaCast c;
+        std::vector<int> zas{static_cast<int>(k0)};
+        while (!zas.empty()) {
+            const int k = zas.back();
+            zas.pop_back();
+            if (!c.hrany.insert(k).second)
+                continue;
+            for (int n : {hr[std::size_t(k)].first, hr[std::size_t(k)].second})
+                for (int e : sus[std::size_t(n)])
+                    if (!c.hrany.count(e))
+                        zas.push_back(e);
+        }
+        for (int k : c.hrany) {
+            videne[std::size_t(k)] = true;
+            c.uzly.insert(hr[std::size_t(k)].first);
+            c.uzly.insert(hr[std::size_t(k)].second);
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
 constexpr double PI = 3.14159265358979323846;
 
 struct Zvisla
@@ -81,34 +124,11 @@ VyrezyStojiny vyrezy_v_stojine(const std::vector<Usecka> &segs, const std::vecto
         const int n = uzol(p.b);
         hr.emplace_back(m, n);
     }
-    std::vector<std::vector<int>> sus(uzly.size());
-    for (size_t k = 0; k < hr.size(); ++k) {
-        sus[hr[k].first].push_back(static_cast<int>(k));
-        sus[hr[k].second].push_back(static_cast<int>(k));
-    }
+    std::vector<std::vector<int>> sus;
     VyrezyStojiny out;
-    std::vector<bool> videne(prvky.size(), false);
-    for (size_t k0 = 0; k0 < prvky.size(); ++k0) {
-        if (videne[k0])
-            continue;
-        std::set<int> comp;
-        std::vector<int> zas{static_cast<int>(k0)};
-        while (!zas.empty()) {
-            const int k = zas.back();
-            zas.pop_back();
-            if (!comp.insert(k).second)
-                continue;
-            for (int n : {hr[k].first, hr[k].second})
-                for (int e : sus[n])
-                    if (!comp.count(e))
-                        zas.push_back(e);
-        }
-        std::set<int> nody;
-        for (int k : comp) {
-            videne[k] = true;
-            nody.insert(hr[k].first);
-            nody.insert(hr[k].second);
-        }
+    for (const SuvislaCast &cast : suvisle_casti(hr, uzly.size(), sus)) {
+        const std::set<int> &comp = cast.hrany;
+        const std::set<int> &nody = cast.uzly;
         if (std::any_of(nody.begin(), nody.end(), [&](int n) { return sus[n].size() > 2; }))
             continue;
         if (std::any_of(nody.begin(), nody.end(),
@@ -369,34 +389,11 @@ VyrezyPlochy vyrezy_plochy(const std::vector<Usecka> &segs, double W, double L, 
             ind.push_back(static_cast<int>(i));
         }
     }
-    std::vector<std::vector<int>> sus(uzly.size());
-    for (size_t k = 0; k < hrany.size(); ++k) {
-        sus[hrany[k].first].push_back(static_cast<int>(k));
-        sus[hrany[k].second].push_back(static_cast<int>(k));
-    }
+    std::vector<std::vector<int>> sus;
     VyrezyPlochy out;
-    std::vector<bool> videne(hrany.size(), false);
-    for (size_t k0 = 0; k0 < hrany.size(); ++k0) {
-        if (videne[k0])
-            continue;
-        std::set<int> comp;
-        std::vector<int> zas{static_cast<int>(k0)};
-        while (!zas.empty()) {
-            const int k = zas.back();
-            zas.pop_back();
-            if (!comp.insert(k).second)
-                continue;
-            for (int n : {hrany[k].first, hrany[k].second})
-                for (int e : sus[n])
-                    if (!comp.count(e))
-                        zas.push_back(e);
-        }
-        std::set<int> nody;
-        for (int k : comp) {
-            videne[k] = true;
-            nody.insert(hrany[k].first);
-            nody.insert(hrany[k].second);
-        }
+    for (const SuvislaCast &cast : suvisle_casti(hrany, uzly.size(), sus)) {
+        const std::set<int> &comp = cast.hrany;
+        const std::set<int> &nody = cast.uzly;
         if (comp.size() < nody.size())
             continue;
         double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
