@@ -90,7 +90,7 @@ struct TextItem
     double oblique = 0.0; // radians
     HAlign halign = Left;
     VAlign valign = Baseline;
-    bool mirror_x = false;     // backwards: turned over about the anchor
+    bool mirror_x = false;     // backwards: turned over about the anchor (a fitted text: within its span)
     bool mirror_y = false;     // upside down: likewise
     bool flipped = false;      // mirrored by its OCS (z axis pointing down)
     double fit_length = 0.0;   // > 0: the first line is stretched to this length

@@ -303,6 +303,10 @@ void QtSceneBackend::draw_text(const TextItem &t, const Properties &props)
             sx = t.fit_length / (w * s);
             if (t.fit_height)
                 sy = sx;
+            // A backwards fitted text still fills the span between its two
+            // points: turned over, it must start at the far end.
+            if (t.mirror_x)
+                x = -w;
         } else {
             x = t.halign == TextItem::Center ? -w / 2.0 : t.halign == TextItem::Right ? -w : 0.0;
         }

@@ -171,3 +171,49 @@ TEST_F(QtBackendTest, ImageOfTheDrawnContent)
 }
 
 } // namespace
+
+namespace {
+
+// Bounding rectangle of everything a drawing of `entities` (DXF group code
+// text of an ENTITIES section) puts into a scene.
+QRectF drawn_rect(const QByteArray &entities)
+{
+    app();
+    const auto doc = dxf::read("0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
+    QGraphicsScene scene;
+    dxf::RenderContext ctx(*doc);
+    dxf::QtSceneBackend out(&scene);
+    dxf::Frontend fe(ctx, out);
+    fe.draw_layout(doc->modelspace(), true);
+    return scene.itemsBoundingRect();
+}
+
+} // namespace
+
+// Texts land where the drawing puts them: a text in a plane seen from below
+// (extrusion 0,0,-1) runs towards -x and stays upright; fitted and aligned
+// texts fill the span between their two points, backwards ones too.
+TEST(QtBackendTexts, PlacedByTheirPlaneAndAlignment)
+{
+    const QByteArray text = "0\nTEXT\n8\n0\n40\n2\n1\nABCD\n";
+    const QRectF below = drawn_rect(text + "10\n10\n20\n0\n30\n0\n210\n0\n220\n0\n230\n-1\n");
+    EXPECT_NEAR(below.right(), -10.0, 0.3);
+    EXPECT_LT(below.left(), -14.0);
+    EXPECT_GT(below.top(), -0.8); // descent at most
+    EXPECT_NEAR(below.bottom(), 2.0, 0.5);
+
+    struct Case
+    {
+        const char *what;
+        const char *flags; // 72 horizontal alignment, 71 generation flags
+    };
+    for (const Case c : {Case{"fit", "72\n5\n"}, Case{"fit backwards", "72\n5\n71\n2\n"},
+                         Case{"aligned", "72\n3\n"}, Case{"aligned backwards", "72\n3\n71\n2\n"}}) {
+        SCOPED_TRACE(c.what);
+        const QRectF r = drawn_rect(text + c.flags + "10\n5\n20\n0\n30\n0\n11\n25\n21\n0\n31\n0\n");
+        // Side bearings of the first and last glyph stay free.
+        EXPECT_NEAR(r.left(), 5.0, 0.6);
+        EXPECT_NEAR(r.right(), 25.0, 0.6);
+        EXPECT_GT(r.top(), -2.0);
+    }
+}
