@@ -25,7 +25,9 @@ TEST(DxfBBox, EmptyExtendInside)
 
 // Mirrored and tilted arcs, ellipses, splines (uniform, rational, own
 // knots), bulged and mirrored polylines, hatches with polyline, arc,
-// ellipse and spline edges.
+// ellipse and spline edges; every 2D type (circle, ellipse, solid, trace,
+// 2D polyline, LWPOLYLINE, hatch) also in a plane seen from below
+// (extrusion 0,0,-1) or a tilted one.
 TEST(DxfBBox, ExactExtentsMatchEzdxf)
 {
     const auto doc = readfile(fixture(QStringLiteral("curves.dxf")));

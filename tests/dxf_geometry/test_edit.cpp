@@ -142,7 +142,8 @@ TEST(DxfEdit, RotateMoveAndNonUniformScale)
                         1e-9);
 
     // Hatches with arcs, elliptic and clockwise edges stretch exactly.
-    for (const char *name : {"hatch_polyline", "hatch_edges", "hatch_clockwise_mirrored"}) {
+    for (const char *name : {"hatch_polyline", "hatch_edges", "hatch_clockwise_mirrored",
+                             "hatch_polyline_mirrored", "hatch_edges_tilted"}) {
         SCOPED_TRACE(name);
         const Entity *h = case_entity(*doc, "curves", name);
         const BoundingBox before = extents(*doc, {h});

@@ -111,8 +111,9 @@ TEST(DxfMath, FlatteningKeepsChordDeviation)
 {
     const auto doc = readfile(fixture(QStringLiteral("curves.dxf")));
     const double sagitta = 0.01;
-    for (const char *name : {"arc_mirrored", "arc_tilted", "circle", "ellipse", "ellipse_full", "spline",
-                             "spline_rational", "spline_knots", "spline_fit", "spline_fit_tangents"}) {
+    for (const char *name : {"arc_mirrored", "arc_tilted", "circle", "circle_mirrored", "ellipse",
+                             "ellipse_full", "ellipse_mirrored", "spline", "spline_rational", "spline_knots",
+                             "spline_fit", "spline_fit_tangents"}) {
         SCOPED_TRACE(name);
         const QJsonObject ex = expected()[QStringLiteral("curves")][QLatin1String(name)].toObject();
         std::vector<Vec3> dense;
