@@ -282,3 +282,51 @@ TEST(DxfEdit, CopyPaperSpaceIntoModel)
     EXPECT_EQ(copy->owner, doc->modelspace().block->block_record);
     EXPECT_EQ(doc->modelspace().entities().back(), copy);
 }
+
+// A dimension exploded into the model space leaves its graphics there, in the
+// place where it was drawn: after it was moved and scaled too (its shared
+// block itself is not rewritten), at its place in the drawing order.
+TEST(DxfEdit, ExplodeDimensionIntoModelSpace)
+{
+    auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
+    const BlockLayout &ms = *doc->modelspace().block;
+    auto graphics_box = [&](const std::vector<const Entity *> &ents) {
+        BoundingBox box;
+        decompose(*doc, ents, [&](const DecomposedEntity &d) {
+            if (!d.entity->as<Text>() && !d.entity->as<MText>())
+                box.extend(entity_box(*d.entity));
+        });
+        return box;
+    };
+    for (const char *name : {"linear_h", "radius", "angular_2l"}) {
+        SCOPED_TRACE(name);
+        const Entity *d = case_entity(*doc, "dimensions", name);
+        ASSERT_NE(d, nullptr);
+        const Handle h = d->handle;
+        const QString block = d->as<Dimension>()->block_name;
+        const std::size_t block_size = doc->block(block)->size();
+        scale(*doc, h, 2.0, {5, 5, 0});
+        move(*doc, h, {100, -50, 0});
+        const BoundingBox before = graphics_box({d});
+        ASSERT_TRUE(before.has_data);
+        const auto pos = std::find(ms.entities().begin(), ms.entities().end(), d) - ms.entities().begin();
+
+        const auto parts = explode(*doc, h);
+        ASSERT_EQ(parts.size(), block_size);
+        EXPECT_EQ(doc->by_handle(h), nullptr);
+        std::vector<const Entity *> exploded;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Entity *p = doc->by_handle(parts[i])->as<Entity>();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->owner, ms.block_record);
+            EXPECT_EQ(container_of(*doc, *p), &ms);
+            EXPECT_EQ(ms.entities()[std::size_t(pos) + i], p);
+            exploded.push_back(p);
+        }
+        const BoundingBox after = graphics_box(exploded);
+        EXPECT_VEC_NEAR(after.extmin, before.extmin, 1e-9);
+        EXPECT_VEC_NEAR(after.extmax, before.extmax, 1e-9);
+        // The block of the dimension stays as it was, for others that share it.
+        EXPECT_EQ(doc->block(block)->size(), block_size);
+    }
+}
