@@ -8,22 +8,28 @@ namespace dxf {
 
 namespace {
 
-// Angle (degrees) of the sector between the rays from `c` along r1 and r2
-// (each line taken in both directions) that holds `arc_point`; without a
-// usable arc point the counter-clockwise angle from r1 to r2.
+// Angle (degrees) of the sector that holds `arc_point` among the four that
+// the lines through `c` along r1 and r2 make; without a usable arc point the
+// counter-clockwise angle from r1 to r2.
 double sector_angle(const Vec3 &c, const Vec3 &r1, const Vec3 &r2, const std::optional<Vec3> &arc_point)
 {
     const double a1 = angle_xy(r1), a2 = angle_xy(r2);
     if (arc_point && !is_close(*arc_point, c, 1e-12)) {
         const double a = angle_xy(*arc_point - c);
-        for (double s1 : {a1, a1 + std::numbers::pi})
-            for (double s2 : {a2, a2 + std::numbers::pi}) {
-                const double sweep = normalize_angle(s2 - s1);
-                if (sweep > std::numbers::pi + 1e-12 || sweep <= 1e-12)
-                    continue;
-                if (normalize_angle(a - s1) <= sweep + 1e-12)
-                    return to_degrees(sweep);
-            }
+        // The sector starts at the last of the four rays at or before the
+        // arc point (counter-clockwise) and ends at the next one.
+        const double rays[] = {a1, a1 + std::numbers::pi, a2, a2 + std::numbers::pi};
+        double before = 2.0 * std::numbers::pi, after = 2.0 * std::numbers::pi;
+        for (double r : rays) {
+            const double back = normalize_angle(a - r);
+            const double ahead = normalize_angle(r - a);
+            before = std::min(before, back);
+            if (ahead > 1e-12)
+                after = std::min(after, ahead);
+        }
+        const double sweep = before + after;
+        if (sweep > 1e-12 && sweep < std::numbers::pi + 1e-9)
+            return to_degrees(sweep);
     }
     return to_degrees(normalize_angle(a2 - a1));
 }

@@ -18,7 +18,7 @@ TEST(DxfDimensions, MeasurementsAndLengthFactor)
 {
     const auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
     const QJsonObject cases = expected()[QStringLiteral("dimensions")].toObject();
-    ASSERT_EQ(cases.size(), 8);
+    ASSERT_EQ(cases.size(), 12);
     for (auto it = cases.begin(); it != cases.end(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
         const QJsonObject c = it.value().toObject();
@@ -109,4 +109,37 @@ TEST(DxfDimensions, AlignedAndOrdinate)
     EXPECT_NEAR(*dimension_measurement(*d), 7.0, 1e-12);
     set_dimvar_override(*doc, h, QStringLiteral("DIMLFAC"), 2.0);
     EXPECT_NEAR(*measured_value(*d), 14.0, 1e-12);
+}
+
+// An angle between two lines is the sector that holds the dimension arc:
+// any of the four that the crossing lines make (the fixture program ignores
+// the arc and always measures from the first line to the second).
+TEST(DxfDimensions, AngularSectorOfTheArc)
+{
+    auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
+    const Handle h = handle(
+        expected()[QStringLiteral("dimensions")][QStringLiteral("angular_2l")].toObject()[QStringLiteral("handle")]);
+    auto *d = mutable_entity(*doc, h)->as<Dimension>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->type(), Dimension::ANGULAR);
+    struct Case
+    {
+        Vec3 l1a, l1b, l2a, l2b, arc;
+        double degrees;
+    };
+    // Lines along x and at 45 degrees, crossing at (10, 5).
+    const Vec3 a{5, 5, 0}, b{15, 5, 0}, c{8, 3, 0}, e{12, 7, 0};
+    for (const Case &k : {Case{a, b, c, e, {20, 7, 0}, 45.0}, Case{a, b, c, e, {10, 15, 0}, 135.0},
+                          Case{a, b, c, e, {0, 3, 0}, 45.0}, Case{a, b, c, e, {10, -5, 0}, 135.0},
+                          // the second line given the other way round
+                          Case{a, b, e, c, {10, 15, 0}, 135.0}, Case{b, a, c, e, {20, 7, 0}, 45.0}}) {
+        SCOPED_TRACE(testing::Message() << "arc at " << k.arc.x << "," << k.arc.y);
+        d->defpoint2 = k.l1a;
+        d->defpoint3 = k.l1b;
+        d->defpoint4 = k.l2a;
+        d->defpoint = k.l2b;
+        d->defpoint5 = k.arc;
+        EXPECT_NEAR(*dimension_measurement(*d), k.degrees, 1e-9);
+        EXPECT_NEAR(*measured_value(*d), k.degrees, 1e-9); // no length factor for angles
+    }
 }

@@ -205,10 +205,11 @@ TEST(DxfEdit, ExplodeInsertsAndDimensions)
     EXPECT_THROW(explode(*doc, ap[0]), EditError); // a circle carries no block
 
     auto dims = readfile(fixture(QStringLiteral("dimensions.dxf")));
+    const std::size_t dim_count = dims->modelspace().query(QStringLiteral("DIMENSION")).size();
     const auto *d = dims->modelspace().query(QStringLiteral("DIMENSION")).front();
     const std::size_t count = virtual_entities(*dims, *d).size();
     EXPECT_EQ(explode(*dims, d->handle).size(), count);
-    EXPECT_EQ(dims->modelspace().query(QStringLiteral("DIMENSION")).size(), 7u);
+    EXPECT_EQ(dims->modelspace().query(QStringLiteral("DIMENSION")).size(), dim_count - 1);
     // Without its graphics block a dimension is not exploded into nothing.
     auto *orphan =
         mutable_entity(*dims, dims->modelspace().query(QStringLiteral("DIMENSION")).front()->handle)
