@@ -117,8 +117,8 @@ TEST(DxfDimensions, AlignedAndOrdinate)
 TEST(DxfDimensions, AngularSectorOfTheArc)
 {
     auto doc = readfile(fixture(QStringLiteral("dimensions.dxf")));
-    const Handle h = handle(
-        expected()[QStringLiteral("dimensions")][QStringLiteral("angular_2l")].toObject()[QStringLiteral("handle")]);
+    const Handle h = handle(expected()[QStringLiteral("dimensions")][QStringLiteral("angular_2l")]
+                                .toObject()[QStringLiteral("handle")]);
     auto *d = mutable_entity(*doc, h)->as<Dimension>();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->type(), Dimension::ANGULAR);
