@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Opens a DXF file with python3-ezdxf and runs its audit.
-Prints one line per audit error and fix; exit code 0 = no errors, 1 = errors,
+Prints the layer names and the model-space texts as ezdxf reads them, then
+one line per audit error and fix; exit code 0 = no errors, 1 = errors,
 2 = ezdxf could not read the file, 3 = ezdxf is not installed."""
 import sys
 
@@ -14,6 +15,11 @@ try:
 except Exception as e:  # any reading failure counts
     print("READ", type(e).__name__, e)
     sys.exit(2)
+# What ezdxf reads as names and texts, for the callers to compare.
+for layer in doc.layers:
+    print("LAYER", layer.dxf.name)
+for e in doc.modelspace().query("TEXT MTEXT"):
+    print(e.dxftype(), e.dxf.text)
 auditor = doc.audit()
 for e in auditor.errors:
     print("ERROR", e.code, e.message)

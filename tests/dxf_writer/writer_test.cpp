@@ -33,6 +33,9 @@ Audit ezdxf_audit(const QString &path)
         return a;
     }
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZV_TEST_DIR "/ezdxf_audit.py"), path});
     if (!p.waitForFinished(120000)) {
         a.output = QStringLiteral("timeout");
@@ -316,6 +319,14 @@ TEST_F(WriterTest, BlocksAndTextsInBothVersions)
         EXPECT_EQ(describe_all(b->entities()), describe_all(blk.entities.entities()));
         EXPECT_TRUE(back->layers().contains(QStringLiteral("Hrany Größe Ž")));
         EXPECT_EZDXF_CLEAN(file);
+        // ezdxf reads the same names and texts, not their bytes in another code page.
+        const QStringList seen = ezdxf_audit(file).output.split(QLatin1Char('\n'));
+        EXPECT_TRUE(seen.contains(QStringLiteral("LAYER Hrany Größe Ž")))
+            << seen.join(QLatin1Char('|')).toStdString();
+        // R2000 keeps to code page 1252: "≈" goes as the standard \U+ escape.
+        const QString text = v == dxf::DxfVersion::R2010 ? QStringLiteral("TEXT Ø 20 – 30° ≈")
+                                                         : QStringLiteral("TEXT Ø 20 – 30° \\U+2248");
+        EXPECT_TRUE(seen.contains(text)) << seen.join(QLatin1Char('|')).toStdString();
     }
 }
 
