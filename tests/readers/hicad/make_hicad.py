@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes HiCAD-style part sheets from small part models (run with Debian's
 python3-ezdxf: /usr/bin/python3 make_hicad.py [output folder]; the benchmark
-sheet of 20 parts: make_hicad.py --bench bench/hicad).
+sheet of 20 parts: make_hicad.py --bench bench/hicad; the sheets drawn from the other side of
+the DSTV position: make_hicad.py --dstv <folder>).
 
 A sheet is drawn the way HiCAD exports it: every view is a geometry block
 _ANS<nnnn>_ (part edges on LE_ALL, hidden edges on LE_HIDDEN, zig-zag break
@@ -428,6 +429,73 @@ def faults(sheet):
     return n
 
 
+def upn_from_back_uneven(sheet, ox, oy, poz="C2"):
+    """UPN160, 2400 long, drawn from its back like upn_from_back, but with
+    nothing symmetric: web holes Ø18 off mid-height, and one hole Ø14 in the
+    drawing's upper flange only (drawn in the flange view below, its edges
+    marked in the upper flange band of the web view). In the DSTV position
+    (flanges toward the viewer) the drawing's upper flange is face u and a
+    web y is h - drawn y."""
+    L, H, B, tw, tf = 2400.0, 160.0, 65.0, 7.5, 10.5
+    st = Stretches(ox, [(0, L)])
+    web = [(60, 40), (60, 100), (2340, 40)]
+    fl_x, fl_y, fl_d = 1200.0, 35.0, 14.0
+
+    def draw(b):
+        rect(b, ox, oy, ox + L, oy + H)
+        for y in (tf, H - tf):
+            b.add_line((ox, oy + y), (ox + L, oy + y), dxfattribs={"layer": "LE_HIDDEN"})
+        for x, y in web:
+            circle(b, ox + x, oy + y, 18)
+        for x in (fl_x - fl_d / 2, fl_x + fl_d / 2):
+            b.add_line((ox + x, oy + H - tf), (ox + x, oy + H), dxfattribs={"layer": "LE_HIDDEN"})
+
+    dims = chain(sheet, [0, 60, 2340, L], st, H + 20, oy) + [sheet.dim(ox, ox + L, oy + H + 40, L)]
+    dims += [sheet.dim(oy, oy + 40, ox - 20, 40, vertical=True), sheet.dim(oy + 40, oy + 100, ox - 20, 60, vertical=True)]
+    labels = [sheet.label(["(2x) UPN160 - 2400 " + poz], ((ox + 300, oy + H), (ox + 320, oy + H + 60))),
+              sheet.label(["3x Ø18"], ((ox + 60, oy + 100), (ox + 90, oy + H + 10)))]
+    sheet.view(draw, dims, labels)
+    fy = oy - 40 - B
+
+    def draw_flange(b):
+        rect(b, ox, fy, ox + L, fy + B)
+        b.add_line((ox, fy + tw), (ox + L, fy + tw), dxfattribs={"layer": "LE_ALL"})
+        circle(b, ox + fl_x, fy + fl_y, fl_d)
+
+    fdims = chain(sheet, [0, fl_x, L], st, -20, fy)
+    sheet.view(draw_flange, fdims, [sheet.label(["Ø14"], ((ox + fl_x, fy + fl_y), (ox + fl_x + 30, fy - 10)))])
+    sheet.parts.append(model(poz, 2, "UPN160", "UPN160", "U", L,
+                             holes=[hole("v", x, H - y, 18) for x, y in web] + [hole("u", fl_x, fl_y, fl_d)],
+                             extra={"od_chrbta": True}))
+
+
+def angle_heel_up(sheet, ox, oy, poz="L2"):
+    """L80x8, 1200 long, drawn with the heel at the top of both leg views and
+    the other leg toward the viewer (its thickness line solid): the mirror of
+    the DSTV position along the length. One hole Ø18 in each leg, 45 from the
+    heel, neither in the middle: in the DSTV position x counts from the other
+    end."""
+    L, A, t = 1200.0, 80.0, 8.0
+    st = Stretches(ox, [(0, L)])
+
+    def leg(b, y0, x_hole):
+        rect(b, ox, y0, ox + L, y0 + A)
+        b.add_line((ox, y0 + A - t), (ox + L, y0 + A - t), dxfattribs={"layer": "LE_ALL"})
+        circle(b, ox + x_hole, y0 + A - 45, 18)
+
+    dims = chain(sheet, [0, 100, L], st, A + 20, oy) + [sheet.dim(ox, ox + L, oy + A + 40, L)]
+    dims += [sheet.dim(oy + A - 45, oy + A, ox - 20, 45, vertical=True)]
+    labels = [sheet.label(["(1x) L80x8 - 1200 " + poz], ((ox + 300, oy + A), (ox + 320, oy + A + 60))),
+              sheet.label(["Ø18"], ((ox + 100, oy + A - 45), (ox + 130, oy + A + 10)))]
+    sheet.view(lambda b: leg(b, oy, 100), dims, labels)
+    uy = oy - 40 - A
+    udims = chain(sheet, [0, 300, L], st, -20, uy)
+    sheet.view(lambda b: leg(b, uy, 300), udims, [sheet.label(["Ø18"], ((ox + 300, uy + A - 45), (ox + 330, uy - 10)))])
+    sheet.parts.append(model(poz, 1, "L80x8", "L80x8", "L", L,
+                             holes=[hole("v", L - 100, 45, 18), hole("u", L - 300, 45, 18)],
+                             extra={"zrkadlit_x": True}))
+
+
 # ------------------------------------------------------------------ sheets
 
 def bench(out):
@@ -441,9 +509,23 @@ def bench(out):
     s.save(out, "hicad_20")
 
 
+def dstv(out):
+    """Pieces drawn from the side opposite to the DSTV position, with nothing
+    symmetric that could hide a missing turn."""
+    s = Sheet()
+    upn_from_back_uneven(s, 0, 0)
+    s.save(out, "hicad_upn_nesym")
+    s = Sheet()
+    angle_heel_up(s, 0, 0)
+    s.save(out, "hicad_uholnik_hore")
+
+
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--bench":
         bench(sys.argv[2])
+        return
+    if len(sys.argv) > 2 and sys.argv[1] == "--dstv":
+        dstv(sys.argv[2])
         return
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Sheet()
