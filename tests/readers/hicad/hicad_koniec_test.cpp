@@ -20,11 +20,11 @@ namespace {
 
 const QString DIR = QStringLiteral(ZV_TEST_DIR "/");
 
-const QStringList HAROK = {QStringLiteral("hicad_plech"),       QStringLiteral("hicad_ipe"),
-                           QStringLiteral("hicad_upn"),         QStringLiteral("hicad_uholnik"),
-                           QStringLiteral("hicad_rura"),        QStringLiteral("hicad_tri_diely"),
-                           QStringLiteral("hicad_prevrtat"),    QStringLiteral("hicad_upn_nesym"),
-                           QStringLiteral("hicad_uholnik_hore")};
+const QStringList HAROK = {QStringLiteral("hicad_plech"),        QStringLiteral("hicad_ipe"),
+                           QStringLiteral("hicad_upn"),          QStringLiteral("hicad_uholnik"),
+                           QStringLiteral("hicad_rura"),         QStringLiteral("hicad_tri_diely"),
+                           QStringLiteral("hicad_prevrtat"),     QStringLiteral("hicad_upn_nesym"),
+                           QStringLiteral("hicad_uholnik_hore"), QStringLiteral("hicad_velke_cislo")};
 
 QStringList spusti(const QStringList &harky, const QString &nc1)
 {

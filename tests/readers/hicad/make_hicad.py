@@ -2,7 +2,8 @@
 """Writes HiCAD-style part sheets from small part models (run with Debian's
 python3-ezdxf: /usr/bin/python3 make_hicad.py [output folder]; the benchmark
 sheet of 20 parts: make_hicad.py --bench bench/hicad; the sheets drawn from the other side of
-the DSTV position: make_hicad.py --dstv <folder>).
+the DSTV position: make_hicad.py --dstv <folder>; a view number beyond any integer type:
+make_hicad.py --velke-cislo <folder>).
 
 A sheet is drawn the way HiCAD exports it: every view is a geometry block
 _ANS<nnnn>_ (part edges on LE_ALL, hidden edges on LE_HIDDEN, zig-zag break
@@ -520,12 +521,25 @@ def dstv(out):
     s.save(out, "hicad_uholnik_hore")
 
 
+def big_view_number(out):
+    """A plate whose view number is longer than any integer type: its
+    geometry block _ANS<number>_ must still be found."""
+    s = Sheet()
+    s.n_view = 99999999999999999999999 - 1
+    plate_simple(s, 0, 0, "P9", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    s.parts.append(model("P9", 1, "FL 200x10", "FL200x10", "B", 600.0, holes=[hole("v", 50, 100, 18)]))
+    s.save(out, "hicad_velke_cislo")
+
+
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--bench":
         bench(sys.argv[2])
         return
     if len(sys.argv) > 2 and sys.argv[1] == "--dstv":
         dstv(sys.argv[2])
+        return
+    if len(sys.argv) > 2 and sys.argv[1] == "--velke-cislo":
+        big_view_number(sys.argv[2])
         return
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Sheet()
