@@ -203,3 +203,24 @@ TEST(HicadKoniec, VzorkyVSamples)
             porovnaj(nc1.path(), d.toObject());
     }
 }
+
+TEST(HicadKoniec, PokazenePohladyStratiaLenSvojDiel)
+{
+    // a missing geometry block, an empty one and an empty annotation block:
+    // each costs only its own part, with a sentence naming the view
+    QTemporaryDir nc1;
+    const QStringList r = spusti({QStringLiteral("hicad_nepriatelske")}, nc1.path());
+    EXPECT_TRUE(r.contains(QStringLiteral("hicad_nepriatelske.dxf: dielov 3, NC1 1, chyby čítania 0")))
+        << r.join(QLatin1Char('\n')).toStdString();
+    const QStringList s = spravy(r, QStringLiteral("hicad_nepriatelske"));
+    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  [✗⚠]"))),
+              (QStringList{QStringLiteral("  ✗ pohľad 1: chýba geometria"),
+                           QStringLiteral("  ✗ pohľad 2: blok _ANS0002_2 nemá rozmer v x — ručne")}))
+        << s.join(QLatin1Char('\n')).toStdString();
+    for (const char *poz : {"N1", "N2"})
+        EXPECT_FALSE(
+            QFile::exists(QDir(nc1.path()).filePath(QString::fromLatin1(poz) + QStringLiteral(".nc1"))))
+            << poz;
+    for (const QJsonValue &d : model(QStringLiteral("hicad_nepriatelske")))
+        porovnaj(nc1.path(), d.toObject());
+}

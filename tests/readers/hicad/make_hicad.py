@@ -3,7 +3,8 @@
 python3-ezdxf: /usr/bin/python3 make_hicad.py [output folder]; the benchmark
 sheet of 20 parts: make_hicad.py --bench bench/hicad; the sheets drawn from the other side of
 the DSTV position: make_hicad.py --dstv <folder>; a view number beyond any integer type:
-make_hicad.py --velke-cislo <folder>).
+make_hicad.py --velke-cislo <folder>; broken views beside a good part:
+make_hicad.py --nepriatelske <folder>).
 
 A sheet is drawn the way HiCAD exports it: every view is a geometry block
 _ANS<nnnn>_ (part edges on LE_ALL, hidden edges on LE_HIDDEN, zig-zag break
@@ -531,12 +532,43 @@ def big_view_number(out):
     s.save(out, "hicad_velke_cislo")
 
 
+def hostile(out):
+    """Broken views beside a good part: a labelled view whose geometry block
+    is missing (N1), one whose geometry block is empty (N2), an annotation
+    block with nothing in it, and a good plate (N3) that must still come out."""
+    s = Sheet()
+    n1 = plate_simple(s, 0, 0, "N1", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    n2 = plate_simple(s, 1000, 0, "N2", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    plate_simple(s, 2000, 0, "N3", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    s.parts.append(model("N3", 1, "FL 200x10", "FL200x10", "B", 600.0, holes=[hole("v", 50, 100, 18)]))
+    # N1: no geometry block at all, and no reference to one
+    g1 = "_ANS%04d_%d" % (n1, n1)
+    for name in ("VIEW_%d_%d" % (n1, n1),):
+        blk = s.doc.blocks.get(name)
+        for e in [e for e in blk if e.dxftype() == "INSERT" and e.dxf.name == g1]:
+            blk.delete_entity(e)
+    for e in [e for e in s.msp if e.dxftype() == "INSERT" and e.dxf.name == g1]:
+        s.msp.delete_entity(e)
+    s.doc.blocks.delete_block(g1, safe=False)
+    # N2: the geometry block is there but holds nothing
+    g2 = s.doc.blocks.get("_ANS%04d_%d" % (n2, n2))
+    for e in list(g2):
+        g2.delete_entity(e)
+    # an annotation block without anything
+    s.doc.blocks.new("VIEW_90_90")
+    s.msp.add_blockref("VIEW_90_90", (0, 0))
+    s.save(out, "hicad_nepriatelske")
+
+
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--bench":
         bench(sys.argv[2])
         return
     if len(sys.argv) > 2 and sys.argv[1] == "--dstv":
         dstv(sys.argv[2])
+        return
+    if len(sys.argv) > 2 and sys.argv[1] == "--nepriatelske":
+        hostile(sys.argv[2])
         return
     if len(sys.argv) > 2 and sys.argv[1] == "--velke-cislo":
         big_view_number(sys.argv[2])
