@@ -435,18 +435,25 @@ def upn_from_back_uneven(sheet, ox, oy, poz="C2"):
     """UPN160, 2400 long, drawn from its back like upn_from_back, but with
     nothing symmetric: web holes Ø18 off mid-height, and one hole Ø14 in the
     drawing's upper flange only (drawn in the flange view below, its edges
-    marked in the upper flange band of the web view). In the DSTV position
-    (flanges toward the viewer) the drawing's upper flange is face u and a
-    web y is h - drawn y."""
+    marked in the upper flange band of the web view), and the right end cut
+    slanted in the web plane with the drawn bottom edge the shorter one. In
+    the DSTV position (flanges toward the viewer) the drawing's upper flange
+    is face u, a web y is h - drawn y and the web end angle changes sign."""
     L, H, B, tw, tf = 2400.0, 160.0, 65.0, 7.5, 10.5
     st = Stretches(ox, [(0, L)])
     web = [(60, 40), (60, 100), (2340, 40)]
     fl_x, fl_y, fl_d = 1200.0, 35.0, 14.0
+    cut = 20.0
 
     def draw(b):
-        rect(b, ox, oy, ox + L, oy + H)
+        # the right end cut slanted in the web plane: the drawn bottom edge is
+        # `cut` shorter than the top edge
+        b.add_line((ox, oy), (ox + L - cut, oy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy + H), (ox + L, oy + H), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy), (ox, oy + H), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + L - cut, oy), (ox + L, oy + H), dxfattribs={"layer": "LE_ALL"})
         for y in (tf, H - tf):
-            b.add_line((ox, oy + y), (ox + L, oy + y), dxfattribs={"layer": "LE_HIDDEN"})
+            b.add_line((ox, oy + y), (ox + L - cut * (1 - y / H), oy + y), dxfattribs={"layer": "LE_HIDDEN"})
         for x, y in web:
             circle(b, ox + x, oy + y, 18)
         for x in (fl_x - fl_d / 2, fl_x + fl_d / 2):
@@ -468,7 +475,7 @@ def upn_from_back_uneven(sheet, ox, oy, poz="C2"):
     sheet.view(draw_flange, fdims, [sheet.label(["Ø14"], ((ox + fl_x, fy + fl_y), (ox + fl_x + 30, fy - 10)))])
     sheet.parts.append(model(poz, 2, "UPN160", "UPN160", "U", L,
                              holes=[hole("v", x, H - y, 18) for x, y in web] + [hole("u", fl_x, fl_y, fl_d)],
-                             extra={"od_chrbta": True}))
+                             angles=(0, round(math.degrees(math.atan(cut / H)), 2), 0, 0), extra={"od_chrbta": True}))
 
 
 def angle_heel_up(sheet, ox, oy, poz="L2"):
