@@ -92,12 +92,16 @@ const QRegularExpression &langloch_re()
 // digits + "_", the first such block in block-table order.
 QString geometria(const std::vector<std::pair<QString, QString>> &names, const QString &view)
 {
-    bool ok = false;
-    const qlonglong n = view.toLongLong(&ok);
-    if (!ok)
+    // The number is written from its digits, so that a view number beyond
+    // any integer type still finds its block.
+    if (view.isEmpty() || std::any_of(view.begin(), view.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
         return {};
+    qsizetype z = 0;
+    while (z + 1 < view.size() && view[z] == u'0')
+        ++z;
+    const QString cislo = view.mid(z);
     const QString prefix =
-        QStringLiteral("_ANS") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QLatin1Char('_');
+        QStringLiteral("_ANS") + cislo.rightJustified(4, QLatin1Char('0')) + QLatin1Char('_');
     for (const auto &[velke, meno] : names)
         if (velke.startsWith(prefix))
             return meno;

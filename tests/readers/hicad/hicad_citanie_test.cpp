@@ -1,5 +1,6 @@
 // The HiCAD reader in process on the sheets of make_hicad.py: what the NC1
 // text does not show (view maps, drawn side, sentences, the dispatcher's slot).
+#include "check/kontrola_vykresu.h"
 #include "check/samokontrola.h"
 #include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
@@ -215,4 +216,50 @@ TEST(HicadCitanie, NeznamyProfilUkonciDiel)
 TEST(HicadCitanie, GeometriaPohladuSamaVSebeJeOdmietnuta)
 {
     EXPECT_THROW(spracuj(DIR + QStringLiteral("hicad_ans_cyklus.dxf")), dxf_poistka::ChybaZlozitosti);
+}
+
+// Pieces drawn from the side opposite to the DSTV position, with nothing
+// symmetric: the finishing turns them, and checks 4 and 5 still find every
+// hole and every dimension foot in the drawing through the turned view maps.
+// The same record left as drawn must fail check 4, so the pass is no accident.
+TEST(HicadCitanie, KresleneZDruhejStranyVPoloheDstv)
+{
+    struct Pripad
+    {
+        const char *harok;
+        const char *poz;
+    };
+    for (const Pripad &c : {Pripad{"hicad_upn_nesym", "C2"}, Pripad{"hicad_uholnik_hore", "L2"}}) {
+        SCOPED_TRACE(c.harok);
+        const std::vector<Vysledok> r = spracuj(DIR + QString::fromLatin1(c.harok) + QStringLiteral(".dxf"));
+        ASSERT_EQ(r.size(), 1u);
+        const Vysledok &v = r[0];
+        EXPECT_EQ(v.pozicia, QString::fromLatin1(c.poz));
+        EXPECT_TRUE(v.kontrola.isEmpty()) << v.kontrola.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(v.varovania.isEmpty()) << v.varovania.join(QLatin1Char('\n')).toStdString();
+        // both views take part in checks 4 and 5
+        ASSERT_EQ(v.mapa.size(), 2u);
+        for (const MapaPohladu &m : v.mapa) {
+            EXPECT_TRUE(m.ine.contains(QStringLiteral("kruhy")));
+            EXPECT_TRUE(m.ine.contains(QStringLiteral("koty")));
+        }
+        const samokontrola::Vysledok k4 = samokontrola::skontroluj_vykres(v);
+        EXPECT_TRUE(k4.chyby.isEmpty() && k4.pozor.isEmpty())
+            << (k4.chyby + k4.pozor).join(QLatin1Char('\n')).toStdString();
+        const samokontrola::VysledokKot k5 = samokontrola::skontroluj_koty(v);
+        EXPECT_TRUE(k5.chyby.isEmpty() && k5.pozor.isEmpty())
+            << (k5.chyby + k5.pozor).join(QLatin1Char('\n')).toStdString();
+
+        // the holes as drawn, with the turned view maps: check 4 misses them
+        Vysledok ako_kreslene = v;
+        for (Diera &d : ako_kreslene.diery) {
+            if (v.kod == QLatin1String("U") && d.plocha == QLatin1String("v"))
+                d.y = v.h - d.y;
+            else if (v.kod == QLatin1String("U"))
+                d.plocha = d.plocha == QLatin1String("u") ? QStringLiteral("o") : QStringLiteral("u");
+            else
+                d.x = v.dlzka - d.x;
+        }
+        EXPECT_FALSE(samokontrola::skontroluj_vykres(ako_kreslene).chyby.isEmpty());
+    }
 }

@@ -20,10 +20,11 @@ namespace {
 
 const QString DIR = QStringLiteral(ZV_TEST_DIR "/");
 
-const QStringList HAROK = {QStringLiteral("hicad_plech"),   QStringLiteral("hicad_ipe"),
-                           QStringLiteral("hicad_upn"),     QStringLiteral("hicad_uholnik"),
-                           QStringLiteral("hicad_rura"),    QStringLiteral("hicad_tri_diely"),
-                           QStringLiteral("hicad_prevrtat")};
+const QStringList HAROK = {QStringLiteral("hicad_plech"),        QStringLiteral("hicad_ipe"),
+                           QStringLiteral("hicad_upn"),          QStringLiteral("hicad_uholnik"),
+                           QStringLiteral("hicad_rura"),         QStringLiteral("hicad_tri_diely"),
+                           QStringLiteral("hicad_prevrtat"),     QStringLiteral("hicad_upn_nesym"),
+                           QStringLiteral("hicad_uholnik_hore"), QStringLiteral("hicad_velke_cislo")};
 
 QStringList spusti(const QStringList &harky, const QString &nc1)
 {
@@ -201,4 +202,25 @@ TEST(HicadKoniec, VzorkyVSamples)
         for (const QJsonValue &d : model(QFileInfo(v).completeBaseName()))
             porovnaj(nc1.path(), d.toObject());
     }
+}
+
+TEST(HicadKoniec, PokazenePohladyStratiaLenSvojDiel)
+{
+    // a missing geometry block, an empty one and an empty annotation block:
+    // each costs only its own part, with a sentence naming the view
+    QTemporaryDir nc1;
+    const QStringList r = spusti({QStringLiteral("hicad_nepriatelske")}, nc1.path());
+    EXPECT_TRUE(r.contains(QStringLiteral("hicad_nepriatelske.dxf: dielov 3, NC1 1, chyby čítania 0")))
+        << r.join(QLatin1Char('\n')).toStdString();
+    const QStringList s = spravy(r, QStringLiteral("hicad_nepriatelske"));
+    EXPECT_EQ(s.filter(QRegularExpression(QStringLiteral("^  [✗⚠]"))),
+              (QStringList{QStringLiteral("  ✗ pohľad 1: chýba geometria"),
+                           QStringLiteral("  ✗ pohľad 2: blok _ANS0002_2 nemá rozmer v x — ručne")}))
+        << s.join(QLatin1Char('\n')).toStdString();
+    for (const char *poz : {"N1", "N2"})
+        EXPECT_FALSE(
+            QFile::exists(QDir(nc1.path()).filePath(QString::fromLatin1(poz) + QStringLiteral(".nc1"))))
+            << poz;
+    for (const QJsonValue &d : model(QStringLiteral("hicad_nepriatelske")))
+        porovnaj(nc1.path(), d.toObject());
 }

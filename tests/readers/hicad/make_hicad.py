@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Writes HiCAD-style part sheets from small part models (run with Debian's
 python3-ezdxf: /usr/bin/python3 make_hicad.py [output folder]; the benchmark
-sheet of 20 parts: make_hicad.py --bench bench/hicad).
+sheet of 20 parts: make_hicad.py --bench bench/hicad; the sheets drawn from the other side of
+the DSTV position: make_hicad.py --dstv <folder>; a view number beyond any integer type:
+make_hicad.py --velke-cislo <folder>; broken views beside a good part:
+make_hicad.py --nepriatelske <folder>).
 
 A sheet is drawn the way HiCAD exports it: every view is a geometry block
 _ANS<nnnn>_ (part edges on LE_ALL, hidden edges on LE_HIDDEN, zig-zag break
@@ -428,6 +431,80 @@ def faults(sheet):
     return n
 
 
+def upn_from_back_uneven(sheet, ox, oy, poz="C2"):
+    """UPN160, 2400 long, drawn from its back like upn_from_back, but with
+    nothing symmetric: web holes Ø18 off mid-height, and one hole Ø14 in the
+    drawing's upper flange only (drawn in the flange view below, its edges
+    marked in the upper flange band of the web view), and the right end cut
+    slanted in the web plane with the drawn bottom edge the shorter one. In
+    the DSTV position (flanges toward the viewer) the drawing's upper flange
+    is face u, a web y is h - drawn y and the web end angle changes sign."""
+    L, H, B, tw, tf = 2400.0, 160.0, 65.0, 7.5, 10.5
+    st = Stretches(ox, [(0, L)])
+    web = [(60, 40), (60, 100), (2340, 40)]
+    fl_x, fl_y, fl_d = 1200.0, 35.0, 14.0
+    cut = 20.0
+
+    def draw(b):
+        # the right end cut slanted in the web plane: the drawn bottom edge is
+        # `cut` shorter than the top edge
+        b.add_line((ox, oy), (ox + L - cut, oy), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy + H), (ox + L, oy + H), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox, oy), (ox, oy + H), dxfattribs={"layer": "LE_ALL"})
+        b.add_line((ox + L - cut, oy), (ox + L, oy + H), dxfattribs={"layer": "LE_ALL"})
+        for y in (tf, H - tf):
+            b.add_line((ox, oy + y), (ox + L - cut * (1 - y / H), oy + y), dxfattribs={"layer": "LE_HIDDEN"})
+        for x, y in web:
+            circle(b, ox + x, oy + y, 18)
+        for x in (fl_x - fl_d / 2, fl_x + fl_d / 2):
+            b.add_line((ox + x, oy + H - tf), (ox + x, oy + H), dxfattribs={"layer": "LE_HIDDEN"})
+
+    dims = chain(sheet, [0, 60, 2340, L], st, H + 20, oy) + [sheet.dim(ox, ox + L, oy + H + 40, L)]
+    dims += [sheet.dim(oy, oy + 40, ox - 20, 40, vertical=True), sheet.dim(oy + 40, oy + 100, ox - 20, 60, vertical=True)]
+    labels = [sheet.label(["(2x) UPN160 - 2400 " + poz], ((ox + 300, oy + H), (ox + 320, oy + H + 60))),
+              sheet.label(["3x Ø18"], ((ox + 60, oy + 100), (ox + 90, oy + H + 10)))]
+    sheet.view(draw, dims, labels)
+    fy = oy - 40 - B
+
+    def draw_flange(b):
+        rect(b, ox, fy, ox + L, fy + B)
+        b.add_line((ox, fy + tw), (ox + L, fy + tw), dxfattribs={"layer": "LE_ALL"})
+        circle(b, ox + fl_x, fy + fl_y, fl_d)
+
+    fdims = chain(sheet, [0, fl_x, L], st, -20, fy)
+    sheet.view(draw_flange, fdims, [sheet.label(["Ø14"], ((ox + fl_x, fy + fl_y), (ox + fl_x + 30, fy - 10)))])
+    sheet.parts.append(model(poz, 2, "UPN160", "UPN160", "U", L,
+                             holes=[hole("v", x, H - y, 18) for x, y in web] + [hole("u", fl_x, fl_y, fl_d)],
+                             angles=(0, round(math.degrees(math.atan(cut / H)), 2), 0, 0), extra={"od_chrbta": True}))
+
+
+def angle_heel_up(sheet, ox, oy, poz="L2"):
+    """L80x8, 1200 long, drawn with the heel at the top of both leg views and
+    the other leg toward the viewer (its thickness line solid): the mirror of
+    the DSTV position along the length. One hole Ø18 in each leg, 45 from the
+    heel, neither in the middle: in the DSTV position x counts from the other
+    end."""
+    L, A, t = 1200.0, 80.0, 8.0
+    st = Stretches(ox, [(0, L)])
+
+    def leg(b, y0, x_hole):
+        rect(b, ox, y0, ox + L, y0 + A)
+        b.add_line((ox, y0 + A - t), (ox + L, y0 + A - t), dxfattribs={"layer": "LE_ALL"})
+        circle(b, ox + x_hole, y0 + A - 45, 18)
+
+    dims = chain(sheet, [0, 100, L], st, A + 20, oy) + [sheet.dim(ox, ox + L, oy + A + 40, L)]
+    dims += [sheet.dim(oy + A - 45, oy + A, ox - 20, 45, vertical=True)]
+    labels = [sheet.label(["(1x) L80x8 - 1200 " + poz], ((ox + 300, oy + A), (ox + 320, oy + A + 60))),
+              sheet.label(["Ø18"], ((ox + 100, oy + A - 45), (ox + 130, oy + A + 10)))]
+    sheet.view(lambda b: leg(b, oy, 100), dims, labels)
+    uy = oy - 40 - A
+    udims = chain(sheet, [0, 300, L], st, -20, uy)
+    sheet.view(lambda b: leg(b, uy, 300), udims, [sheet.label(["Ø18"], ((ox + 300, uy + A - 45), (ox + 330, uy - 10)))])
+    sheet.parts.append(model(poz, 1, "L80x8", "L80x8", "L", L,
+                             holes=[hole("v", L - 100, 45, 18), hole("u", L - 300, 45, 18)],
+                             extra={"zrkadlit_x": True}))
+
+
 # ------------------------------------------------------------------ sheets
 
 def bench(out):
@@ -441,9 +518,67 @@ def bench(out):
     s.save(out, "hicad_20")
 
 
+def dstv(out):
+    """Pieces drawn from the side opposite to the DSTV position, with nothing
+    symmetric that could hide a missing turn."""
+    s = Sheet()
+    upn_from_back_uneven(s, 0, 0)
+    s.save(out, "hicad_upn_nesym")
+    s = Sheet()
+    angle_heel_up(s, 0, 0)
+    s.save(out, "hicad_uholnik_hore")
+
+
+def big_view_number(out):
+    """A plate whose view number is longer than any integer type: its
+    geometry block _ANS<number>_ must still be found."""
+    s = Sheet()
+    s.n_view = 99999999999999999999999 - 1
+    plate_simple(s, 0, 0, "P9", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    s.parts.append(model("P9", 1, "FL 200x10", "FL200x10", "B", 600.0, holes=[hole("v", 50, 100, 18)]))
+    s.save(out, "hicad_velke_cislo")
+
+
+def hostile(out):
+    """Broken views beside a good part: a labelled view whose geometry block
+    is missing (N1), one whose geometry block is empty (N2), an annotation
+    block with nothing in it, and a good plate (N3) that must still come out."""
+    s = Sheet()
+    n1 = plate_simple(s, 0, 0, "N1", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    n2 = plate_simple(s, 1000, 0, "N2", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    plate_simple(s, 2000, 0, "N3", [(50, 100, 18)], [(0, 50, 50), (50, 600, 550)], texts=("Ø18",))
+    s.parts.append(model("N3", 1, "FL 200x10", "FL200x10", "B", 600.0, holes=[hole("v", 50, 100, 18)]))
+    # N1: no geometry block at all, and no reference to one
+    g1 = "_ANS%04d_%d" % (n1, n1)
+    for name in ("VIEW_%d_%d" % (n1, n1),):
+        blk = s.doc.blocks.get(name)
+        for e in [e for e in blk if e.dxftype() == "INSERT" and e.dxf.name == g1]:
+            blk.delete_entity(e)
+    for e in [e for e in s.msp if e.dxftype() == "INSERT" and e.dxf.name == g1]:
+        s.msp.delete_entity(e)
+    s.doc.blocks.delete_block(g1, safe=False)
+    # N2: the geometry block is there but holds nothing
+    g2 = s.doc.blocks.get("_ANS%04d_%d" % (n2, n2))
+    for e in list(g2):
+        g2.delete_entity(e)
+    # an annotation block without anything
+    s.doc.blocks.new("VIEW_90_90")
+    s.msp.add_blockref("VIEW_90_90", (0, 0))
+    s.save(out, "hicad_nepriatelske")
+
+
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--bench":
         bench(sys.argv[2])
+        return
+    if len(sys.argv) > 2 and sys.argv[1] == "--dstv":
+        dstv(sys.argv[2])
+        return
+    if len(sys.argv) > 2 and sys.argv[1] == "--nepriatelske":
+        hostile(sys.argv[2])
+        return
+    if len(sys.argv) > 2 and sys.argv[1] == "--velke-cislo":
+        big_view_number(sys.argv[2])
         return
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Sheet()
