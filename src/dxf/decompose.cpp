@@ -452,6 +452,19 @@ EntityList dimension_entities(const Document &doc, const Dimension &d)
     return out;
 }
 
+// The closed filled arrow that CAD programs draw when no arrow block is set:
+// tip at `tip`, pointing against `dir`, `size` long.
+std::unique_ptr<Entity> filled_arrow(const Entity &props, const Vec3 &tip, const Vec3 &dir, double size)
+{
+    auto s = std::make_unique<Solid>();
+    copy_props(*s, props);
+    const Vec3 u = normalize(dir);
+    const Vec3 n{-u.y, u.x, 0.0};
+    const double h = std::sin(to_radians(18.924644 / 2.0)) * size;
+    s->vertices = {tip + u * size + n * h, tip, tip + u * size - n * h, tip + u * size - n * h};
+    return s;
+}
+
 EntityList leader_entities(const Document &doc, const Leader &l)
 {
     EntityList out;
@@ -473,14 +486,27 @@ EntityList leader_entities(const Document &doc, const Leader &l)
             out.push_back(std::move(line));
         }
     }
-    if (const BlockLayout *arrow = leader_arrow_block(doc, l)) {
-        double size = 2.5, scale = 1.0;
-        if (const DimStyle *s = doc.dimstyles().get(l.dimstyle)) {
-            size = s->vars.real(QStringLiteral("DIMASZ")).value_or(2.5);
-            scale = s->vars.real(QStringLiteral("DIMSCALE")).value_or(1.0);
-        }
-        if (scale == 0.0)
-            scale = 1.0;
+    if (!l.has_arrowhead)
+        return out;
+    double size = 2.5, scale = 1.0;
+    bool named_arrow = false;
+    const DimStyle *style = doc.dimstyles().get(l.dimstyle);
+    if (style) {
+        size = style->vars.real(QStringLiteral("DIMASZ")).value_or(2.5);
+        scale = style->vars.real(QStringLiteral("DIMSCALE")).value_or(1.0);
+        const auto name = style->vars.text(QStringLiteral("DIMLDRBLK"));
+        const auto handle = style->vars.text(QStringLiteral("DIMLDRBLK_HANDLE"));
+        named_arrow = (name && !name->isEmpty()) || (handle && parse_handle(*handle).value_or(0) != 0);
+    }
+    if (scale == 0.0)
+        scale = 1.0;
+    const BlockLayout *arrow = leader_arrow_block(doc, l);
+    if (!arrow && !named_arrow) {
+        // No arrow block set: the closed filled arrow.
+        out.push_back(filled_arrow(l, l.vertices[0], l.vertices[1] - l.vertices[0], size * scale));
+        return out;
+    }
+    if (arrow) {
         auto ins = std::make_unique<Insert>();
         copy_props(*ins, l);
         ins->name = arrow->name;
@@ -492,19 +518,6 @@ EntityList leader_entities(const Document &doc, const Leader &l)
         out.push_back(std::move(ins));
     }
     return out;
-}
-
-// The closed filled arrow that CAD programs draw when no arrow block is set:
-// tip at `tip`, pointing against `dir`, `size` long.
-std::unique_ptr<Entity> filled_arrow(const Entity &props, const Vec3 &tip, const Vec3 &dir, double size)
-{
-    auto s = std::make_unique<Solid>();
-    copy_props(*s, props);
-    const Vec3 u = normalize(dir);
-    const Vec3 n{-u.y, u.x, 0.0};
-    const double h = std::sin(to_radians(18.924644 / 2.0)) * size;
-    s->vertices = {tip + u * size + n * h, tip, tip + u * size - n * h, tip + u * size - n * h};
-    return s;
 }
 
 EntityList mleader_entities(const Document &doc, const Entity &e)

@@ -18,7 +18,8 @@
 //                point, code 12, and by any later transformation).
 //    LEADER      one LINE per segment (a SPLINE for a spline path) and, with
 //                an arrow head, an INSERT of the arrow block named by its
-//                dimension style (DIMLDRBLK) scaled by DIMASZ x DIMSCALE.
+//                dimension style (DIMLDRBLK) scaled by DIMASZ x DIMSCALE,
+//                or a SOLID "closed filled" arrow when the style names none.
 //    ACAD_TABLE  the entities of its anonymous block, placed like an INSERT.
 //    ARC_DIMENSION, LARGE_RADIAL_DIMENSION (kept as plain entities by the
 //                document model): the entities of their graphics block.

@@ -414,3 +414,41 @@ TEST(DxfDecompose, HatchEllipseEdgeEndsAreAnglesNotParameters)
     EXPECT_VEC_NEAR(g.point(g.start_param), (Vec3{61.50, 38.81, 0.0}), 0.01);
     EXPECT_VEC_NEAR(g.point(g.start_param + g.param_span()), (Vec3{47.22, 38.81, 0.0}), 0.01);
 }
+
+// A leader whose style names no arrow block ends in the closed filled arrow,
+// as ezdxf draws it too: tip on the first vertex, DIMASZ long along the first
+// segment; without an arrow head only the segments remain.
+TEST(DxfDecompose, LeaderWithoutArrowBlockGetsTheFilledArrow)
+{
+    auto leader = [](const char *arrowhead) {
+        return QByteArray("0\nSECTION\n2\nENTITIES\n0\nLEADER\n8\n0\n100\nAcDbEntity\n100\nAcDbLeader\n3\nSta"
+                          "ndard\n71\n") +
+               arrowhead +
+               "\n72\n0\n76\n3\n10\n0\n20\n0\n30\n0\n10\n10\n20\n5\n30\n0\n10\n20\n20\n5\n30\n0\n0\nENDSEC\n0"
+               "\nEOF\n";
+    };
+    const auto doc = read(leader("1"));
+    const auto ents = doc->modelspace().entities();
+    ASSERT_EQ(ents.size(), 1u);
+    std::vector<QString> types;
+    const Solid *arrow = nullptr;
+    std::vector<std::unique_ptr<Entity>> keep;
+    for (auto &p : virtual_entities(*doc, *ents.front())) {
+        types.push_back(p->dxftype());
+        if (p->as<Solid>())
+            arrow = p->as<Solid>();
+        keep.push_back(std::move(p));
+    }
+    EXPECT_EQ(types, (std::vector<QString>{QStringLiteral("LINE"), QStringLiteral("LINE"),
+                                           QStringLiteral("SOLID")}));
+    ASSERT_NE(arrow, nullptr);
+    const Vec3 u = normalize(Vec3{10, 5, 0});
+    EXPECT_VEC_NEAR(arrow->vertices[1], (Vec3{0, 0, 0}), 1e-12);
+    EXPECT_VEC_NEAR((arrow->vertices[0] + arrow->vertices[2]) * 0.5, u * 2.5, 1e-12);
+    const BoundingBox box = extents(*doc, ents);
+    EXPECT_VEC_NEAR(box.extmin, (Vec3{0, 0, 0}), 1e-12); // ezdxf: (0,0) - (20,5)
+    EXPECT_VEC_NEAR(box.extmax, (Vec3{20, 5, 0}), 1e-12);
+
+    const auto plain = read(leader("0"));
+    EXPECT_EQ(virtual_entities(*plain, *plain->modelspace().entities().front()).size(), 2u);
+}
