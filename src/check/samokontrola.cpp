@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -268,6 +269,19 @@ void pridaj_obrys(MapaObrysov &mapa, const QString &face, Body body)
         }
     }
     mapa.emplace_back(face, std::vector<Body>{std::move(body)});
+}
+
+// Extents x0, x1, y0, y1 of a non-empty list of points.
+std::array<double, 4> rozsah_bodov(const Body &body)
+{
+    std::array<double, 4> r{body.front().x, body.front().x, body.front().y, body.front().y};
+    for (const Bod &b : body) {
+        r[0] = std::min(r[0], b.x);
+        r[1] = std::max(r[1], b.x);
+        r[2] = std::min(r[2], b.y);
+        r[3] = std::max(r[3], b.y);
+    }
+    return r;
 }
 
 double vzd(Bod a, Bod b)
@@ -582,16 +596,7 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
             return std::abs(p.radius) >= 500.0;
         });
         const double tol_o = velky_obluk ? 1.0 : TOL;
-        double x0 = body.front().x;
-        double x1 = x0;
-        double y0 = body.front().y;
-        double y1 = y0;
-        for (const Bod &b : body) {
-            x0 = std::min(x0, b.x);
-            x1 = std::max(x1, b.x);
-            y0 = std::min(y0, b.y);
-            y1 = std::max(y1, b.y);
-        }
+        const auto [x0, x1, y0, y1] = rozsah_bodov(body);
         if (x0 < -tol_o || x1 > hv.L + tol_o) {
             chyby << miesto + QStringLiteral(": obrys mimo dĺžky dielu (x ") + g(x0) + QStringLiteral("…") +
                          g(x1) + QStringLiteral(", dĺžka ") + g(hv.L) + QStringLiteral(")");
@@ -669,16 +674,7 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
             continue;
         }
         const double w = sirka_plochy(hv.code, c.face, hv.h, hv.b);
-        double x0 = pts.front().x;
-        double x1 = x0;
-        double y0 = pts.front().y;
-        double y1 = y0;
-        for (const Bod &b : pts) {
-            x0 = std::min(x0, b.x);
-            x1 = std::max(x1, b.x);
-            y0 = std::min(y0, b.y);
-            y1 = std::max(y1, b.y);
-        }
+        const auto [x0, x1, y0, y1] = rozsah_bodov(pts);
         if (x0 < -TOL || x1 > hv.L + TOL || y0 < -TOL || y1 > w + TOL) {
             chyby << miesto + QStringLiteral(": výrez mimo plochy");
         }
