@@ -8,7 +8,7 @@
 #include "dxf/entities_raster.h"
 #include "dxf/entities_text.h"
 
-#include <unordered_map>
+#include <QHash>
 
 namespace dxf {
 
@@ -21,35 +21,37 @@ template <class T> std::unique_ptr<Entity> make()
     return std::make_unique<T>();
 }
 
-const std::unordered_map<std::string_view, Creator> &registry()
+const QHash<QString, Creator> &registry()
 {
-    static const std::unordered_map<std::string_view, Creator> r = {
-        {"LINE", &make<Line>},     {"POINT", &make<Point>},           {"CIRCLE", &make<Circle>},
-        {"ARC", &make<Arc>},       {"ELLIPSE", &make<Ellipse>},       {"SOLID", &make<Solid>},
-        {"TRACE", &make<Trace>},   {"3DFACE", &make<Face3d>},         {"BLOCK", &make<BlockEntity>},
-        {"TEXT", &make<Text>},     {"ATTRIB", &make<Attrib>},         {"ATTDEF", &make<AttDef>},
-        {"MTEXT", &make<MText>},   {"LWPOLYLINE", &make<LWPolyline>}, {"POLYLINE", &make<Polyline>},
-        {"VERTEX", &make<Vertex>}, {"SPLINE", &make<Spline>},         {"LEADER", &make<Leader>},
-        {"INSERT", &make<Insert>}, {"DIMENSION", &make<Dimension>},   {"HATCH", &make<Hatch>},
-        {"IMAGE", &make<Image>},   {"WIPEOUT", &make<Wipeout>},       {"VIEWPORT", &make<Viewport>},
+    static const QHash<QString, Creator> r = {
+        {QStringLiteral("LINE"), &make<Line>},         {QStringLiteral("POINT"), &make<Point>},
+        {QStringLiteral("CIRCLE"), &make<Circle>},     {QStringLiteral("ARC"), &make<Arc>},
+        {QStringLiteral("ELLIPSE"), &make<Ellipse>},   {QStringLiteral("SOLID"), &make<Solid>},
+        {QStringLiteral("TRACE"), &make<Trace>},       {QStringLiteral("3DFACE"), &make<Face3d>},
+        {QStringLiteral("BLOCK"), &make<BlockEntity>}, {QStringLiteral("TEXT"), &make<Text>},
+        {QStringLiteral("ATTRIB"), &make<Attrib>},     {QStringLiteral("ATTDEF"), &make<AttDef>},
+        {QStringLiteral("MTEXT"), &make<MText>},       {QStringLiteral("LWPOLYLINE"), &make<LWPolyline>},
+        {QStringLiteral("POLYLINE"), &make<Polyline>}, {QStringLiteral("VERTEX"), &make<Vertex>},
+        {QStringLiteral("SPLINE"), &make<Spline>},     {QStringLiteral("LEADER"), &make<Leader>},
+        {QStringLiteral("INSERT"), &make<Insert>},     {QStringLiteral("DIMENSION"), &make<Dimension>},
+        {QStringLiteral("HATCH"), &make<Hatch>},       {QStringLiteral("IMAGE"), &make<Image>},
+        {QStringLiteral("WIPEOUT"), &make<Wipeout>},   {QStringLiteral("VIEWPORT"), &make<Viewport>},
     };
     return r;
 }
 
 } // namespace
 
-std::unique_ptr<Entity> create_entity(std::string_view dxftype, const QString &name)
+std::unique_ptr<Entity> create_entity(const QString &name)
 {
-    const auto &r = registry();
-    const auto it = r.find(dxftype);
-    if (it != r.end())
-        return it->second();
+    if (const Creator c = registry().value(name, nullptr))
+        return c();
     return std::make_unique<Entity>(name);
 }
 
-bool is_modelled_entity_type(std::string_view dxftype)
+bool is_modelled_entity_type(const QString &name)
 {
-    return registry().count(dxftype) != 0;
+    return registry().contains(name);
 }
 
 } // namespace dxf

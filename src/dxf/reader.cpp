@@ -117,6 +117,8 @@ private:
     void register_handle(DXFObject *obj);
     Entity *make_entity(std::uint32_t begin, std::uint32_t end);
     BlockLayout *add_block(std::unique_ptr<BlockLayout> b);
+    // The decoded type name of the object starting at tag i.
+    QString type_name(std::uint32_t i) { return ctx_->name(RawTag(&doc_, i)).trimmed(); }
     BlockLayout *ensure_block(const QString &name);
 
     // Links VERTEX/ATTRIB/SEQEND to their POLYLINE/INSERT while filling a container.
@@ -460,8 +462,9 @@ void DocumentLoader::load_tables(const Section &s)
 
 Entity *DocumentLoader::make_entity(std::uint32_t b, std::uint32_t e)
 {
-    const std::string_view type = trimmed(value(b));
-    auto ent = create_entity(type, ctx_->name(RawTag(&doc_, b)).trimmed());
+    // The class follows the decoded name the entity carries: raw bytes and
+    // decoded text differ for escaped names and code-page lead bytes.
+    auto ent = create_entity(type_name(b));
     ctx_->load_object(*ent, b, e);
     Entity *p = ent.get();
     register_handle(p);
@@ -506,12 +509,16 @@ void DocumentLoader::place(Linker &lk, Entity *e, EntitySpace *space)
             return;
         }
         if (auto p = lk.parent->as<Polyline>(); p && t == QLatin1String("VERTEX")) {
-            p->vertices.push_back(static_cast<const Vertex *>(e));
-            return;
+            if (const auto *v = e->as<Vertex>()) {
+                p->vertices.push_back(v);
+                return;
+            }
         }
         if (auto ins = lk.parent->as<Insert>(); ins && t == QLatin1String("ATTRIB")) {
-            ins->attribs.push_back(static_cast<const Attrib *>(e));
-            return;
+            if (const auto *a = e->as<Attrib>()) {
+                ins->attribs.push_back(a);
+                return;
+            }
         }
         problem(QStringLiteral("expected %1 or SEQEND after %2 #%3, found %4%5; %2 closed")
                     .arg(lk.parent->as<Polyline>() ? QStringLiteral("VERTEX") : QStringLiteral("ATTRIB"),
@@ -519,8 +526,8 @@ void DocumentLoader::place(Linker &lk, Entity *e, EntitySpace *space)
                          near(e->tags().begin() == e->tags().end() ? 0 : (*e->tags().begin()).index())));
         lk.parent = nullptr;
     }
-    if (t == QLatin1String("POLYLINE") ||
-        (t == QLatin1String("INSERT") && static_cast<Insert *>(e)->attribs_follow))
+    const auto *ins = e->as<Insert>();
+    if (e->as<Polyline>() || (ins && ins->attribs_follow))
         lk.parent = e;
     else if (t.size() == 6 &&
              (t == QLatin1String("VERTEX") || t == QLatin1String("ATTRIB") || t == QLatin1String("SEQEND")))
@@ -544,13 +551,15 @@ void DocumentLoader::load_blocks(const Section &s)
     Linker lk;
     int unnamed = 0;
     for_each_object(s, [&](std::uint32_t b, std::uint32_t e) {
-        const std::string_view type = trimmed(value(b));
-        if (type == "BLOCK") {
+        const QString type = type_name(b);
+        if (type == QLatin1String("BLOCK")) {
             if (current) {
                 close_linker(lk, QStringLiteral("block \"%1\"").arg(current->name));
                 problem(QStringLiteral("missing ENDBLK of block \"%1\"%2").arg(current->name, near(b)));
             }
-            auto *blk = static_cast<BlockEntity *>(make_entity(b, e));
+            const auto *blk = make_entity(b, e)->as<BlockEntity>();
+            if (!blk)
+                throw DXFStructureError(QStringLiteral("BLOCK%1 read as another type").arg(near(b)));
             auto layout = std::make_unique<BlockLayout>();
             QString name = blk->name.trimmed();
             if (name.isEmpty()) {
@@ -577,7 +586,7 @@ void DocumentLoader::load_blocks(const Section &s)
             current = add_block(std::move(layout));
             return;
         }
-        if (type == "ENDBLK") {
+        if (type == QLatin1String("ENDBLK")) {
             Entity *end = make_entity(b, e);
             if (!current) {
                 problem(QStringLiteral("ENDBLK without BLOCK%1").arg(near(b)));
@@ -628,12 +637,12 @@ void DocumentLoader::load_entities(const Section &s)
 void DocumentLoader::load_objects(const Section &s)
 {
     for_each_object(s, [&](std::uint32_t b, std::uint32_t e) {
-        const std::string_view type = trimmed(value(b));
+        const QString type = type_name(b);
         std::unique_ptr<DXFObject> obj;
-        if (type == "LAYOUT")
+        if (type == QLatin1String("LAYOUT"))
             obj = std::make_unique<LayoutObject>();
         else
-            obj = std::make_unique<DXFObject>(ctx_->name(RawTag(&doc_, b)).trimmed());
+            obj = std::make_unique<DXFObject>(type);
         ctx_->load_object(*obj, b, e);
         register_handle(obj.get());
         doc_.objects_.push_back(std::move(obj));
@@ -729,8 +738,8 @@ void DocumentLoader::link_mtext_columns()
     for (const auto &e : doc_.entities_) {
         if (e->dxftype() != QLatin1String("MTEXT") || e->xdata_groups().empty())
             continue;
-        auto *mt = static_cast<MText *>(e.get());
-        if (!mt->has_xdata(QStringLiteral("ACAD")))
+        auto *mt = e->as<MText>();
+        if (!mt || !mt->has_xdata(QStringLiteral("ACAD")))
             continue;
         for (Handle h : mt->xdata_handles(QStringLiteral("ACAD_MTEXT_COLUMNS"))) {
             const DXFObject *o = doc_.by_handle(h);
@@ -776,8 +785,8 @@ void DocumentLoader::check_references()
     for (const auto &e : doc_.entities_) {
         // Type names first: a dynamic_cast per entity costs more than the check.
         const QString &t = e->dxftype();
-        if (t == QLatin1String("INSERT")) {
-            const auto *ins = static_cast<const Insert *>(e.get());
+        const Insert *ins = t == QLatin1String("INSERT") ? e->as<Insert>() : nullptr;
+        if (ins) {
             if (ins->name != last_found_block && !doc_.block(ins->name)) {
                 if (!recover_)
                     throw DXFBlockDefinitionError(ins->name);
@@ -794,18 +803,18 @@ void DocumentLoader::check_references()
             missing_entry(QStringLiteral("LTYPE"), e->linetype);
         if (check_styles) {
             if (t == QLatin1String("TEXT") || t == QLatin1String("ATTRIB") || t == QLatin1String("ATTDEF")) {
-                const auto *text = static_cast<const Text *>(e.get());
-                if (!doc_.styles_.contains(text->style))
+                const auto *text = e->as<Text>();
+                if (text && !doc_.styles_.contains(text->style))
                     missing_entry(QStringLiteral("STYLE"), text->style);
             } else if (t == QLatin1String("MTEXT")) {
-                const auto *text = static_cast<const MText *>(e.get());
-                if (!doc_.styles_.contains(text->style))
+                const auto *text = e->as<MText>();
+                if (text && !doc_.styles_.contains(text->style))
                     missing_entry(QStringLiteral("STYLE"), text->style);
             }
         }
         if (check_dimstyles && t == QLatin1String("DIMENSION")) {
-            const auto *d = static_cast<const Dimension *>(e.get());
-            if (!doc_.dimstyles_.contains(d->dimstyle))
+            const auto *d = e->as<Dimension>();
+            if (d && !doc_.dimstyles_.contains(d->dimstyle))
                 missing_entry(QStringLiteral("DIMSTYLE"), d->dimstyle);
         }
     }

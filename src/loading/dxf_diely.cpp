@@ -346,9 +346,11 @@ std::vector<TextBloku> _texts(const dxf::Document &doc, const QString &name)
     for (const dxf::Entity *e : doc.block_at(name).entities()) {
         if (e->dxftype() == QLatin1String("TEXT")) {
             const auto *t = e->as<dxf::Text>();
+            if (!t)
+                continue;
             out.push_back({texty::strip(t->text), t->layer, {t->insert.x, t->insert.y}});
-        } else if (e->dxftype() == QLatin1String("INSERT")) {
-            auto vnorene = _texts(doc, e->as<dxf::Insert>()->name);
+        } else if (const auto *ins = e->as<dxf::Insert>()) {
+            auto vnorene = _texts(doc, ins->name);
             out.insert(out.end(), std::make_move_iterator(vnorene.begin()),
                        std::make_move_iterator(vnorene.end()));
         }
@@ -360,12 +362,11 @@ std::vector<Bod> _points(const dxf::Document &doc, const QString &name)
 {
     std::vector<Bod> out;
     for (const dxf::Entity *e : doc.block_at(name).entities()) {
-        if (e->dxftype() == QLatin1String("LINE")) {
-            const auto *l = e->as<dxf::Line>();
+        if (const auto *l = e->as<dxf::Line>()) {
             out.push_back({l->start.x, l->start.y});
             out.push_back({l->end.x, l->end.y});
-        } else if (e->dxftype() == QLatin1String("INSERT")) {
-            const auto vnorene = _points(doc, e->as<dxf::Insert>()->name);
+        } else if (const auto *ins = e->as<dxf::Insert>()) {
+            const auto vnorene = _points(doc, ins->name);
             out.insert(out.end(), vnorene.begin(), vnorene.end());
         }
     }
@@ -377,10 +378,10 @@ std::optional<Kota> _kota(const dxf::Document &doc, const QString &name)
     QStringList txt;
     std::vector<const dxf::Line *> lines;
     for (const dxf::Entity *e : doc.block_at(name).entities()) {
-        if (e->dxftype() == QLatin1String("TEXT"))
-            txt << texty::strip(e->as<dxf::Text>()->text);
-        else if (e->dxftype() == QLatin1String("LINE"))
-            lines.push_back(e->as<dxf::Line>());
+        if (const auto *t = e->as<dxf::Text>(); t && e->dxftype() == QLatin1String("TEXT"))
+            txt << texty::strip(t->text);
+        else if (const auto *l = e->as<dxf::Line>())
+            lines.push_back(l);
     }
     QStringList nums;
     for (const QString &t : txt) {
@@ -462,12 +463,14 @@ std::vector<Pohlad> _pohlady(const QString &path)
         Pohlad p;
         p.view = m.captured(1);
         for (const dxf::Entity *e : blok->entities()) {
-            if (e->dxftype() != QLatin1String("INSERT"))
+            const auto *ins = e->as<dxf::Insert>();
+            if (!ins)
                 continue;
-            for (const dxf::Entity *v : doc.block_at(e->as<dxf::Insert>()->name).entities()) {
-                if (v->dxftype() != QLatin1String("INSERT"))
+            for (const dxf::Entity *v : doc.block_at(ins->name).entities()) {
+                const auto *vnutorny = v->as<dxf::Insert>();
+                if (!vnutorny)
                     continue;
-                const QString n = v->as<dxf::Insert>()->name;
+                const QString n = vnutorny->name;
                 const QString velke = n.toUpper();
                 if (velke.startsWith(QLatin1String("_D"))) {
                     for (const TextBloku &t : _texts(doc, n))

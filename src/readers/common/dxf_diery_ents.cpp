@@ -11,8 +11,8 @@ void rozvin(const dxf::Document &doc, const QString &name, std::vector<const dxf
 {
     const dxf::BlockLayout &blok = doc.block_at(name);
     for (const dxf::Entity *e : blok) {
-        if (e->dxftype() == u"INSERT")
-            rozvin(doc, static_cast<const dxf::Insert *>(e)->name, out);
+        if (const auto *ins = e->as<dxf::Insert>())
+            rozvin(doc, ins->name, out);
         else
             out.push_back(e);
     }

@@ -99,8 +99,8 @@ void _texty_peciatky(const dxf::Document &doc, const std::function<bool(const QS
             if (const auto *m = e->as<dxf::MText>()) {
                 if (f(m->text))
                     return;
-            } else if (e->dxftype() == QLatin1String("TEXT")) {
-                if (f(e->as<dxf::Text>()->text))
+            } else if (const auto *t = e->as<dxf::Text>(); t && e->dxftype() == QLatin1String("TEXT")) {
+                if (f(t->text))
                     return;
             } else if (const auto *ins = e->as<dxf::Insert>(); ins && !lay->is_modelspace) {
                 if (const dxf::BlockLayout *b = doc.block(ins->name)) {
@@ -108,8 +108,9 @@ void _texty_peciatky(const dxf::Document &doc, const std::function<bool(const QS
                         if (const auto *m = be->as<dxf::MText>()) {
                             if (f(m->text))
                                 return;
-                        } else if (be->dxftype() == QLatin1String("TEXT")) {
-                            if (f(be->as<dxf::Text>()->text))
+                        } else if (const auto *bt = be->as<dxf::Text>();
+                                   bt && be->dxftype() == QLatin1String("TEXT")) {
+                            if (f(bt->text))
                                 return;
                         }
                     }
