@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <unordered_map>
 
 namespace dxf {
 
@@ -167,6 +168,39 @@ void resolve_byblock(Entity &e, const Entity &ref)
         e.linetype = ref.linetype;
     if (e.lineweight == LINEWEIGHT_BYBLOCK)
         e.lineweight = ref.lineweight;
+}
+
+// The entities that replace the reference `e` (an INSERT, all copies of a
+// MINSERT, a DIMENSION), BYBLOCK properties resolved. Throws EditError for
+// an entity that carries no block and DXFBlockDefinitionError when the block
+// is missing: without its block a reference would vanish.
+EntityList exploded_parts(const Document &doc, const Entity &e)
+{
+    if (!is_block_carrier(e))
+        throw EditError(QStringLiteral("%1 cannot be exploded").arg(e.dxftype()));
+    EntityList parts;
+    auto take = [&](const Entity &ref) {
+        for (auto &v : virtual_entities(doc, ref))
+            parts.push_back(std::move(v));
+        if (auto *ins = dynamic_cast<const Insert *>(&ref))
+            for (const Attrib *a : ins->attribs)
+                parts.push_back(attrib_to_text(*a));
+    };
+    if (auto *ins = dynamic_cast<const Insert *>(&e); ins && ins->is_minsert()) {
+        if (!doc.block(ins->name))
+            throw DXFBlockDefinitionError(ins->name);
+        for (auto &single : minsert_copies(*ins))
+            take(*single);
+    } else {
+        if (auto *i = dynamic_cast<const Insert *>(&e); i && !doc.block(i->name))
+            throw DXFBlockDefinitionError(i->name);
+        if (auto *d = dynamic_cast<const Dimension *>(&e); d && !carried_block(doc, *d))
+            throw DXFBlockDefinitionError(d->block_name);
+        take(e);
+    }
+    for (auto &p : parts)
+        resolve_byblock(*p, e);
+    return parts;
 }
 
 } // namespace
@@ -365,35 +399,66 @@ std::vector<Handle> explode(Document &doc, Handle h)
 {
     const BlockLayout *c = nullptr;
     Entity &e = entity_in_container(doc, h, &c);
-    if (!is_block_carrier(e))
-        throw EditError(QStringLiteral("%1 cannot be exploded").arg(e.dxftype()));
-    std::vector<std::unique_ptr<Entity>> parts;
-    auto take = [&](const Entity &ref) {
-        for (auto &v : virtual_entities(doc, ref))
-            parts.push_back(std::move(v));
-        if (auto *ins = dynamic_cast<const Insert *>(&ref))
-            for (const Attrib *a : ins->attribs)
-                parts.push_back(attrib_to_text(*a));
-    };
-    if (auto *ins = dynamic_cast<const Insert *>(&e); ins && ins->is_minsert()) {
-        if (!doc.block(ins->name))
-            throw DXFBlockDefinitionError(ins->name);
-        for (auto &single : minsert_copies(*ins))
-            take(*single);
-    } else {
-        // Without its block a reference would vanish: refuse instead.
-        if (auto *i = dynamic_cast<const Insert *>(&e); i && !doc.block(i->name))
-            throw DXFBlockDefinitionError(i->name);
-        if (auto *d = dynamic_cast<const Dimension *>(&e); d && !carried_block(doc, *d))
-            throw DXFBlockDefinitionError(d->block_name);
-        take(e);
-    }
     std::vector<Handle> out;
-    for (auto &p : parts) {
-        resolve_byblock(*p, e);
+    for (auto &p : exploded_parts(doc, e))
         out.push_back(add_entity(doc, *c, std::move(p), h));
-    }
     delete_entity(doc, h);
+    return out;
+}
+
+std::vector<Handle> explode_all(Document &doc, const std::vector<Handle> &handles, WorkBudget *budget)
+{
+    // First every reference's parts, while the document is still untouched:
+    // a budget that stops the work leaves the drawing as it was.
+    std::unordered_map<const Entity *, EntityList> parts;
+    for (Handle h : handles) {
+        const Entity *e = mutable_entity(doc, h);
+        if (!e || parts.count(e) || !is_block_carrier(*e))
+            continue;
+        EntityList p;
+        try {
+            p = exploded_parts(doc, *e);
+        } catch (const DXFError &) {
+            continue; // this reference stays
+        }
+        if (budget)
+            for (std::size_t i = 0; i < p.size(); ++i)
+                budget->tick();
+        parts.emplace(e, std::move(p));
+    }
+    if (parts.empty())
+        return {};
+    // Then one sweep over each container puts the parts in the place of
+    // their reference.
+    std::vector<Handle> out;
+    QSet<const Entity *> gone;
+    auto &owned = EditAccess::entities(doc);
+    for (const BlockLayout *b : doc.blocks()) {
+        auto &list = EditAccess::list(*b);
+        if (std::none_of(list.begin(), list.end(), [&](const Entity *x) { return parts.count(x) != 0; }))
+            continue;
+        const bool paperspace = b->name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive);
+        std::vector<const Entity *> fresh;
+        fresh.reserve(list.size());
+        for (const Entity *x : list) {
+            const auto it = parts.find(x);
+            if (it == parts.end()) {
+                fresh.push_back(x);
+                continue;
+            }
+            for (auto &p : it->second) {
+                register_entity(doc, *p, b->block_record);
+                p->paperspace = paperspace;
+                fresh.push_back(p.get());
+                out.push_back(p->handle);
+                owned.push_back(std::move(p));
+            }
+            gone.insert(x);
+            parts.erase(it);
+        }
+        list = std::move(fresh);
+    }
+    retire(doc, gone);
     return out;
 }
 

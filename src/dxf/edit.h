@@ -33,11 +33,17 @@
 //                      take the reference's values; ATTRIBs become TEXTs;
 //                      an INSERT or DIMENSION whose block is missing raises
 //                      DXFBlockDefinitionError and stays
+//  explode_all         explodes every listed reference in one sweep per
+//                      container; references that cannot be exploded (no
+//                      block, not a reference) stay; `budget` ticks once for
+//                      every entity made and may stop the work by throwing,
+//                      before anything in the document has changed
 //  fresh_copy          a private document read again from the drawing's tags
 //                      as they were read; it shares nothing with `doc` and
 //                      does not have the edits made since
 #pragma once
 
+#include "dxf/decompose.h"
 #include "dxf/document.h"
 #include "dxf/math.h"
 
@@ -77,6 +83,8 @@ std::vector<Handle> copy_entities(Document &doc, const std::vector<const Entity 
                                   const BlockLayout &target, const Matrix44 &m = {});
 
 std::vector<Handle> explode(Document &doc, Handle h);
+std::vector<Handle> explode_all(Document &doc, const std::vector<Handle> &handles,
+                                WorkBudget *budget = nullptr);
 
 std::unique_ptr<Document> fresh_copy(const Document &doc);
 

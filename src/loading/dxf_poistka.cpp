@@ -2,6 +2,7 @@
 
 #include "dxf/decompose.h"
 #include "dxf/dxf.h"
+#include "dxf/edit.h"
 #include "loading/sablona.h"
 
 #include <QHash>
@@ -477,6 +478,13 @@ dxf::BoundingBox bbox_extents(const std::vector<const dxf::Entity *> &entities, 
         return {};
     HakRozpoctu hak(*rozpocet);
     return dxf::extents(*doc, entities, fast, &hak);
+}
+
+std::vector<std::uint64_t> rozloz(dxf::Document &doc, const std::vector<std::uint64_t> &odkazy,
+                                  Rozpocet &rozpocet)
+{
+    HakRozpoctu hak(rozpocet);
+    return dxf::explode_all(doc, odkazy, &hak);
 }
 
 void FrontendSRozpoctom::draw_layout(const dxf::Layout &layout, bool finalize, const Filter &filter)

@@ -139,6 +139,14 @@ inline const QString MEMO_CESTA = QStringLiteral("zolvirt.cesta");
 dxf::BoundingBox bbox_extents(const std::vector<const dxf::Entity *> &entities, bool fast = false,
                               const QString &nazov = {}, Rozpocet *rozpocet = nullptr);
 
+// Explodes the block references `odkazy` of `doc` in one sweep (see
+// dxf::explode_all) under the budget: one tick per entity the explosion
+// makes. References that cannot be exploded stay. Throws ChybaZlozitosti when
+// the budget is spent; the document is then unchanged. The caller holds the
+// document's lock. Returns the handles of the new entities.
+std::vector<std::uint64_t> rozloz(dxf::Document &doc, const std::vector<std::uint64_t> &odkazy,
+                                  Rozpocet &rozpocet);
+
 // The drawing front end under a work budget: every drawn entity, top-level
 // or expanded from a block, counts one tick; each draw_layout() starts a
 // fresh budget with the name and limits of the current one. ChybaZlozitosti

@@ -219,6 +219,64 @@ TEST(DxfEdit, ExplodeInsertsAndDimensions)
     EXPECT_EQ(dims->by_handle(orphan->handle), orphan);
 }
 
+// Exploding a batch in one sweep gives the drawing that exploding the
+// references one by one gives; what cannot be exploded stays in its place; a
+// budget that stops the work leaves the drawing untouched.
+TEST(DxfEdit, ExplodeAllMatchesOneByOne)
+{
+    auto summary = [](const Document &doc) {
+        QStringList out;
+        for (const Entity *e : doc.modelspace().entities())
+            out << QStringLiteral("%1/%2/%3").arg(e->dxftype(), e->layer).arg(e->color);
+        return out;
+    };
+    auto one = readfile(fixture(QStringLiteral("inserts.dxf")));
+    auto all = readfile(fixture(QStringLiteral("inserts.dxf")));
+    std::vector<Handle> refs;
+    for (const Entity *e : all->modelspace().entities())
+        refs.push_back(e->handle); // lines and circles among them: not references
+    ASSERT_GT(all->modelspace().query(QStringLiteral("INSERT")).size(), 1u);
+    // A reference whose block is missing stays.
+    auto *orphan = mutable_entity(*all, all->modelspace().query(QStringLiteral("INSERT")).back()->handle)
+                       ->as<Insert>();
+    orphan->name = QStringLiteral("NO_SUCH_BLOCK");
+    const Handle orphan_handle = orphan->handle;
+    mutable_entity(*one, orphan_handle)->as<Insert>()->name = QStringLiteral("NO_SUCH_BLOCK");
+
+    struct Stop : WorkBudget
+    {
+        int left;
+        explicit Stop(int n) : left(n) {}
+        void tick() override
+        {
+            if (--left < 0)
+                throw std::runtime_error("budget");
+        }
+    };
+    const QStringList before = summary(*all);
+    Stop tight(3);
+    EXPECT_THROW(explode_all(*all, refs, &tight), std::runtime_error);
+    EXPECT_EQ(summary(*all), before);
+
+    for (const Entity *e : one->modelspace().query(QStringLiteral("INSERT")))
+        if (e->handle != orphan_handle)
+            explode(*one, e->handle);
+    Stop roomy(1000000);
+    const auto added = explode_all(*all, refs, &roomy);
+    EXPECT_EQ(summary(*all), summary(*one));
+    EXPECT_EQ(std::size_t(1000000 - roomy.left), added.size());
+    EXPECT_EQ(all->by_handle(orphan_handle), orphan);
+    for (Handle h : added) {
+        const auto *e = all->by_handle(h)->as<Entity>();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(container_of(*all, *e), all->modelspace().block);
+        EXPECT_EQ(e->owner, all->modelspace().block->block_record);
+    }
+    for (Handle h : refs) {
+        EXPECT_EQ(all->by_handle(h) == nullptr, one->by_handle(h) == nullptr);
+    }
+}
+
 TEST(DxfEdit, CopyModelSpaceByTransform)
 {
     auto doc = readfile(fixture(QStringLiteral("inserts.dxf")));

@@ -431,3 +431,32 @@ TEST(Frontend, EveryDrawnEntityTicks)
             << e.what();
     }
 }
+
+// Exploding a drawing's references is expanding work like any other: it runs
+// under the budget (a spent budget leaves the drawing as it was) and in one
+// sweep, so a quarter of a million new entities take well under a second (one
+// search of the layout per added entity took minutes).
+TEST(Poistka, RozlozeniePodRozpoctom)
+{
+    auto doc = pomocne::citaj(QStringLiteral("entit_250000.dxf"));
+    std::vector<std::uint64_t> odkazy;
+    for (const dxf::Entity *e : doc->modelspace().query(QStringLiteral("INSERT")))
+        odkazy.push_back(e->handle);
+    ASSERT_EQ(odkazy.size(), 250u);
+    const std::size_t pred = doc->modelspace().size();
+
+    Rozpocet maly(QStringLiteral("entit_250000.dxf"), 10000);
+    EXPECT_THROW(dxf_poistka::rozloz(*doc, odkazy, maly), ChybaZlozitosti);
+    EXPECT_EQ(doc->modelspace().size(), pred);
+    EXPECT_EQ(doc->modelspace().query(QStringLiteral("INSERT")).size(), 250u);
+
+    Rozpocet dost(QStringLiteral("entit_250000.dxf"));
+    const auto zaciatok = std::chrono::steady_clock::now();
+    const auto nove = dxf_poistka::rozloz(*doc, odkazy, dost);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+    EXPECT_EQ(nove.size(), 250u * 999u);
+    EXPECT_EQ(dost.pocet, std::int64_t(nove.size()));
+    EXPECT_EQ(doc->modelspace().size(), pred - 250u + nove.size());
+    EXPECT_TRUE(doc->modelspace().query(QStringLiteral("INSERT")).empty());
+    EXPECT_LT(s, 20.0);
+}

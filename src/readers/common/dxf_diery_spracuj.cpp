@@ -7,6 +7,7 @@
 #include "dxf/edit.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
+#include "loading/dxf_poistka.h"
 #include "preview/upravy.h"
 #include "readers/common/dxf_diery_hicad.h"
 #include "readers/common/plochy_dxf.h"
@@ -46,23 +47,17 @@ Citatelia &citatelia_()
     return c;
 }
 
-// Replaces every block reference of the snapshot by its block's entities; a
-// reference that cannot be exploded stays. Returns whether the snapshot held
-// any reference.
-bool rozloz_prechod(dxf::Document &doc)
+// Replaces every block reference of the snapshot by its block's entities,
+// in one sweep under the drawing's work budget; a reference that cannot be
+// exploded stays. Returns whether the snapshot held any reference.
+bool rozloz_prechod(dxf::Document &doc, dxf_poistka::Rozpocet &rozpocet)
 {
     std::vector<dxf::Handle> odkazy;
     for (const dxf::Entity *e : doc.modelspace().query(QStringLiteral("INSERT")))
         odkazy.push_back(e->handle);
     if (odkazy.empty())
         return false;
-    for (dxf::Handle h : odkazy) {
-        try {
-            dxf::explode(doc, h);
-        } catch (const std::exception &) {
-            // this reference stays unexploded
-        }
-    }
+    dxf_poistka::rozloz(doc, odkazy, rozpocet);
     return true;
 }
 
@@ -223,8 +218,9 @@ Diely _bez_dielov(const QString &path, dxf::Document &doc)
         if (!r.empty())
             return r;
     }
+    dxf_poistka::Rozpocet rozpocet(dxf_poistka::detail::meno_suboru(path));
     for (int i = 0; i < PRECHODY_ROZLOZENIA; ++i)
-        if (!rozloz_prechod(doc))
+        if (!rozloz_prechod(doc, rozpocet))
             break;
     plochy_dxf::Pamat &pam = plochy_dxf::_pamat(&doc);
     if (!pam.prazdna())

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace dxf_diery;
@@ -371,4 +372,17 @@ TEST_F(Dispatch, RozlozenieBlokov)
     ASSERT_EQ(odkazy.size(), 1u);
     EXPECT_EQ(odkazy[0]->as<dxf::Insert>()->name, QStringLiteral("L4"));
     EXPECT_EQ(doc->modelspace().query(QStringLiteral("LINE")).size(), 3u);
+}
+
+// A drawing that no reader takes is exploded and read as a flat drawing: 250
+// references of a block of 999 lines take well under the time limits (each
+// added entity used to search the layout from its start) and end in a report.
+TEST_F(Dispatch, RozlozenieVelkehoVykresuJeRychle)
+{
+    const auto zaciatok = std::chrono::steady_clock::now();
+    const Diely d = spracuj(QStringLiteral(ZV_TEST_DIR "/../../loading/fixtures/entit_250000.dxf"));
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_FALSE(d[0].kontrola.isEmpty());
+    EXPECT_LT(s, 20.0);
 }
