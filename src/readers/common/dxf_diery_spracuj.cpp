@@ -10,6 +10,7 @@
 #include "loading/dxf_poistka.h"
 #include "preview/upravy.h"
 #include "readers/common/dxf_diery_hicad.h"
+#include "readers/common/mierka_prierez.h"
 #include "readers/common/plochy_dxf.h"
 #include "readers/common/zdroj_cad.h"
 
@@ -247,6 +248,7 @@ bool je_hicad(const QString &path)
 
 Diely spracuj(const QString &path)
 {
+    mierka_prierez::pripoj_katalog_uholnika();
     Diely out = _spracuj(path);
 
     for (Vysledok &r : out) {
