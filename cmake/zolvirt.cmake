@@ -24,7 +24,7 @@ function(zv_test name)
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOLVIRT_TEST_BEH=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
