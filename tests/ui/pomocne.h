@@ -8,13 +8,10 @@
 
 namespace test_ui {
 
+// The application object that the test program's main() made.
 inline QApplication &app()
 {
-    static int argc = 1;
-    static char meno[] = "ui_tests";
-    static char *argv[] = {meno, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    return *qApp;
 }
 
 // While it lives, nastavenia() is an empty INI file of this test.
