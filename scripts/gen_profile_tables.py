@@ -40,7 +40,7 @@ LIC_KAT = """//   FreeCAD Arch profile presets, /usr/share/freecad/Mod/Arch/Pres
 
 
 def cstr(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
 
 
 def comment(s):
@@ -58,6 +58,74 @@ def opt(s):
     return "std::nullopt" if s == "" else num(s)
 
 
+# The canonical look-up key of a designation: the same rules as profile_tables::kluc(), so the
+# program finds every row under these keys without building them at start.
+_CIARKA = re.compile(r"(\d)\s*,\s*(\d)")
+_ODDELOVAC = re.compile(r"\s*[×*/X]\s*")
+_ZA_PISMENOM = re.compile(r"(?<=[A-Z])[\s\-_]+(?=[\dA-Z])")
+_ZA_CISLOM = re.compile(r"(?<=\d)[\s\-_]+(?=[A-Z(])")
+_MEDZERY = re.compile(r"\s+")
+_CISLO = re.compile(r"\d+(?:\.\d+)?")
+_HE = re.compile(r"HE(\d+)(AA|A|B|C|M)")
+_IPE = re.compile(r"IPE(\d+)(AA|A|O|V)")
+_U = re.compile(r"U\d")
+_L_DVE = re.compile(r"L(\d+(?:\.\d+)?)x(\d+(?:\.\d+)?)")
+_IS = re.compile(r"(JB|LB|MB|WB|HB|SC|JC|LC|MCP|MC)(\d+(?:\(\d+(?:\.\d+)?\))?)")
+_ROZMERY = re.compile(r"\d+(?:\.\d+)?(?:x\d+(?:\.\d+)?)*")
+_ZATVORKY = re.compile(r"\(.*?\)")
+
+
+def cislo_kluca(t):
+    s = t.replace(",", ".")
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    return s if s else "0"
+
+
+def kluc(name):
+    s = name.upper().strip()
+    if not s:
+        return ""
+    s = _CIARKA.sub(r"\1.\2", s)
+    s = _ODDELOVAC.sub("x", s)
+    s = _ZA_PISMENOM.sub("", s)
+    s = _ZA_CISLOM.sub("", s)
+    s = _MEDZERY.sub("", s)
+    s = _CISLO.sub(lambda m: cislo_kluca(m.group()), s)
+    for stary, novy in (("IPBL", "HEA"), ("IPBV", "HEM"), ("IPB", "HEB"), ("UNP", "UPN")):
+        if s.startswith(stary) and len(s) > len(stary) and s[len(stary)].isdigit():
+            s = novy + s[len(stary):]
+            break
+    m = _HE.fullmatch(s)
+    if m:
+        s = "HE" + m.group(2) + m.group(1)
+    m = _IPE.fullmatch(s)
+    if m:
+        s = "IPE" + m.group(2) + m.group(1)
+    if _U.match(s):
+        s = "UPN" + s[1:]
+    m = _L_DVE.fullmatch(s)
+    if m:
+        s = "L" + m.group(1) + "x" + m.group(1) + "x" + m.group(2)
+    if _IS.fullmatch(s):
+        s = "IS" + s
+    return s
+
+
+def kluce_riadku(r):
+    d = kluc(r["designation"])
+    kluce = [d]
+    m = _ROZMERY.search(d)
+    if m and not d.startswith(r["series"]):
+        kluce.append(kluc(r["series"] + m.group()))
+    if "(" in d:
+        kluce.append(_ZATVORKY.sub("", d))
+    if r["series"] == "T" and r["tw"]:
+        kluce.append(kluc("T" + cislo_kluca(repr(float(r["h"]))) + "x" + cislo_kluca(repr(float(r["b"])))
+                          + "x" + cislo_kluca(repr(float(r["tw"])))))
+    return [k for k in kluce if k]
+
+
 def tabulka():
     with open(os.path.join(SRC, "en_sections.csv"), encoding="utf-8", newline="") as f:
         rows = list(csv.DictReader(f))
@@ -71,7 +139,7 @@ def tabulka():
             vonku.append(r["designation"])
             continue
         lines.append(
-            "    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s}, // %s"
+            "    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s}, // %s"
             % (
                 cstr(r["series"]),
                 cstr(r["designation"]),
@@ -84,6 +152,7 @@ def tabulka():
                 opt(r["r2"]),
                 opt(r["A_cm2"]),
                 opt(r["kg_m"]),
+                cstr("\n".join(kluce_riadku(r))),
                 comment(r["source"]),
             )
         )
@@ -94,7 +163,7 @@ namespace profile_tables_data {
 
 namespace {
 
-// series, designation, norma, h, b, tw, tf, r1, r2, A_cm2, kg_m
+// series, designation, norma, h, b, tw, tf, r1, r2, A_cm2, kg_m, look-up keys
 const RiadokDat RIADKY_[] = {
 """
     text += "\n".join(lines) + "\n"

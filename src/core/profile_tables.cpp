@@ -275,7 +275,9 @@ Index postav_index(std::span<const profile_tables_data::RiadokDat> riadky)
                  r.kg_m};
         const int poz = int(ix.vsetky.size());
         ix.vsetky.push_back(p);
-        for (const QString &k : kluce_profilu(p)) {
+        const QStringList kluce = r.kluce ? QString::fromUtf8(r.kluce).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                          : kluce_profilu(p);
+        for (const QString &k : kluce) {
             if (!ix.mapa.contains(k))
                 ix.mapa.insert(k, poz);
         }

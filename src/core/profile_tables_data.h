@@ -21,6 +21,9 @@ struct RiadokDat
     std::optional<double> r2;
     std::optional<double> A_cm2;
     std::optional<double> kg_m;
+    // Every look-up key of the row, separated by line ends, made by the generator
+    // with the rules of profile_tables::kluc(); none for rows made elsewhere.
+    const char *kluce = nullptr;
 };
 
 // All rows in table order.

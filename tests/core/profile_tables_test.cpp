@@ -307,3 +307,21 @@ TEST(ProfileTablesHmotnost, WeightWrittenInADesignation)
         }
     }
 }
+
+// The look-up keys that the generator writes into the table are the keys that
+// the program's own rules make of each row, in the same order.
+TEST(ProfileTablesGenerated, StoredKeysFollowTheProgramsKeyRules)
+{
+    int porovnane = 0;
+    for (const auto &r : profile_tables_data::RIADKY()) {
+        ASSERT_NE(r.kluce, nullptr) << r.designation;
+        const profile_tables::Profil p{QString::fromUtf8(r.series), QString::fromUtf8(r.designation),
+                                       QString::fromUtf8(r.norma), r.h, r.b, r.tw, r.tf, r.r1, r.r2,
+                                       r.A_cm2, r.kg_m};
+        EXPECT_EQ(QString::fromUtf8(r.kluce).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                  profile_tables::detail::kluce_profilu(p))
+            << r.designation;
+        ++porovnane;
+    }
+    EXPECT_GT(porovnane, 800);
+}
