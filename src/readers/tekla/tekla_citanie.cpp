@@ -352,7 +352,9 @@ struct CitanieBloku
     }
 };
 
-void znacka_dielu(TPohlad &v)
+} // namespace
+
+void _pozicia_zo_znacky(TPohlad &v)
 {
     static const QRegularExpression dlha(
         QStringLiteral("^(\\S+)\\s+\\.\\.\\.\\s+(\\d+(?:[.,]\\d+)?)\\s+Pos\\.\\s+(\\S+)"),
@@ -373,8 +375,6 @@ void znacka_dielu(TPohlad &v)
         }
     }
 }
-
-} // namespace
 
 MapaPohladov nacitaj_pohlady(const dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet)
 {
@@ -426,7 +426,7 @@ MapaPohladov nacitaj_pohlady(const dxf::Document &doc, dxf_poistka::Rozpocet *ro
         }
     }
     for (const TPohladPtr &v : views.poradie)
-        znacka_dielu(*v);
+        _pozicia_zo_znacky(*v);
     for (const TPohladPtr &v : views.poradie)
         _len_diel_znacky(*v);
     return views;

@@ -38,6 +38,11 @@ std::vector<Usecka> _hatch_ovalne_hrany(const dxf::Hatch &h);
 // points at, and makes hidden end edges of that part full.
 void _len_diel_znacky(TPohlad &v);
 
+// Position, profile and length from the first part mark of the view that
+// has the long form "<profile> ... <length> Pos. <position>" or two lines of
+// which the first holds "/".
+void _pozicia_zo_znacky(TPohlad &v);
+
 // Whether a mark's joined text is a hole mark rather than a part mark.
 bool je_znacka_diery(const QString &text);
 

@@ -350,7 +350,15 @@ std::optional<double> _mierka_vykresu(dxf::Document &doc, dxf_poistka::Rozpocet 
     for (const dxf::Entity *e : doc.modelspace().entities()) {
         if (e->dxftype() != u"INSERT")
             continue;
-        for (const BlokText &t : *texty_bloku(doc, static_cast<const dxf::Insert *>(e)->name, rozpocet)) {
+        std::shared_ptr<const std::vector<BlokText>> tx;
+        try {
+            tx = texty_bloku(doc, static_cast<const dxf::Insert *>(e)->name, rozpocet);
+        } catch (const ChybaBloku &) {
+            // every block of the sheet is asked; one that cannot be read (its
+            // view reports it) carries no scale text
+            continue;
+        }
+        for (const BlokText &t : *tx) {
             const auto m = re.match(t.t);
             if (m.hasMatch())
                 return QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();

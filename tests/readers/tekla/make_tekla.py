@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""Writes Tekla-style DXF sheets for the Tekla reader tests.
+
+Every drawn object is a block "<Kind>-<dwg>-<id> - <view>" inserted into model
+space. The INSERTs carry offsets, scales and rotations (also nested ones) that
+the reader must ignore: block contents are in sheet coordinates.
+
+Usage: make_tekla.py OUTDIR [--samples]
+"""
+import os
+import sys
+
+import ezdxf
+
+
+class Sheet:
+    def __init__(self, dwg=1):
+        self.doc = ezdxf.new("R2010")
+        for lt in ("HIDDEN", "DASHED", "CENTER"):
+            if lt not in self.doc.linetypes:
+                self.doc.linetypes.add(lt, pattern=[0.5, 0.25, -0.25])
+        self.msp = self.doc.modelspace()
+        self.dwg = dwg
+        self.next_id = 100
+
+    def _id(self):
+        self.next_id += 1
+        return self.next_id
+
+    def block(self, name, insert=True, **kw):
+        b = self.doc.blocks.new(name)
+        if insert:
+            # an insertion that would move everything if it were applied
+            self.msp.add_blockref(name, kw.get("at", (1000, -500)), dxfattribs={
+                "xscale": 2.0, "yscale": 2.0, "rotation": 30.0})
+        return b
+
+    def name(self, kind, view, oid=None):
+        oid = self._id() if oid is None else oid
+        return f"{kind}-{self.dwg}-{oid}" + ("" if view is None else f" - {view}")
+
+    # ---- drawing objects
+    def part(self, view, lines=(), arcs=(), circles=(), nested=None):
+        """lines: (x1, y1, x2, y2[, linetype]); arcs: (cx, cy, r, a0, a1[, lt])."""
+        n = self.name("Part", view)
+        b = self.block(n)
+        for ln in lines:
+            attr = {"linetype": ln[4]} if len(ln) > 4 else {}
+            b.add_line(ln[0:2], ln[2:4], dxfattribs=attr)
+        for a in arcs:
+            attr = {"linetype": a[5]} if len(a) > 5 else {}
+            b.add_arc(a[0:2], a[2], a[3], a[4], dxfattribs=attr)
+        for c in circles:
+            attr = {"linetype": c[3]} if len(c) > 3 else {}
+            b.add_circle(c[0:2], c[2], dxfattribs=attr)
+        if nested:
+            b.add_blockref(nested, (7, 7), dxfattribs={"xscale": 3.0, "rotation": 90.0})
+        return n
+
+    def rect(self, view, x0, y0, x1, y1, lt=None):
+        ln = [(x0, y0, x1, y0), (x1, y0, x1, y1), (x1, y1, x0, y1), (x0, y1, x0, y0)]
+        if lt:
+            ln = [l + (lt,) for l in ln]
+        return self.part(view, ln)
+
+    def bolt(self, view, circles=(), lines=(), hatch_disc=None):
+        n = self.name("Bolt", view)
+        b = self.block(n)
+        for c in circles:
+            b.add_circle(c[0:2], c[2])
+        for ln in lines:
+            b.add_line(ln[0:2], ln[2:4])
+        if hatch_disc:
+            cx, cy, r = hatch_disc
+            h = b.add_hatch()
+            h.paths.add_polyline_path([(cx - r, cy, 1.0), (cx + r, cy, 1.0)], is_closed=True)
+        return n
+
+    def dim_h(self, view, x1, x2, y, value, foot=0.0):
+        n = self.name("StraightDimension", view)
+        b = self.block(n)
+        b.add_line((x1, y), (x2, y))
+        b.add_line((x1, foot), (x1, y + 1))
+        b.add_line((x2, foot), (x2, y + 1))
+        b.add_text(str(value), dxfattribs={"insert": ((x1 + x2) / 2, y + 0.5), "height": 2.5})
+        return n
+
+    def dim_v(self, view, y1, y2, x, value, foot=0.0):
+        n = self.name("StraightDimension", view)
+        b = self.block(n)
+        b.add_line((x, y1), (x, y2))
+        b.add_line((foot, y1), (x - 1, y1))
+        b.add_line((foot, y2), (x - 1, y2))
+        b.add_text(str(value), dxfattribs={"insert": (x - 0.5, (y1 + y2) / 2), "height": 2.5, "rotation": 90})
+        return n
+
+    def mark(self, view, texts, leader=None, kind="Mark"):
+        n = self.name(kind, view)
+        b = self.block(n)
+        if leader:
+            b.add_line(leader, (leader[0] + 5, leader[1] + 5))
+        y = (leader[1] + 6) if leader else 0
+        for i, t in enumerate(texts):
+            b.add_text(t, dxfattribs={"insert": ((leader[0] if leader else 0) + 5, y - 3 * i), "height": 2.5})
+        return n
+
+    def title(self, pos, count, x, y):
+        n = self.name("Unknown", None)
+        b = self.block(n)
+        b.add_text(f"Pos. {pos},", dxfattribs={"insert": (x - 10, y), "height": 3.5})
+        b.add_text(f"Anz. {count}", dxfattribs={"insert": (x + 10, y), "height": 3.5})
+        return n
+
+    def scale_text(self, text, x=300, y=-40):
+        n = self.name("Unknown", None)
+        inner = n + "_in"
+        bi = self.doc.blocks.new(inner)
+        bi.add_text(text, dxfattribs={"insert": (x, y), "height": 2.5})
+        b = self.block(n)
+        b.add_text("TITLE", dxfattribs={"insert": (x, y + 10), "height": 2.5})
+        b.add_blockref(inner, (50, 50), dxfattribs={"rotation": 45})
+        return n
+
+    def part_list(self, values, x=400, y=-80, name="workshop_part_list_1"):
+        b = self.block(name)
+        for i, lab in enumerate(("MARK", "PROFILE", "MATERIAL", "QUANTITY", "LENGTH")):
+            b.add_text(lab, dxfattribs={"insert": (x + 30 * i, y), "height": 2.0})
+            if lab in values:
+                b.add_text(values[lab], dxfattribs={"insert": (x + 30 * i, y + 4), "height": 2.5})
+        return name
+
+    def material_list(self, rows, assemblies, x=400, y=-200, name=None, height=2.5):
+        name = name or self.name("Unknown", None)
+        b = self.block(name)
+        b.add_text(f"ASSEMBLY : A1 : {assemblies} -PCS", dxfattribs={"insert": (x, y + 10), "height": height})
+        cols = ("POS", "PROFILE", "MATERIAL", "QTY", "LENGTH [mm]")
+        for i, c in enumerate(cols):
+            b.add_text(c, dxfattribs={"insert": (x + 25 * i, y), "height": height})
+        for r, row in enumerate(rows):
+            for i, c in enumerate(row):
+                if c is not None:
+                    b.add_text(c, dxfattribs={"insert": (x + 25 * i, y - 4 * (r + 1)), "height": height})
+        return name
+
+    def save(self, path):
+        self.doc.saveas(path)
+
+
+# ------------------------------------------------------------------ sheets
+
+def broken_beam(s, view, x0, y0, length, height, gap_at, teeth=True, stick=1.0, lt_extra=()):
+    """A beam outline broken by a 1.0 wide gap at gap_at, with break lines
+    (and zig-zag teeth) that stick out `stick` above and below."""
+    g0, g1 = x0 + gap_at, x0 + gap_at + 1.0
+    x1, y1 = x0 + length, y0 + height
+    lines = [
+        (x0, y0, g0, y0), (g1, y0, x1, y0),
+        (x0, y1, g0, y1), (g1, y1, x1, y1),
+        (x0, y0, x0, y1), (x1, y0, x1, y1),
+        (x0, y0 + 1.0, g0, y0 + 1.0), (g1, y0 + 1.0, x1, y0 + 1.0),  # flange edge
+    ]
+    if teeth:
+        mid = y0 + height / 2
+        # break line at g0 from below to the tooth, tooth out and back, on to the top
+        lines += [(g0, y0 - stick, g0, mid - 1), (g0, mid + 1, g0, y1 + stick),
+                  (g0, mid - 1, g0 + 0.5, mid), (g0 + 0.5, mid, g0, mid + 1),
+                  (g1, y0 - stick, g1, mid - 1), (g1, mid + 1, g1, y1 + stick),
+                  (g1, mid - 1, g1 + 0.5, mid), (g1 + 0.5, mid, g1, mid + 1)]
+    else:
+        lines += [(g0, y0 - stick, g0, y1 + stick), (g1, y0 - stick, g1, y1 + stick)]
+    lines += list(lt_extra)
+    return s.part(view, lines)
+
+
+def sheet_beam(path):
+    """One HEA200 beam, position 1001: broken front view with dimensions and
+    two holes, an end view placed by its title, the single-part list, the
+    title with the count and the scale text in a nested block."""
+    s = Sheet()
+    # view 1: 2400 long at 1:10 -> drawn 240 wide but broken, 19 high
+    broken_beam(s, 1, 0, 0, 100, 19, 50)
+    s.bolt(1, circles=[(10, 9.5, 1.1), (90, 9.5, 1.1)])
+    s.dim_h(1, 0, 10, 25, 100)
+    s.dim_h(1, 10, 100, 25, 2300)
+    s.dim_v(1, 0, 19, -10, 190)
+    s.mark(1, ["HEA200 ... 2400 Pos. 1001"], leader=(30, 19))
+    s.mark(1, ["2x D22"], leader=(10, 9.5))
+    # view 3: end view below the title of 1001, no mark of its own
+    s.rect(3, 40, 60, 60, 79)
+    s.title("1001", 4, 50, 100)
+    s.scale_text("1:10")
+    s.part_list({"MARK": "1001", "PROFILE": "HEA200", "MATERIAL": "S355", "QUANTITY": "2", "LENGTH": "2400"})
+    s.save(path)
+
+
+def sheet_assembly(path):
+    """An assembly sheet (2 assemblies): its material list, a plate marked only
+    in the assembly view, a washer, a nut, an anchor rod, a ladder rung of
+    the Tekla catalogue and a row with a fractional count."""
+    s = Sheet()
+    # assembly view 5: five parts, the plate p1 among them, marked by a leader
+    s.rect(5, 0, 0, 300, 20)
+    s.rect(5, -10, -20, 0, 40)
+    s.rect(5, 300, -20, 310, 40)
+    s.rect(5, 100, 20, 130, 40)
+    plate = s.rect(5, 150, 20, 180, 40)
+    s.mark(5, ["p1"], leader=(165, 30))
+    s.bolt(5, circles=[(115, 30, 1)])
+    # washer w1: 3 thick, outer 30, hole 17 at 1:5 -> 0.6 x 6.0, hidden lines 3.4 apart
+    s.part(6, [(500, 0, 500.6, 0), (500.6, 0, 500.6, 6), (500.6, 6, 500, 6), (500, 6, 500, 0),
+               (500, 1.3, 500.6, 1.3, "HIDDEN"), (500, 4.7, 500.6, 4.7, "HIDDEN")])
+    s.dim_h(6, 500, 500.6, 10, 3)
+    s.mark(6, ["w1"], leader=(500.3, 3))
+    # nut n1 and anchor a1 and rung k1: one part each with a single-text mark
+    s.rect(7, 600, 0, 601.6, 2.4)
+    s.mark(7, ["n1"], leader=(600.8, 1))
+    s.rect(8, 700, 0, 750, 2)
+    s.mark(8, ["a1"], leader=(720, 1))
+    s.rect(9, 800, 0, 860, 3.6)
+    s.mark(9, ["k1"], leader=(830, 1))
+    rows = [
+        ("p1", "PL10*200", "S235", "1", "300"),
+        ("w1", "WASHER_M16", "", "2", "3"),
+        ("n1", "NUT_M16", "8.8", "1", "8"),
+        ("a1", "ANCHOR M20", "S235", "1", "500"),
+        ("k1", "LSP35", "S235", "3", "600"),
+        ("q1", "FL10*50", "S235", "2,5", "120"),
+        ("TOTAL", "", "", "", ""),
+    ]
+    s.material_list(rows, 2)
+    s.save(path)
+
+
+def sheet_bad_blocks(path):
+    """Position 5 whose part block nests a block without definition, position
+    6 whose part block contains itself through another block, position 7
+    read normally."""
+    s = Sheet()
+    s.doc.blocks.new("Nic_tu")  # defined only to be deleted below
+    s.part(1, [(0, 0, 50, 0), (50, 0, 50, 10), (50, 10, 0, 10), (0, 10, 0, 0)], nested="Nic_tu")
+    s.mark(1, ["HEA100 ... 500 Pos. 5"], leader=(25, 10))
+    a = s.doc.blocks.new("Slucka_A")
+    b = s.doc.blocks.new("Slucka_B")
+    a.add_line((0, 0), (1, 1))
+    a.add_blockref("Slucka_B", (0, 0))
+    b.add_blockref("Slucka_A", (0, 0))
+    s.part(2, [(100, 0, 150, 0), (150, 0, 150, 10), (150, 10, 100, 10), (100, 10, 100, 0)], nested="Slucka_A")
+    s.mark(2, ["HEA100 ... 600 Pos. 6"], leader=(125, 10))
+    s.rect(3, 200, 0, 250, 10)
+    s.mark(3, ["HEA100 ... 700 Pos. 7"], leader=(225, 10))
+    prev = None
+    for i in reversed(range(18)):
+        b = s.doc.blocks.new(f"Hlboky_{i}")
+        b.add_line((i, 0), (i, 1))
+        if prev:
+            b.add_blockref(prev, (0, 0))
+        prev = f"Hlboky_{i}"
+    s.doc.blocks.delete_block("Nic_tu", safe=False)
+    s.save(path)
+
+
+def sheet_hidden_parts(path):
+    """A Part block inserted only inside another block and on a paper-space
+    layout: no Tekla export. A Part name without a view number in model
+    space: a Tekla export."""
+    s = Sheet()
+    s.doc.blocks.new("Part-1-5 - 1").add_line((0, 0), (1, 0))
+    s.doc.blocks.new("Obal").add_blockref("Part-1-5 - 1", (0, 0))
+    s.msp.add_blockref("Obal", (0, 0))
+    s.doc.layouts.get("Layout1").add_blockref("Part-1-5 - 1", (0, 0))
+    s.save(path)
+    t = Sheet()
+    t.doc.blocks.new("Part-12-345").add_line((0, 0), (1, 0))
+    t.msp.add_blockref("Part-12-345", (0, 0))
+    t.save(path.replace(".dxf", "_bez_pohladu.dxf"))
+
+
+def sheet_dimensions(path):
+    """Dimension blocks named K-<case>, read by name."""
+    s = Sheet()
+
+    def blk(name, lines=(), texts=()):
+        b = s.doc.blocks.new(name)
+        for ln in lines:
+            b.add_line(ln[0:2], ln[2:4])
+        for t in texts:
+            b.add_text(t[0], dxfattribs={"insert": (0, 0), "rotation": t[1] if len(t) > 1 else 0})
+
+    ext = [(0, 0, 0, 12), (100, 0, 100, 12)]
+    blk("K-hor", [(0, 10, 100, 10)] + ext, [("1250",)])
+    blk("K-ver", [(-20, 0, -20, 100), (-22, 0, 0, 0), (-22, 100, 0, 100)], [("100", 90)])
+    blk("K-ciarka", [(0, 10, 100, 10)] + ext, [("12,5",)])
+    blk("K-medzera", [(0, 10, 100, 10)] + ext, [(" 1 250 ",)])
+    blk("K-R20", [(0, 10, 100, 10)] + ext, [("R20",)])
+    blk("K-dva_rot", [(0, 10, 100, 10)] + ext, [("40", 90), ("50", 0)])
+    blk("K-dva_vod", [(0, 10, 100, 10)] + ext, [("40",), ("50",)])
+    blk("K-rot180", [(0, 10, 100, 10)] + ext, [("40", 90), ("50", 180)])
+    blk("K-rot1", [(0, 10, 100, 10)] + ext, [("40", 90), ("50", 1.0)])
+    blk("K-tri", [(0, 10, 100, 10), (0, 0, 0, 12), (40, 0, 40, 12), (100, 0, 100, 12)], [("100",)])
+    blk("K-jedna_pata", [(0, 10, 100, 10), (50.0001, 0, 50.0001, 12), (50.0002, 0, 50.0002, 12)], [("100",)])
+    blk("K-uroven004", [(0, 10, 100, 10), (0, 10.04, 30, 10.04)] + ext, [("100",)])
+    blk("K-uroven005", [(0, 10, 100, 10), (0, 10.05, 30, 10.05)] + ext, [("100",)])
+    blk("K-vnorena", [], [])
+    m = s.doc.blocks.new("K-mtext")
+    m.add_text("  42  ", dxfattribs={"insert": (1, 2)})
+    m.add_mtext("{\\fArial|b1;SLOVO}", dxfattribs={"insert": (3, 4)})
+    m.add_text("   ", dxfattribs={"insert": (5, 6)})
+    s.doc.blocks.get("K-vnorena").add_blockref("K-hor", (500, 500), dxfattribs={"xscale": 5, "rotation": 33})
+    s.save(path)
+
+
+def sheet_many(path, parts=50):
+    """A sheet of `parts` positions, each with a broken front view (teeth),
+    an end view, dimensions, holes and a title; one material list."""
+    s = Sheet()
+    rows = []
+    for i in range(parts):
+        x0 = (i % 5) * 400.0
+        y0 = (i // 5) * 150.0
+        v = 2 * i + 1
+        pos = f"B{i + 1}"
+        broken_beam(s, v, x0, y0, 200, 19, 100)
+        s.bolt(v, circles=[(x0 + 10, y0 + 9.5, 1.1), (x0 + 190, y0 + 9.5, 1.1)],
+               lines=[(x0 + 50, y0, x0 + 50, y0 + 1)])
+        s.dim_h(v, x0, x0 + 10, y0 + 25, 100, foot=y0)
+        s.dim_h(v, x0 + 10, x0 + 200, y0 + 25, 5900, foot=y0)
+        s.dim_v(v, y0, y0 + 19, x0 - 10, 190, foot=x0)
+        s.mark(v, [f"HEA200 ... 6000 Pos. {pos}"], leader=(x0 + 30, y0 + 19))
+        s.mark(v, ["2x D22"], leader=(x0 + 10, y0 + 9.5))
+        s.rect(v + 1, x0 + 90, y0 - 60, x0 + 110, y0 - 41)  # end view, placed by the title
+        s.title(pos, 2, x0 + 100, y0 + 40)
+        rows.append((pos, "HEA200", "S355", "1", "6000"))
+    s.material_list(rows, 2, x=2200, y=0)
+    s.scale_text("1:10", x=2200, y=-100)
+    s.save(path)
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    if "--samples" in sys.argv:
+        sheet_beam(os.path.join(out, "tekla_nosnik.dxf"))
+        sheet_assembly(os.path.join(out, "tekla_zostava.dxf"))
+        return
+    sheet_beam(os.path.join(out, "tekla_nosnik.dxf"))
+    sheet_assembly(os.path.join(out, "tekla_zostava.dxf"))
+    sheet_bad_blocks(os.path.join(out, "tekla_zle_bloky.dxf"))
+    sheet_dimensions(os.path.join(out, "tekla_koty.dxf"))
+    sheet_hidden_parts(os.path.join(out, "tekla_skryte.dxf"))
+    sheet_many(os.path.join(out, "tekla_50.dxf"))
+
+
+if __name__ == "__main__":
+    main()
