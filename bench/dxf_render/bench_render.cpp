@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -85,8 +88,34 @@ int main(int argc, char **argv)
         if (best < 0 || ms < best)
             best = ms;
     }
+    // Rendering the whole drawing to a PNG-sized image (2400 px wide, antialiased),
+    // as the PNG program and the original-drawing pane do.
+    qint64 best_img = -1;
+    {
+        QGraphicsScene scene;
+        dxf::RenderContext ctx(*read);
+        dxf::QtSceneBackend out(&scene);
+        dxf::Frontend fe(ctx, out);
+        fe.draw_layout(read->modelspace(), true);
+        out.finalize();
+        const QRectF src = scene.sceneRect();
+        const int w = 2400;
+        const int h = std::max(1, int(w * src.height() / std::max(1.0, src.width())));
+        for (int round = 0; round < 3; ++round) {
+            QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::white);
+            t.restart();
+            QPainter painter(&img);
+            painter.setRenderHint(QPainter::Antialiasing);
+            scene.render(&painter, QRectF(0, 0, w, h), src, Qt::KeepAspectRatio);
+            painter.end();
+            const qint64 ms = t.elapsed();
+            if (best_img < 0 || ms < best_img)
+                best_img = ms;
+        }
+    }
     std::printf("entities: %d (model space), scene items: %lld\n", n, (long long)items);
-    std::printf("write: %lld ms, read: %lld ms, draw into scene: %lld ms (best of 3)\n", (long long)write_ms,
-                (long long)read_ms, (long long)best);
+    std::printf("write: %lld ms, read: %lld ms, draw into scene: %lld ms, render to image: %lld ms (best of 3)\n",
+                (long long)write_ms, (long long)read_ms, (long long)best, (long long)best_img);
     return 0;
 }

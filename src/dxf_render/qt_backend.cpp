@@ -114,7 +114,11 @@ QColor QtSceneBackend::color(Rgb c)
 QPen QtSceneBackend::pen(const Properties &p)
 {
     QPen pen(color(p.color));
-    pen.setWidthF(std::max(1.0, p.lineweight / 0.3527 * lineweight_scaling_));
+    // A weight thinner than a device pixel is drawn one pixel wide with a
+    // hairline pen: Qt then rasterises it directly instead of through its
+    // general stroker, which dominated the time of a full drawing.
+    const double px = p.lineweight / 0.3527;
+    pen.setWidthF(px < 1.0 ? 0.0 : px * lineweight_scaling_);
     pen.setCosmetic(true);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);

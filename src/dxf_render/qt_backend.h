@@ -3,8 +3,8 @@
 // QtSceneBackend adds one graphics item per primitive to a QGraphicsScene, in
 // drawing units with y pointing up (a view shows it upright by flipping its y
 // axis): lines and polylines with cosmetic pens whose pixel width follows the
-// lineweight (lineweight / 0.3527 mm per pixel x `lineweight_scaling`, at
-// least one pixel), filled polygons and even-odd filled paths, points as dots
+// lineweight (lineweight / 0.3527 mm per pixel x `lineweight_scaling`; a
+// weight thinner than one such pixel is a one-pixel hairline), filled polygons and even-odd filled paths, points as dots
 // of constant size, and texts as filled glyph outlines (TrueType fonts of the
 // text styles by family name, other fonts by the platform's sans-serif face),
 // scaled to their cap height. set_background() replaces the scene's

@@ -1,12 +1,15 @@
 // The Qt back ends: what a drawing becomes in a QGraphicsScene and in an image.
 #include "dxf/frontend.h"
 #include "dxf/reader.h"
+#include "dxf/new_document.h"
+#include "dxf/writer.h"
 #include "dxf_render/qt_backend.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,5 +218,43 @@ TEST(QtBackendTexts, PlacedByTheirPlaneAndAlignment)
         EXPECT_NEAR(r.left(), 5.0, 0.6);
         EXPECT_NEAR(r.right(), 25.0, 0.6);
         EXPECT_GT(r.top(), -2.0);
+    }
+}
+
+// Weights thinner than one pixel (0.3527 mm) become one-pixel hairlines
+// (width 0, Qt's direct rasteriser); thicker ones keep their scaled width.
+TEST(QtBackendPens, ThinWeightsAreHairlines)
+{
+    app();
+    dxf::NewDocument nd(dxf::DxfVersion::R2000);
+    nd.standard_setup();
+    nd.add_layer(QStringLiteral("TENKA"), 7).lineweight = 25;
+    nd.add_layer(QStringLiteral("HRANICA"), 7).lineweight = 35;
+    nd.add_layer(QStringLiteral("HRUBA"), 7).lineweight = 50;
+    nd.modelspace().add_line({0, 0, 0}, {100, 0, 0}, QStringLiteral("TENKA"));
+    nd.modelspace().add_line({0, 50, 0}, {100, 50, 0}, QStringLiteral("HRANICA"));
+    nd.modelspace().add_line({0, 100, 0}, {100, 100, 0}, QStringLiteral("HRUBA"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pera.dxf"));
+    dxf::save(nd, path);
+    const auto d = dxf::readfile(path);
+
+    QGraphicsScene scene;
+    dxf::RenderContext ctx(*d);
+    dxf::QtSceneBackend out(&scene);
+    dxf::Frontend fe(ctx, out);
+    fe.draw_layout(d->modelspace(), true);
+    const std::pair<double, double> ocakavane[] = {{0.0, 0.0}, {50.0, 0.0}, {100.0, 0.5 / 0.3527 * 2.0}};
+    for (const auto &[y, sirka] : ocakavane) {
+        bool nasiel = false;
+        for (QGraphicsItem *item : items_at(scene, {50.0, y})) {
+            auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item);
+            if (!shape)
+                continue;
+            nasiel = true;
+            EXPECT_TRUE(shape->pen().isCosmetic());
+            EXPECT_NEAR(shape->pen().widthF(), sirka, 1e-9) << y;
+        }
+        EXPECT_TRUE(nasiel) << y;
     }
 }
