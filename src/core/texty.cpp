@@ -1,5 +1,7 @@
 #include "core/texty.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <iterator>
 
@@ -50,7 +52,124 @@ bool je_koniec_riadku(QChar c)
     }
 }
 
+// Latin letters of the Cyrillic and Greek capitals (the small letters follow
+// them): Russian, Ukrainian, Belarusian, Serbian and Macedonian letters in
+// the common scientific spelling, Greek after ELOT 743.
+const QHash<char16_t, QString> &latinka()
+{
+    static const QHash<char16_t, QString> t = [] {
+        static const std::pair<char16_t, const char *> velke[] = {// Cyrillic
+                                                                  {u'А', "A"},
+                                                                  {u'Б', "B"},
+                                                                  {u'В', "V"},
+                                                                  {u'Г', "G"},
+                                                                  {u'Д', "D"},
+                                                                  {u'Е', "E"},
+                                                                  {u'Ё', "E"},
+                                                                  {u'Ж', "Zh"},
+                                                                  {u'З', "Z"},
+                                                                  {u'И', "I"},
+                                                                  {u'Й', "Y"},
+                                                                  {u'К', "K"},
+                                                                  {u'Л', "L"},
+                                                                  {u'М', "M"},
+                                                                  {u'Н', "N"},
+                                                                  {u'О', "O"},
+                                                                  {u'П', "P"},
+                                                                  {u'Р', "R"},
+                                                                  {u'С', "S"},
+                                                                  {u'Т', "T"},
+                                                                  {u'У', "U"},
+                                                                  {u'Ф', "F"},
+                                                                  {u'Х', "Kh"},
+                                                                  {u'Ц', "Ts"},
+                                                                  {u'Ч', "Ch"},
+                                                                  {u'Ш', "Sh"},
+                                                                  {u'Щ', "Shch"},
+                                                                  {u'Ъ', ""},
+                                                                  {u'Ы', "Y"},
+                                                                  {u'Ь', ""},
+                                                                  {u'Э', "E"},
+                                                                  {u'Ю', "Yu"},
+                                                                  {u'Я', "Ya"},
+                                                                  {u'Є', "Ye"},
+                                                                  {u'І', "I"},
+                                                                  {u'Ї', "Yi"},
+                                                                  {u'Ґ', "G"},
+                                                                  {u'Ў', "U"},
+                                                                  {u'Ђ', "Dj"},
+                                                                  {u'Ј', "J"},
+                                                                  {u'Љ', "Lj"},
+                                                                  {u'Њ', "Nj"},
+                                                                  {u'Ћ', "C"},
+                                                                  {u'Џ', "Dz"},
+                                                                  {u'Ѓ', "Gj"},
+                                                                  {u'Ќ', "Kj"},
+                                                                  {u'Ѕ', "Dz"},
+                                                                  // Greek
+                                                                  {u'Α', "A"},
+                                                                  {u'Β', "V"},
+                                                                  {u'Γ', "G"},
+                                                                  {u'Δ', "D"},
+                                                                  {u'Ε', "E"},
+                                                                  {u'Ζ', "Z"},
+                                                                  {u'Η', "I"},
+                                                                  {u'Θ', "Th"},
+                                                                  {u'Ι', "I"},
+                                                                  {u'Κ', "K"},
+                                                                  {u'Λ', "L"},
+                                                                  {u'Μ', "M"},
+                                                                  {u'Ν', "N"},
+                                                                  {u'Ξ', "X"},
+                                                                  {u'Ο', "O"},
+                                                                  {u'Π', "P"},
+                                                                  {u'Ρ', "R"},
+                                                                  {u'Σ', "S"},
+                                                                  {u'Τ', "T"},
+                                                                  {u'Υ', "Y"},
+                                                                  {u'Φ', "F"},
+                                                                  {u'Χ', "Ch"},
+                                                                  {u'Ψ', "Ps"},
+                                                                  {u'Ω', "O"}};
+        QHash<char16_t, QString> h;
+        for (const auto &[c, lat] : velke) {
+            const QString l = QString::fromLatin1(lat);
+            h.insert(c, l);
+            h.insert(QChar(c).toLower().unicode(), l.toLower());
+        }
+        h.insert(u'ς', QStringLiteral("s")); // final sigma
+        return h;
+    }();
+    return t;
+}
+
 } // namespace
+
+QString latinkou(const QString &s)
+{
+    const auto &t = latinka();
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (u < 0x370 || u > 0x52f) { // neither Greek nor Cyrillic
+            out += c;
+            continue;
+        }
+        auto it = t.constFind(u);
+        if (it == t.constEnd()) {
+            // An accented letter (Greek tonos, Cyrillic breve): its base letter.
+            const QString nfd = QString(c).normalized(QString::NormalizationForm_D);
+            if (!nfd.isEmpty())
+                it = t.constFind(nfd.at(0).unicode());
+        }
+        if (it != t.constEnd())
+            out += *it;
+        else
+            out += c;
+    }
+    return out;
+}
 
 bool je_medzera(QChar c)
 {
@@ -74,7 +193,7 @@ QString bez_diakritiky(const QString &s)
 
 QString ascii(const QString &s)
 {
-    const QString zlozene = bez_diakritiky(s);
+    const QString zlozene = bez_diakritiky(latinkou(s));
     QString out;
     out.reserve(zlozene.size());
     for (QChar c : zlozene)

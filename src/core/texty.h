@@ -8,7 +8,11 @@ namespace texty {
 
 // NFKD with combining marks dropped: "Žľť" -> "Zlt", "ﬁ" -> "fi".
 QString bez_diakritiky(const QString &s);
-// As above, then every remaining non-ASCII character dropped.
+// Cyrillic and Greek letters in Latin letters ("Жук" -> "Zhuk",
+// "Σίγμα" -> "Sigma"); every other character stays.
+QString latinkou(const QString &s);
+// Cyrillic and Greek in Latin letters, then as above, then every remaining
+// non-ASCII character dropped: "А1" -> "A1", "Žľť" -> "Zlt".
 QString ascii(const QString &s);
 
 // Strip of Unicode white space at both ends (the set the original's

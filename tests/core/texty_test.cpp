@@ -17,6 +17,22 @@ TEST(Texty, SkladanieDiakritiky)
     EXPECT_EQ(texty::ascii(u8("Größe")), "Groe");
 }
 
+// Cyrillic and Greek letters become Latin letters before anything non-ASCII
+// is dropped: labels in those scripts keep their letters.
+TEST(Texty, PrepisCyrilikyAGreckyDoLatinky)
+{
+    const std::vector<std::pair<const char *, const char *>> pripady = {
+        {"А1", "A1"},       {"Б1", "B1"},      {"В1", "V1"},        {"Жук-Щ", "Zhuk-Shch"},
+        {"ёлка", "elka"},   {"Йод", "Yod"},    {"Її", "Yiyi"},      {"Σίγμα", "Sigma"},
+        {"ΑΒΓ-ω", "AVG-o"}, {"Ψάρι", "Psari"}, {"объект", "obekt"}, {"Ž-Б", "Z-B"},
+        {"零件", ""},       {"x", "x"},
+    };
+    for (const auto &[vstup, vystup] : pripady) {
+        EXPECT_EQ(texty::ascii(u8(vstup)), u8(vystup)) << vstup;
+    }
+    EXPECT_EQ(texty::latinkou(u8("Ž А ά")), u8("Ž A a"));
+}
+
 TEST(Texty, OrezavanieADelenieUnicodeMedzerami)
 {
     const QString s = u8("\u00a0\u2003 IPE\u3000200 \x1c\n");
