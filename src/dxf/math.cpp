@@ -261,6 +261,15 @@ double arc_to_bulge_sweep(double sweep)
 
 // ---- Curves --------------------------------------------------------------------
 
+int clamped_int(double v, int lo, int hi)
+{
+    if (std::isnan(v) || v <= double(lo))
+        return lo;
+    if (v >= double(hi))
+        return hi;
+    return int(v);
+}
+
 int arc_segment_count(double radius, double sweep, double sagitta, int min_segments)
 {
     radius = std::abs(radius);
@@ -269,16 +278,11 @@ int arc_segment_count(double radius, double sweep, double sagitta, int min_segme
         return std::max(1, min_segments);
     if (sagitta <= 0.0)
         sagitta = DEFAULT_FLATTENING;
-    int n = 1;
-    if (sagitta < radius) {
-        const double alpha = 2.0 * std::acos(1.0 - sagitta / radius);
-        n = int(std::ceil(sweep / alpha - 1e-9));
-    } else {
-        n = int(std::ceil(sweep / (std::numbers::pi / 2.0)));
-    }
+    const double n = sagitta < radius ? std::ceil(sweep / (2.0 * std::acos(1.0 - sagitta / radius)) - 1e-9)
+                                      : std::ceil(sweep / (std::numbers::pi / 2.0));
     // Guard against absurd counts for tiny tolerances on huge radii.
-    n = std::clamp(n, std::max(1, min_segments), 100000);
-    return n;
+    const int lo = std::clamp(min_segments, 1, 100000);
+    return clamped_int(n, lo, 100000);
 }
 
 std::vector<Vec3> arc_points(const Vec3 &center, double radius, double start, double end, double sagitta)
@@ -336,7 +340,7 @@ std::vector<Vec3> EllipseGeom::flatten(double sagitta) const
     const double span = param_span();
     const Vec3 minor = minor_axis();
     auto f = [&](double t) { return center + major_axis * std::cos(t) + minor * std::sin(t); };
-    const int segs = std::max(4, int(std::ceil(span / (std::numbers::pi / 4.0))));
+    const int segs = clamped_int(std::ceil(span / (std::numbers::pi / 4.0)), 4, 100000);
     flatten_adaptive(f, start_param, start_param + span, segs, sagitta, out);
     return out;
 }

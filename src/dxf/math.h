@@ -194,6 +194,11 @@ double arc_to_bulge_sweep(double sweep); // tan(sweep / 4)
 // Number of chord segments of an arc of `radius` and `sweep` (radians) so that
 // no chord lies farther than `sagitta` from the arc; at least `min_segments`.
 int arc_segment_count(double radius, double sweep, double sagitta, int min_segments = 1);
+// A real as an int within [lo, hi]: values outside (infinities included)
+// become the nearer bound, NaN becomes `lo`. Every count or index the library
+// derives from file values goes through here: converting a real that an int
+// cannot hold is undefined.
+int clamped_int(double v, int lo, int hi);
 
 // Points of a counter-clockwise arc in its own plane (z = center.z), ends included.
 std::vector<Vec3> arc_points(const Vec3 &center, double radius, double start, double end, double sagitta);

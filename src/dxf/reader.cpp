@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <filesystem>
 
 namespace dxf {
 
@@ -826,6 +827,25 @@ namespace {
 
 QByteArray read_bytes(const QString &path)
 {
+    // Checked before opening: a FIFO or a device would block the open or the
+    // read, and a file too large would be read whole only to be refused.
+    namespace fs = std::filesystem;
+#ifdef _WIN32
+    const fs::path p(path.toStdWString());
+#else
+    const fs::path p(QFile::encodeName(path).toStdString());
+#endif
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!ec && fs::exists(st) && !fs::is_regular_file(st))
+        throw DXFFileError(QStringLiteral("cannot read \"%1\": not a regular file").arg(path));
+    if (!ec && fs::is_regular_file(st)) {
+        const std::uintmax_t size = fs::file_size(p, ec);
+        if (!ec && size > MAX_DXF_BYTES)
+            throw DXFFileError(QStringLiteral("cannot read \"%1\": %2 bytes is too large for a DXF file")
+                                   .arg(path)
+                                   .arg(size));
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DXFFileError(QStringLiteral("cannot open \"%1\": %2").arg(path, f.errorString()));

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace dxf {
 
@@ -323,6 +324,9 @@ template <class T> std::optional<T> salvage_number(std::string_view s)
 
 void TagStore::add(int code, std::string_view value, std::uint32_t line)
 {
+    // Tags keep 32-bit offsets into the value bytes: refuse what would wrap.
+    if (std::uint64_t(bytes.size()) + value.size() > std::numeric_limits<std::uint32_t>::max())
+        throw DXFFileError(QStringLiteral("DXF data is too large to read: its values pass 4 GB"));
     const auto off = std::uint32_t(bytes.size());
     bytes.append(value.data(), qsizetype(value.size()));
     tags.push_back(Tag{code, off, std::uint32_t(value.size()), line});
@@ -336,7 +340,7 @@ bool is_binary_dxf(const QByteArray &data)
 TagStore load_tags(QByteArray data, bool recover, QStringList *messages)
 {
     // Tag records keep 32-bit offsets; binary values are stored as text, about twice their size.
-    if (std::uint64_t(data.size()) >= 0x7FFFFFFFu)
+    if (std::uint64_t(data.size()) > MAX_DXF_BYTES)
         throw DXFFileError(QStringLiteral("DXF data of %1 bytes is too large to read").arg(data.size()));
     if (is_binary_dxf(data))
         return load_binary(data, recover, messages);

@@ -46,6 +46,8 @@ inline constexpr int MAX_GROUP_CODE = 1071;
 // Reads all tags. Strict mode throws NotDXFError when the data does not start
 // like a DXF file and DXFStructureError on malformed tags; recover mode skips
 // what it cannot read and appends an English sentence per repair to *messages.
+// The largest DXF data read: tag records keep 32-bit offsets.
+inline constexpr std::uint64_t MAX_DXF_BYTES = 0x7FFFFFFEu;
 TagStore load_tags(QByteArray data, bool recover, QStringList *messages = nullptr);
 
 bool is_binary_dxf(const QByteArray &data);

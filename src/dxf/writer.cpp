@@ -1,10 +1,12 @@
 #include "dxf/writer.h"
 
 #include "dxf/encoding.h"
+#include "dxf/math.h"
 
 #include <QHash>
 #include <QSaveFile>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace dxf {
@@ -533,9 +535,10 @@ private:
                                                                    : std::get<QString>(value).toDouble();
             w_.real(xdata ? 1040 : c, d);
         } else if (kind == DimKind::Int) {
-            const int i = std::holds_alternative<int>(value)      ? std::get<int>(value)
-                          : std::holds_alternative<double>(value) ? int(std::lround(std::get<double>(value)))
-                                                                  : std::get<QString>(value).toInt();
+            const int i = std::holds_alternative<int>(value) ? std::get<int>(value)
+                          : std::holds_alternative<double>(value)
+                              ? clamped_int(std::round(std::get<double>(value)), INT_MIN, INT_MAX)
+                              : std::get<QString>(value).toInt();
             w_.integer(xdata ? 1070 : c, i);
         } else {
             const QString s = std::holds_alternative<QString>(value) ? std::get<QString>(value) : QString();

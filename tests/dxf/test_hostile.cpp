@@ -10,7 +10,11 @@
 #include "dxf/entities_text.h"
 #include "dxf/layouts.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
 
 using namespace dxf;
 using dxf_test::first;
@@ -141,6 +145,51 @@ TEST(DxfHostileNames, EscapedVertexJoinsItsPolyline)
     const auto *pl = first<Polyline>(*doc);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(pl->vertices.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// A file that is too large for a DXF file is refused from its size, before a
+// byte is read: a sparse file of 3 GB costs no disk and no time.
+TEST(DxfHostileFiles, TooLargeIsRefusedBeforeReading)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.dxf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(3) << 30));
+    f.close();
+    const auto start = std::chrono::steady_clock::now();
+    for (bool recover : {false, true}) {
+        try {
+            if (recover)
+                recover::readfile(path);
+            else
+                readfile(path);
+            ADD_FAILURE() << "a 3 GB file must be refused";
+        } catch (const DXFFileError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("too large"))) << e.what();
+        }
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+}
+
+TEST(DxfHostileFiles, NotARegularFileIsRefusedBeforeOpening)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.dxf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, dir.path()}) {
+        try {
+            readfile(path);
+            ADD_FAILURE() << "not a regular file: " << path.toStdString();
+        } catch (const DXFFileError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("not a regular file")))
+                << e.what();
+        }
+    }
 }
 
 } // namespace

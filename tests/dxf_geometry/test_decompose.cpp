@@ -398,8 +398,10 @@ TEST(DxfDecompose, HatchEllipseEdgeEndsAreAnglesNotParameters)
     const auto doc = readfile(QStringLiteral(ZV_SOURCE_DIR "/tests/dxf/samples/examples_dxf_hatches_2.dxf"));
     const auto *hatch = dynamic_cast<const Entity *>(doc->by_handle(0x233));
     ASSERT_NE(hatch, nullptr);
+    // The boundary entities are kept alive while the ellipse is looked at.
+    const std::vector<EntityList> paths = hatch_boundary_entities(*hatch);
     const Ellipse *el = nullptr;
-    for (const auto &path : hatch_boundary_entities(*hatch))
+    for (const auto &path : paths)
         for (const auto &e : path)
             if (const auto *x = e->as<Ellipse>())
                 el = x;

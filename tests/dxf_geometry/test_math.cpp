@@ -1,6 +1,9 @@
 // Vector math, OCS, bulges and curves against known values and ezdxf.
 #include "helpers.h"
 
+#include <climits>
+#include <limits>
+
 #include "dxf/bbox.h"
 #include "dxf/math.h"
 
@@ -142,4 +145,34 @@ TEST(DxfMath, ArcSegmentCount)
     EXPECT_LE(100.0 * (1 - std::cos(step / 2)), 0.01);
     EXPECT_GT(100.0 * (1 - std::cos((std::numbers::pi / 2) / (n - 1) / 2)), 0.01);
     EXPECT_EQ(arc_segment_count(0.0, 1.0, 0.01), 1);
+}
+
+// Counts from file values that no int can hold (an infinite or NaN sweep or
+// radius, as a damaged binary file gives) end at a bound instead of in
+// undefined behaviour.
+TEST(DxfMath, CountsFromRealsStayInRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double v;
+        int lo, hi, want;
+    } cases[] = {
+        {2.9, 0, 10, 2},
+        {-2.9, -5, 5, -2},
+        {inf, 1, 100, 100},
+        {-inf, 1, 100, 1},
+        {nan, 4, 100, 4},
+        {1e300, 0, 7, 7},
+        {-1e300, INT_MIN, 0, INT_MIN},
+        {3e9, INT_MIN, INT_MAX, INT_MAX},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(clamped_int(c.v, c.lo, c.hi), c.want) << c.v;
+    EXPECT_EQ(arc_segment_count(1.0, inf, 0.01), 100000);
+    EXPECT_EQ(arc_segment_count(inf, 1.0, 0.01, 3), 100000);
+    EXPECT_EQ(arc_segment_count(1.0, nan, 0.01, 2), 2);
+    EXPECT_EQ(arc_segment_count(nan, 1.0, 0.01, 2), 2);
+    EXPECT_EQ(arc_segment_count(1.0, 1.0, nan, 2), 2);
 }
