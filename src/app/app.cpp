@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "check/samokontrola.h"
+#include "core/zapis.h"
 #include "loading/dxf_chyby.h"
 #include "readers/common/dxf_diery.h"
 #include "readers/common/dxf_diery_spracuj.h"
@@ -84,6 +85,62 @@ QStringList vykresy(const QStringList &cesty, bool podpriecinky)
     return out;
 }
 
+QString cielovy_priecinok(const QString &nc1, const QString &vykres)
+{
+    if (!QDir().mkpath(nc1))
+        throw std::runtime_error(QStringLiteral("priečinok %1 sa nedá vytvoriť").arg(nc1).toStdString());
+    if (vykres.isEmpty())
+        return nc1;
+    const QString cielovy = QDir(nc1).filePath(samokontrola::nazov_priecinka(vykres));
+    if (!QDir().mkpath(cielovy))
+        throw std::runtime_error(QStringLiteral("priečinok %1 sa nedá vytvoriť").arg(cielovy).toStdString());
+    // A link planted in the output folder must not lead the files elsewhere.
+    const QString koren = QFileInfo(nc1).canonicalFilePath();
+    const QString skutocny = QFileInfo(cielovy).canonicalFilePath();
+    if (koren.isEmpty() || !skutocny.startsWith(koren + QLatin1Char('/')))
+        throw std::runtime_error(QStringLiteral("priečinok %1 leží mimo priečinka %2 — nič sa doň nezapísalo")
+                                     .arg(cielovy, nc1)
+                                     .toStdString());
+    return cielovy;
+}
+
+VystupNc1::Miesto VystupNc1::pridel(const QString &priecinok, const QString &nazov, const QString &kto) const
+{
+    Miesto m;
+    m.nazov = nazov;
+    m.kto = kto;
+    const QDir d(priecinok);
+    m.cesta = d.filePath(nazov);
+    const auto it = drzitelia_.constFind(kluc(m.cesta));
+    if (it == drzitelia_.constEnd())
+        return m;
+    m.drzitel = *it;
+    QString stem = nazov;
+    QString pripona;
+    if (const qsizetype bodka = nazov.lastIndexOf(QLatin1Char('.')); bodka > 0) {
+        stem = nazov.left(bodka);
+        pripona = nazov.mid(bodka);
+    }
+    for (int n = 2;; ++n) {
+        const QString znacka = QStringLiteral("~%1").arg(n);
+        const QString kandidat =
+            stem.left(samokontrola::NAZOV_MAX - pripona.size() - znacka.size()) + znacka + pripona;
+        m.cesta = d.filePath(kandidat);
+        if (!drzitelia_.contains(kluc(m.cesta)))
+            return m;
+    }
+}
+
+void VystupNc1::zapisane(const Miesto &m)
+{
+    drzitelia_.insert(kluc(m.cesta), m.kto);
+}
+
+QString VystupNc1::kluc(const QString &cesta)
+{
+    return QDir::cleanPath(QFileInfo(cesta).absoluteFilePath()).toCaseFolded();
+}
+
 QByteArray nc1_bajty(const QString &text)
 {
     QByteArray b;
@@ -137,6 +194,7 @@ int _kontrola(const QString &vystup, const QStringList &subory)
     const bool en = false; // the interface language is Slovak
 
     QStringList riadky;
+    detail::VystupNc1 vystup_nc1;
     for (const QString &path : detail::vykresy(zoznam, podpriecinky)) {
         try {
             std::vector<dxf_diery::Vysledok> rs = dxf_diery::spracuj(path);
@@ -152,21 +210,23 @@ int _kontrola(const QString &vystup, const QStringList &subory)
                     rs = dxf_diery::spracuj(path);
                 }
             }
-            std::vector<const dxf_diery::Vysledok *> ok;
+            const QString meno = meno_suboru(path);
+            const QString stem = QFileInfo(meno).completeBaseName();
+            // Each ready part with the bytes of its NC1 file: the check reads
+            // exactly what is written, decoded as the NC1 reader decodes a file.
+            std::vector<std::pair<const dxf_diery::Vysledok *, QByteArray>> ok;
             for (const auto &r : rs)
                 if (r.kontrola.isEmpty())
-                    ok.push_back(&r);
+                    ok.emplace_back(&r, detail::nc1_bajty(dxf_diery::nc1_text(r, stem, stem)));
             int chyby = 0;
-            for (const auto *r : ok) {
+            for (const auto &[r, bajty] : ok) {
                 if ((r->kod == QLatin1String("RO") || r->kod == QLatin1String("RU")) &&
                     std::any_of(r->uhly.begin(), r->uhly.end(), [](double u) { return u != 0.0; }))
                     continue;
-                const auto part = dstv_draw::parser::parse_text(
-                    dxf_diery::nc1_text(*r, QStringLiteral("x"), QStringLiteral("x")));
+                const auto part = dstv_draw::parser::parse_text(dstv_draw::parser::decode_nc1_bytes(bajty));
                 if (!part.warnings.empty())
                     ++chyby;
             }
-            const QString meno = meno_suboru(path);
             riadky << (en ? QStringLiteral("%1: parts %2, NC1 %3, read errors %4")
                           : QStringLiteral("%1: dielov %2, NC1 %3, chyby čítania %4"))
                           .arg(meno)
@@ -187,24 +247,21 @@ int _kontrola(const QString &vystup, const QStringList &subory)
                 }
             }
             if (!nc1_dir.isEmpty()) {
-                const QString stem = QFileInfo(meno).completeBaseName();
-                const QString cielovy = podpriecinky ? QDir(nc1_dir).filePath(stem) : nc1_dir;
-                if (!QDir().mkpath(cielovy))
-                    throw std::runtime_error(
-                        QStringLiteral("priečinok %1 sa nedá vytvoriť").arg(cielovy).toStdString());
-                for (const auto *r : ok) {
-                    const QString cesta = QDir(cielovy).filePath(samokontrola::nazov_suboru({r->pozicia}));
-                    const QString text = dxf_diery::nc1_text(*r, stem, stem);
-                    QFile f(cesta);
-                    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                        f.write(detail::nc1_bajty(text)) < 0 || !f.flush())
-                        throw std::runtime_error(QStringLiteral("súbor %1 sa nedá zapísať: %2")
-                                                     .arg(cesta, f.errorString())
-                                                     .toStdString());
-                    f.close();
-                    riadky << QStringLiteral("  NC1 uložené: ") + cesta;
-                    QStringList r14 = text.split(QLatin1Char('\n'));
-                    if (text.endsWith(QLatin1Char('\n')))
+                const QString cielovy = detail::cielovy_priecinok(nc1_dir, podpriecinky ? stem : QString());
+                for (const auto &[r, bajty] : ok) {
+                    const QString kto = QStringLiteral("diel „%1“ (výkres %2)").arg(r->pozicia, meno);
+                    const auto miesto =
+                        vystup_nc1.pridel(cielovy, samokontrola::nazov_suboru({r->pozicia}), kto);
+                    zapis::zapis_subor(miesto.cesta, bajty);
+                    vystup_nc1.zapisane(miesto);
+                    if (miesto.drzitel)
+                        riadky << QStringLiteral(
+                                      "  ✗ %1 má rovnaký názov NC1 súboru %2 ako %3 — uložený ako %4")
+                                      .arg(kto, miesto.nazov, *miesto.drzitel,
+                                           QFileInfo(miesto.cesta).fileName());
+                    riadky << QStringLiteral("  NC1 uložené: ") + miesto.cesta;
+                    QStringList r14 = dstv_draw::parser::decode_nc1_bytes(bajty).split(QLatin1Char('\n'));
+                    if (!r14.isEmpty() && r14.last().isEmpty())
                         r14.removeLast();
                     for (const QString &l : r14.mid(0, 14))
                         riadky << QStringLiteral("    ") + l;
@@ -228,15 +285,16 @@ int _kontrola(const QString &vystup, const QStringList &subory)
     riadky << QStringLiteral("Qt premenné v prostredí: ") +
                   (mena.isEmpty() ? QStringLiteral("žiadne") : mena.join(QStringLiteral(", ")));
 
-    QFile f(vystup);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    QByteArray obsah = (riadky.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+#ifdef Q_OS_WIN
+    obsah.replace("\n", "\r\n");
+#endif
+    try {
+        zapis::zapis_subor(vystup, obsah);
+    } catch (const zapis::ChybaZapisu &e) {
         throw std::runtime_error(
-            QStringLiteral("súhrn %1 sa nedá zapísať: %2").arg(vystup, f.errorString()).toStdString());
-    const QByteArray obsah = (riadky.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (f.write(obsah) != obsah.size())
-        throw std::runtime_error(
-            QStringLiteral("súhrn %1 sa nedá zapísať: %2").arg(vystup, f.errorString()).toStdString());
-    f.close();
+            QStringLiteral("súhrn %1 sa nedá zapísať: %2").arg(vystup, e.dovod).toStdString());
+    }
     return 0;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The main module: the window-less diagnostics run and the program's constants.
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace app {
 
@@ -21,6 +24,35 @@ namespace detail {
 QStringList vykresy(const QStringList &cesty, bool podpriecinky);
 // Text of an NC1 file as written: Latin-1 ("?" for what it cannot hold), CR LF.
 QByteArray nc1_bajty(const QString &text);
+
+// The folder that receives a drawing's NC1 files: the --nc1 folder, or, for
+// `vykres` (the drawing's file name without extension) not empty, its
+// subfolder named by the NC1 file name rules. Created when missing. Throws
+// std::runtime_error when it cannot be created or when its real path (links
+// resolved) lies outside the --nc1 folder.
+QString cielovy_priecinok(const QString &nc1, const QString &vykres);
+
+// The NC1 files of one run. A path is handed out once (compared without
+// case, as Windows and FAT file systems compare names): a later part whose
+// name is taken gets NAME~2.nc1 (~3, ...) and learns who holds the name.
+class VystupNc1
+{
+public:
+    struct Miesto
+    {
+        QString cesta;                  // where to write
+        QString nazov;                  // the name the part asked for
+        QString kto;                    // the part that asked
+        std::optional<QString> drzitel; // the part that had the name first
+    };
+    Miesto pridel(const QString &priecinok, const QString &nazov, const QString &kto) const;
+    // Marks the place as written: only written names are taken.
+    void zapisane(const Miesto &m);
+
+private:
+    static QString kluc(const QString &cesta);
+    QHash<QString, QString> drzitelia_;
+};
 } // namespace detail
 
 } // namespace app

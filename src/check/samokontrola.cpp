@@ -124,7 +124,11 @@ QString ascii_text(const QString &s)
     return texty::ascii(s);
 }
 
-QString nazov_suboru(const QStringList &casti)
+namespace {
+
+// A safe name from its parts: `nahradny` when nothing is left of them, and
+// `pripona` appended (empty for a folder).
+QString bezpecny_nazov(const QStringList &casti, const QString &nahradny, const QString &pripona)
 {
     QStringList zostatok;
     for (const QString &c : casti) {
@@ -133,11 +137,10 @@ QString nazov_suboru(const QStringList &casti)
             zostatok.append(cast);
         }
     }
-    QString stem = zostatok.isEmpty() ? QStringLiteral("diel") : zostatok.join(QLatin1Char('_'));
+    QString stem = zostatok.isEmpty() ? nahradny : zostatok.join(QLatin1Char('_'));
     if (rezervovany_nazov(stem)) {
         stem.prepend(QLatin1Char('_'));
     }
-    const QString pripona = QStringLiteral(".nc1");
     if (stem.size() + pripona.size() > NAZOV_MAX) {
         const QByteArray odtlacok =
             QCryptographicHash::hash(stem.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
@@ -150,6 +153,18 @@ QString nazov_suboru(const QStringList &casti)
         stem = kratky + QLatin1Char('-') + QString::fromLatin1(odtlacok);
     }
     return stem + pripona;
+}
+
+} // namespace
+
+QString nazov_suboru(const QStringList &casti)
+{
+    return bezpecny_nazov(casti, QStringLiteral("diel"), QStringLiteral(".nc1"));
+}
+
+QString nazov_priecinka(const QString &meno)
+{
+    return bezpecny_nazov({meno}, QStringLiteral("vykres"), QString());
 }
 
 Vysledok skontroluj_nc1(const dxf_diery::Vysledok &r, const QString &text)

@@ -55,6 +55,9 @@ QString ascii_text(const QString &s);
 // the whole so that distinct parts stay distinct).
 QString nazov_suboru(const QStringList &casti);
 inline constexpr int NAZOV_MAX = 255;
+// Name of a folder named after a drawing (its file name without extension),
+// by the same rules: never "." or "..", never a path, no control characters.
+QString nazov_priecinka(const QString &meno);
 
 namespace detail {
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -164,7 +165,19 @@ Kluc _kluc(const QString &path)
                                                 std::error_code(errno, std::generic_category()));
 #endif
     k.velkost = std::int64_t(st.st_size);
-    k.cas = std::int64_t(st.st_mtime); // whole seconds, the fraction dropped
+    // The whole modification time: a drawing rewritten within one second
+    // with the same size is another drawing.
+#ifdef _WIN32
+    std::error_code chyba;
+    const auto cas = std::filesystem::last_write_time(std::filesystem::path(path.toStdWString()), chyba);
+    k.cas = chyba ? std::int64_t(st.st_mtime) * 1000000000
+                  : std::int64_t(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(cas.time_since_epoch()).count());
+#elif defined(__APPLE__)
+    k.cas = std::int64_t(st.st_mtimespec.tv_sec) * 1000000000 + std::int64_t(st.st_mtimespec.tv_nsec);
+#else
+    k.cas = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + std::int64_t(st.st_mtim.tv_nsec);
+#endif
     return k;
 }
 

@@ -31,7 +31,8 @@ namespace dxf_diely {
 // ------------------------------------------------------------------ cache key
 
 // File cache key: normalised absolute path (the platform's comparison form),
-// size in bytes, modification time in whole seconds.
+// size in bytes, modification time in nanoseconds (as fine as the file system
+// keeps it).
 struct Kluc
 {
     QString cesta;

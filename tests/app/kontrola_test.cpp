@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString VYKRESY = QStringLiteral(ZV_TEST_DIR "/vykresy/");
@@ -323,4 +325,217 @@ TEST(Kontrola, ChybyCitaniaBezSikmychRur)
     // written) is no read error; the square-ended ones read without warning
     EXPECT_EQ(r[0], QStringLiteral("A-B-C.dxf: dielov 4, NC1 4, chyby čítania 0"))
         << r.join("\n").toStdString();
+}
+
+namespace {
+
+// A ready plate that passes the self-check.
+dxf_diery::Vysledok plech(const QString &poz)
+{
+    dxf_diery::Vysledok p(poz, 1, QStringLiteral("PL10*100"), 200.0);
+    p.kod = QStringLiteral("B");
+    p.h = 100;
+    p.b = p.tf = p.tw = 10;
+    p.ak[QStringLiteral("v")] = {dxf_diery::Bod(0, 0), dxf_diery::Bod(200, 0), dxf_diery::Bod(200, 100),
+                                 dxf_diery::Bod(0, 100), dxf_diery::Bod(0, 0)};
+    return p;
+}
+
+// The readers replaced by one that gives `pozicie` as plates of every drawing.
+class NahradnyCitatel
+{
+public:
+    explicit NahradnyCitatel(QStringList pozicie) : povodne_(dxf_diery::citatelia())
+    {
+        dxf_diery::Citatelia c;
+        c.je_bocad = [](const dxf::Document &) { return true; };
+        c.bocad = [pozicie](const QString &) {
+            dxf_diery::Diely d;
+            for (const QString &p : pozicie)
+                d.push_back(plech(p));
+            return d;
+        };
+        dxf_diery::nastav_citatelov(c);
+    }
+    ~NahradnyCitatel() { dxf_diery::nastav_citatelov(povodne_); }
+
+private:
+    dxf_diery::Citatelia povodne_;
+};
+
+QStringList ulozene(const QStringList &r)
+{
+    QStringList out;
+    for (const QString &l : r)
+        if (l.startsWith(QStringLiteral("  NC1 uložené: ")))
+            out << l.mid(15);
+    return out;
+}
+
+QByteArray bajty(const QString &cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file the report names as saved exists, each path once, and its first
+// lines are the lines the report shows.
+void over_ulozene(const QStringList &r)
+{
+    const QStringList subory = ulozene(r);
+    QStringList zlozene;
+    for (const QString &s : subory)
+        zlozene << s.toCaseFolded();
+    zlozene.removeDuplicates();
+    EXPECT_EQ(zlozene.size(), subory.size()) << subory.join(QLatin1Char(' ')).toStdString();
+    for (const QString &s : subory) {
+        const QByteArray b = bajty(s);
+        ASSERT_FALSE(b.isEmpty()) << s.toStdString();
+        const QStringList riadky = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
+        const qsizetype i = r.indexOf(QStringLiteral("  NC1 uložené: ") + s);
+        for (int k = 0; k < 14; ++k)
+            EXPECT_EQ(r.value(i + 1 + k), QStringLiteral("    ") + riadky.value(k)) << s.toStdString();
+    }
+}
+
+} // namespace
+
+// Labels that clean up to one file name, and the same label in two drawings
+// of one output folder: every part keeps its file; a later one gets NAME~2
+// and a failure entry that names both parts and their drawings.
+TEST(Kontrola, RovnakeNazvySuborovSaNestratia)
+{
+    const QStringList pozicie = {QStringLiteral("A/B"),     QStringLiteral("A\\B"),   QStringLiteral("a:b"),
+                                 QStringLiteral("x."),      QStringLiteral("x"),      QStringLiteral("-x-"),
+                                 QString::fromUtf8("А1"),   QString::fromUtf8("Б1"),  QString::fromUtf8("В1"),
+                                 QString::fromUtf8("零件"), QString::fromUtf8("部件")};
+    NahradnyCitatel citatel(pozicie);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("druhy"));
+    const QString kopia = dir.filePath(QStringLiteral("druhy/A-B-C.dxf"));
+    QFile::copy(VYKRESY + QStringLiteral("A-B-C.dxf"), kopia);
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString nc1 = dir.filePath(QStringLiteral("nc1"));
+    EXPECT_EQ(
+        app::_kontrola(sprava, {QStringLiteral("--nc1"), nc1, VYKRESY + QStringLiteral("A-B-C.dxf"), kopia}),
+        0);
+    const QStringList r = citaj(sprava);
+    over_ulozene(r);
+    const QStringList subory = ulozene(r);
+    ASSERT_EQ(subory.size(), 2 * pozicie.size());
+    QStringList mena;
+    for (const QString &s : subory)
+        mena << QFileInfo(s).fileName();
+    const QStringList prvy = {
+        QStringLiteral("A-B.nc1"),  QStringLiteral("A-B~2.nc1"), QStringLiteral("a-b~3.nc1"),
+        QStringLiteral("x.nc1"),    QStringLiteral("x~2.nc1"),   QStringLiteral("x~3.nc1"),
+        QStringLiteral("A1.nc1"),   QStringLiteral("B1.nc1"),    QStringLiteral("V1.nc1"),
+        QStringLiteral("diel.nc1"), QStringLiteral("diel~2.nc1")};
+    EXPECT_EQ(mena.mid(0, pozicie.size()), prvy);
+    EXPECT_EQ(mena.mid(pozicie.size()).first(), QStringLiteral("A-B~4.nc1"));
+    EXPECT_EQ(QDir(nc1).entryList(QDir::Files).size(), subory.size());
+    // one failure entry per renamed part, naming both parts and drawings
+    const QStringList zlyhania = r.filter(QStringLiteral("má rovnaký názov NC1 súboru"));
+    EXPECT_EQ(zlyhania.size(), 5 + pozicie.size());
+    EXPECT_TRUE(zlyhania.contains(
+        QStringLiteral("  ✗ diel „a:b“ (výkres A-B-C.dxf) má rovnaký názov NC1 súboru a-b.nc1 ako diel „A/B“ "
+                       "(výkres A-B-C.dxf) — uložený ako a-b~3.nc1")))
+        << zlyhania.join(QLatin1Char('\n')).toStdString();
+    for (const QString &z : zlyhania)
+        EXPECT_TRUE(z.startsWith(QStringLiteral("  ✗ diel „"))) << z.toStdString();
+}
+
+// The drawing's name and the part's texts go into header lines: a line break
+// or another control character in them becomes a blank, so no line of the
+// file is injected, and the file reads back as the report says.
+TEST(Kontrola, RiadiaceZnakyVHlavicke)
+{
+    NahradnyCitatel citatel({QStringLiteral("P1\r\nBO\r\nv 0 0\x01")});
+    QTemporaryDir dir;
+    const QString vykres = dir.filePath(QStringLiteral("a\nBO\nEN\tx.dxf"));
+    QFile::copy(VYKRESY + QStringLiteral("A-B-C.dxf"), vykres);
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const QString nc1 = dir.filePath(QStringLiteral("nc1"));
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--nc1"), nc1, vykres}), 0);
+    const QStringList r = citaj(sprava);
+    over_ulozene(r);
+    const QStringList subory = ulozene(r);
+    ASSERT_EQ(subory.size(), 1);
+    const QStringList riadky = QString::fromLatin1(bajty(subory[0])).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(riadky.value(2), QStringLiteral("  a BO EN x"));
+    EXPECT_EQ(riadky.value(3), QStringLiteral("  a BO EN x"));
+    EXPECT_EQ(riadky.value(4), QStringLiteral("  P1  BO  v 0 0 "));
+    EXPECT_EQ(riadky.filter(QRegularExpression(QStringLiteral("^(BO|EN)$"))),
+              QStringList{QStringLiteral("EN")});
+    EXPECT_EQ(r.filter(QStringLiteral(": dielov 1, NC1 1, chyby čítania 0")).size(), 1);
+}
+
+// Nothing is written outside the --nc1 folder: subfolder names follow the
+// file name rules, a link planted as a subfolder is refused, a link planted
+// as a file is replaced, not followed.
+TEST(Kontrola, ZapisLenDoPriecinkaNc1)
+{
+    NahradnyCitatel citatel({QStringLiteral("P1")});
+    QTemporaryDir dir;
+    const QString vstup = dir.filePath(QStringLiteral("vstup"));
+    QDir(dir.path()).mkpath(QStringLiteral("vstup"));
+    for (const char *meno : {"...dxf", "Výkres 1.dxf", "..dxf", "odkaz.dxf"})
+        QFile::copy(VYKRESY + QStringLiteral("A-B-C.dxf"),
+                    vstup + QLatin1Char('/') + QString::fromUtf8(meno));
+    const QString nc1 = dir.filePath(QStringLiteral("vystup/nc1"));
+    const QString mimo = dir.filePath(QStringLiteral("mimo"));
+    QDir().mkpath(nc1);
+    QDir().mkpath(mimo);
+    ASSERT_TRUE(QFile::link(mimo, nc1 + QStringLiteral("/odkaz")));
+    const QString cudzi = dir.filePath(QStringLiteral("cudzi.txt"));
+    QFile f(cudzi);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("cudzi");
+    f.close();
+    QDir(nc1).mkpath(QStringLiteral("Vykres-1"));
+    ASSERT_TRUE(QFile::link(cudzi, nc1 + QStringLiteral("/Vykres-1/P1.nc1")));
+
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    // names starting with a dot are hidden from a folder listing: given one by one
+    EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--podpriecinky"), QStringLiteral("--nc1"), nc1,
+                                      vstup + QStringLiteral("/...dxf"), vstup + QStringLiteral("/..dxf"),
+                                      vstup + QString::fromUtf8("/Výkres 1.dxf"),
+                                      vstup + QStringLiteral("/odkaz.dxf")}),
+              0);
+    const QStringList r = citaj(sprava);
+    over_ulozene(r);
+    QStringList mimo_nc1;
+    for (const QString &s : ulozene(r))
+        if (!QFileInfo(s).canonicalFilePath().startsWith(QFileInfo(nc1).canonicalFilePath() +
+                                                         QLatin1Char('/')))
+            mimo_nc1 << s;
+    EXPECT_TRUE(mimo_nc1.isEmpty()) << mimo_nc1.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QFile::exists(nc1 + QStringLiteral("/vykres/P1.nc1")));
+    EXPECT_TRUE(QFile::exists(nc1 + QStringLiteral("/vykres/P1~2.nc1")));
+    EXPECT_TRUE(QFile::exists(nc1 + QStringLiteral("/Vykres-1/P1.nc1")));
+    EXPECT_FALSE(QFileInfo(nc1 + QStringLiteral("/Vykres-1/P1.nc1")).isSymLink());
+    EXPECT_EQ(bajty(cudzi), QByteArray("cudzi"));
+    EXPECT_TRUE(QDir(mimo).isEmpty());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("vystup"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("nc1")});
+    // the drawing whose folder is a link to elsewhere fails with a report line
+    const qsizetype i = r.indexOf(QStringLiteral("odkaz.dxf: CHYBA"));
+    ASSERT_GE(i, 0) << r.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.mid(i).join(QLatin1Char('\n')).contains(QStringLiteral("leží mimo priečinka")));
+}
+
+// A path that is not a regular file (a FIFO would block the read forever) is
+// refused before it is opened, with a report line; the run goes on.
+TEST(Kontrola, NieObycajnySuborSaOdmietne)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("rura.dxf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    EXPECT_EQ(app::_kontrola(sprava, {fifo, VYKRESY + QStringLiteral("A-B-C.dxf")}), 0);
+    const QStringList r = citaj(sprava);
+    const qsizetype i = r.indexOf(QStringLiteral("rura.dxf: CHYBA"));
+    ASSERT_GE(i, 0) << r.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.mid(i).join(QLatin1Char('\n')).contains(QStringLiteral("not a regular file")));
+    EXPECT_EQ(r.filter(QStringLiteral("A-B-C.dxf: dielov 1")).size(), 1);
 }

@@ -76,13 +76,36 @@ TEST(Nacitaj, OneParsePerFileVersion)
     EXPECT_FALSE(OPRAVENE.najdi(_kluc(cesta)).has_value());
 }
 
+// A drawing rewritten within the same second with the same size is another
+// drawing: the key holds the whole modification time.
+TEST(Nacitaj, RewriteWithinOneSecondIsReadAgain)
+{
+    QTemporaryDir dir;
+    const QString cesta = pomocne::kopia(dir, QStringLiteral("kresba.dxf"));
+    const fs::path p(cesta.toStdString());
+    const auto sekunda =
+        std::chrono::time_point_cast<std::chrono::seconds>(fs::last_write_time(p)) - std::chrono::seconds(10);
+    fs::last_write_time(p, sekunda + std::chrono::milliseconds(100));
+    Citania citania;
+    const auto a = nacitaj(cesta);
+    QByteArray novy = obsah(cesta);
+    const qsizetype i = novy.indexOf("LINE");
+    ASSERT_GE(i, 0);
+    novy.replace(i, 4, "line"); // same size, another drawing
+    zapis(cesta, novy);
+    fs::last_write_time(p, sekunda + std::chrono::milliseconds(600));
+    const auto b = nacitaj(cesta);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(citania.pocet, 2);
+}
+
 TEST(Nacitaj, KeyOfAPath)
 {
     QTemporaryDir dir;
     const QString cesta = pomocne::kopia(dir, QStringLiteral("kresba.dxf"));
     const auto k = _kluc(cesta);
     EXPECT_EQ(k.velkost, QFileInfo(cesta).size());
-    EXPECT_EQ(k.cas, QFileInfo(cesta).lastModified().toSecsSinceEpoch());
+    EXPECT_EQ(k.cas / 1000000, QFileInfo(cesta).lastModified().toMSecsSinceEpoch());
     EXPECT_EQ(dxf_diely::kluc_cesty(dir.path() + QStringLiteral("/a/../kresba.dxf")), k.cesta);
     // symbolic links are not resolved in the path, but followed for the status
     const QString odkaz = dir.filePath(QStringLiteral("odkaz.dxf"));

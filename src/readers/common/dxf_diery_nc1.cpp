@@ -245,6 +245,17 @@ QStringList riadky_diery(const Diera &d, const QString &face, const QString &mb)
     return out;
 }
 
+// A text for one header line: ASCII, and every control character (a line
+// break would start a line of its own, a block the reader obeys) a blank.
+QString pole_hlavicky(const QString &s)
+{
+    QString a = texty::ascii(s);
+    for (QChar &c : a)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return a;
+}
+
 } // namespace
 
 QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykres)
@@ -290,17 +301,17 @@ QString nc1_text(const Vysledok &r, const QString &zakazka, const QString &vykre
     if (code == u"RO" || code == u"RU")
         sirka = std::numbers::pi * r.h;
     const double L = r.dlzka;
-    const QString poz = texty::ascii(r.pozicia);
+    const QString poz = pole_hlavicky(r.pozicia);
 
     QStringList out;
     out << QStringLiteral("ST");
     QString titul = "** " + poz + ".nc1";
     if (!r.zrkadlovy_k.isEmpty())
-        titul += " - zrkadlovy kus k " + texty::ascii(r.zrkadlovy_k);
+        titul += " - zrkadlovy kus k " + pole_hlavicky(r.zrkadlovy_k);
     out << titul;
-    out << "  " + texty::ascii(zakazka) << "  " + texty::ascii(vykres) << "  " + poz << "  " + poz
-        << "  " + texty::ascii(r.akost) << "  " + QString::number(r.pocet) << "  " + texty::ascii(name)
-        << "  " + code;
+    out << "  " + pole_hlavicky(zakazka) << "  " + pole_hlavicky(vykres) << "  " + poz << "  " + poz
+        << "  " + pole_hlavicky(r.akost) << "  " + QString::number(r.pocet) << "  " + pole_hlavicky(name)
+        << "  " + pole_hlavicky(code);
     out << _f(L, 11) << _f(r.h, 11) << _f(r.b, 11) << _f(r.tf, 11) << _f(r.tw, 11) << _f(r.r, 11);
     out << f3(kgm) << f3(surf);
     for (double u : r.uhly)
