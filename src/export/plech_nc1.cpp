@@ -183,7 +183,7 @@ QString sablona_poctu(const QString &kluc)
         return tr(QStringLiteral("zdvojená diera alebo ovál ({n}×) — v DXF raz"));
     if (kluc == QLatin1String("slepa"))
         return tr(QStringLiteral("slepá diera ({n}×): nie je v rezných hladinách — vŕtať (bod v ZNACENIE)"));
-    if (kluc == QLatin1String("ovál_uhol"))
+    if (kluc == QStringLiteral("ovál_uhol"))
         return tr(QStringLiteral("pootočený ovál ({n}×) — over polohu"));
     if (kluc == QLatin1String("s"))
         return tr(QStringLiteral("zahĺbenie ({n}×): v DXF len diera, zahĺbenie dorobiť"));
