@@ -2,6 +2,8 @@
 // DXF file per group in the folder of its thickness, one CSV list per folder.
 #include "export/plech_export.h"
 
+#include "ui/ui_preklad.h"
+
 #include "check/samokontrola.h"
 #include "dxf/writer.h"
 
@@ -18,7 +20,7 @@ namespace plech_export {
 namespace {
 
 using detail::_c;
-using detail::tr;
+using ui_preklad::tr;
 
 // Writes a whole file safely: a temporary file beside it, renamed over the
 // old one only when everything was written.
@@ -304,7 +306,7 @@ Suhrn exportuj(const std::vector<Polozka> &polozky, const QString &ciel, bool zn
     }
     krok(2 * n);
 
-    const QChar odd = detail::jazyk() == QLatin1String("en") ? QLatin1Char(',') : QLatin1Char(';');
+    const QChar odd = ui_preklad::jazyk() == QLatin1String("en") ? QLatin1Char(',') : QLatin1Char(';');
     // Columns whose text comes from drawings or NC1 texts (guarded against
     // spreadsheet formulas); the others are the export's own numbers and words.
     static const std::array<bool, 12> zvonku{true,  true,  true,  false, false, false,

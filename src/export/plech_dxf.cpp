@@ -4,6 +4,7 @@
 
 #include "check/samokontrola.h"
 #include "dxf/new_document.h"
+#include "ui/ui_preklad.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -134,6 +135,8 @@ QString ascii_poznamka(const QString &text)
 }
 
 namespace detail {
+
+using ui_preklad::tr;
 
 QStringList _riadky_varovani(const Plech &p)
 {

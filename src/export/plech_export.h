@@ -290,11 +290,6 @@ KlucTriedenia _prirodzene(const QString &s);
 // run as a formula gets a leading apostrophe; RFC 4180 quoting.
 QString csv_bunka(const QString &text, QChar oddelovac, bool text_zvonku);
 
-// Interface language of the export's texts.
-QString tr(const QString &text);
-QString jazyk();
-void nastav_jazyk(const QString &kod);
-
 } // namespace detail
 
 } // namespace plech_export

@@ -5,11 +5,11 @@
 
 #include "core/cisla.h"
 #include "services/dstv_draw/parser.h"
+#include "ui/ui_preklad.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <set>
 
 namespace plech_export {
@@ -18,29 +18,7 @@ namespace dm = dstv_draw::model;
 
 namespace detail {
 
-// ------------------------------------------------------- interface language
-
-namespace {
-std::mutex jazyk_mutex;
-QString jazyk_kod = QStringLiteral("sk");
-} // namespace
-
-QString tr(const QString &text)
-{
-    return text;
-}
-
-QString jazyk()
-{
-    const std::lock_guard<std::mutex> lock(jazyk_mutex);
-    return jazyk_kod;
-}
-
-void nastav_jazyk(const QString &kod)
-{
-    const std::lock_guard<std::mutex> lock(jazyk_mutex);
-    jazyk_kod = kod;
-}
+using ui_preklad::tr;
 
 // ------------------------------------------------------------ number forms
 
@@ -55,7 +33,7 @@ QString _c(double v, int des)
     }
     if (s.isEmpty() || s == QLatin1String("-0"))
         s = QStringLiteral("0");
-    if (jazyk() != QLatin1String("en"))
+    if (ui_preklad::jazyk() != QLatin1String("en"))
         s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
 }
@@ -150,7 +128,7 @@ bool _rovnaky_otvor(const Krivka &a, const Krivka &b)
 namespace {
 
 using detail::_c;
-using detail::tr;
+using ui_preklad::tr;
 
 QString vypln(QString sablona, const QString &kluc, const QString &hodnota)
 {

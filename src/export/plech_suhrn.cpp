@@ -3,6 +3,8 @@
 // that exports NC1 files without the window.
 #include "export/plech_export.h"
 
+#include "ui/ui_preklad.h"
+
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
@@ -13,7 +15,7 @@ namespace plech_export {
 namespace {
 
 using detail::_c;
-using detail::tr;
+using ui_preklad::tr;
 
 QString n_text(qint64 n)
 {

@@ -4,6 +4,7 @@
 // programs write (two-arc holes, corner reliefs, bend blocks, marks).
 #include "export/plech_export.h"
 #include "readers/common/dxf_diery.h"
+#include "ui/ui_preklad.h"
 
 #include <QDir>
 #include <QString>
@@ -88,8 +89,12 @@ inline QString text(const dxf_diery::Vysledok &r, const QString &vykres = QStrin
 // Sets the interface language for one test and restores Slovak afterwards.
 struct Jazyk
 {
-    explicit Jazyk(const QString &kod) { plech_export::detail::nastav_jazyk(kod); }
-    ~Jazyk() { plech_export::detail::nastav_jazyk(QStringLiteral("sk")); }
+    explicit Jazyk(const QString &kod)
+    {
+        ui_preklad::detail::nastav_priecinok(QStringLiteral(ZV_SOURCE_DIR "/locales"));
+        ui_preklad::nacitaj(kod);
+    }
+    ~Jazyk() { ui_preklad::nacitaj(QStringLiteral("sk")); }
     Jazyk(const Jazyk &) = delete;
     Jazyk &operator=(const Jazyk &) = delete;
 };
