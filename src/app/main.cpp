@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "export/plech_export.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
     try {
         if (arg.size() >= 2 && arg.front() == QLatin1String("--kontrola"))
             return app::_kontrola(arg.at(1), arg.mid(2));
+        // Plates of NC1 files into DXF files, without the window.
+        if (!arg.isEmpty() && arg.front() == QLatin1String("--plechy-dxf"))
+            return plech_export::main(arg.mid(1), QStringLiteral("zolvirt --plechy-dxf"));
     } catch (const std::exception &e) {
         return _chyba(QString::fromUtf8(e.what()));
     } catch (...) {
