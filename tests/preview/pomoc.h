@@ -16,8 +16,10 @@ inline QApplication &aplikacia()
     static int argc = 1;
     static char meno[] = "nahlad_test";
     static char *argv[] = {meno, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a QApplication torn down among the static destructors
+    // at exit crashes in Qt's own device list.
+    static QApplication *app = new QApplication(argc, argv);
+    return *app;
 }
 
 inline dstv_draw::model::Contour kontura(const QString &kind, const QString &face,
