@@ -309,6 +309,34 @@ def sheet_dimensions(path):
     s.save(path)
 
 
+def sheet_titles(path):
+    """Views without a mark of their own placed by the titles above them."""
+    s = Sheet()
+    s.rect(1, 0, 0, 100, 20)
+    s.mark(1, ["HEA100 ... 1000 Pos. 1"], leader=(50, 20))
+    s.rect(2, 10, -50, 90, -30)            # joins 1 under its title
+    s.title("1", 3, 50, 40)
+    s.rect(3, 200, 0, 300, 20)
+    s.mark(3, ["HEA100 ... 1000 Pos. 2"], leader=(250, 20))
+    s.rect(4, 200, -50, 300, -30)          # two titles level: "10" before "2", and 10 has no view
+    s.title("2", 5, 240, 40)
+    s.title("10", 1, 260, 40)
+    s.rect(6, 400, 0, 500, 20)
+    s.mark(6, ["HEA100 ... 1000 Pos. 3"], leader=(450, 20))
+    s.rect(5, 400, -50, 500, -30)          # its title stands level with its top
+    s.title("3", 0, 450, -30)
+    s.rect(8, 600, 0, 700, 20)
+    s.mark(8, ["HEA100 ... 1000 Pos. 4"], leader=(650, 20))
+    s.rect(7, 600, -50, 700, -30)          # the title's centre 1 unit beyond its side
+    s.title("4", 7, 701, 40)
+    s.rect(9, 800, 0, 900, 20)
+    s.rect(9, 800, 20, 900, 40)
+    s.mark(9, ["k9"], leader=(850, 10))   # two parts: not placed by the list's mark
+    s.mark(10, ["HEA100 ... 1000 Pos. 6"], leader=(950, 20))  # a mark without lines
+    s.material_list([("k9", "HEA100", "S235", "1", "500")], 1)
+    s.save(path)
+
+
 def sheet_many(path, parts=50):
     """A sheet of `parts` positions, each with a broken front view (teeth),
     an end view, dimensions, holes and a title; one material list."""
@@ -347,6 +375,7 @@ def main():
     sheet_bad_blocks(os.path.join(out, "tekla_zle_bloky.dxf"))
     sheet_dimensions(os.path.join(out, "tekla_koty.dxf"))
     sheet_hidden_parts(os.path.join(out, "tekla_skryte.dxf"))
+    sheet_titles(os.path.join(out, "tekla_nadpisy.dxf"))
     sheet_many(os.path.join(out, "tekla_50.dxf"))
 
 

@@ -184,3 +184,27 @@ TEST(TeklaCitac, FiftyPartSheet)
     std::printf("views and lists of a 50-part Tekla sheet: %.2f ms per part\n", ms / 50.0);
     RecordProperty("ms_na_diel", QString::number(ms / 50.0, 'f', 2).toStdString());
 }
+
+TEST(TeklaCitac, ViewsPlacedByTitlesAndMarksOfListedParts)
+{
+    std::vector<Zaznam> z;
+    const auto out = citaj("tekla_nadpisy.dxf", zapisovac(z));
+    QStringList poradie;
+    for (const Vysledok &r : out)
+        poradie << r.pozicia;
+    EXPECT_EQ(poradie, (QStringList{"1", "2", "3", "4", "k9"}));
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0].pohlady, (QStringList{"1", "2"})); // under the title of 1
+    EXPECT_EQ(z[1].pohlady, QStringList{"3"});       // the tie went to "10", which has no view
+    EXPECT_EQ(z[2].pohlady, QStringList{"6"});       // a title level with the top is no title above
+    EXPECT_EQ(z[3].pohlady, (QStringList{"8", "7"})); // a title 1 unit beyond the side still counts
+    EXPECT_EQ(najdi(out, "1")->pocet, 3);
+    EXPECT_EQ(najdi(out, "2")->pocet, 5);
+    EXPECT_EQ(najdi(out, "3")->pocet, 1); // a title count of 0 is no count
+    EXPECT_EQ(najdi(out, "4")->pocet, 7);
+    const Vysledok &k = *najdi(out, "k9");
+    EXPECT_EQ(k.montaz_pohlady, QStringList{QStringLiteral("9")});
+    EXPECT_EQ(k.kontrola, QStringList{QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — označená "
+                                                     "len v montážnom pohľade 9, ručne")});
+    EXPECT_FALSE(najdi(out, "6")); // a mark without lines makes no part
+}
