@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 using namespace tekla_dxf;
 using dxf_diery::Vysledok;
 
@@ -170,10 +168,7 @@ TEST(TeklaCitac, FiftyPartSheet)
     auto doc = nacitaj_vykres("tekla_50.dxf");
     std::vector<Zaznam> z;
     dxf_poistka::Rozpocet r(QStringLiteral("tekla_50.dxf"));
-    QElapsedTimer t;
-    t.start();
     const auto out = spracuj_dokument(*doc, zapisovac(z), r);
-    const double ms = double(t.nsecsElapsed()) / 1e6;
     ASSERT_EQ(out.size(), 50u);
     for (const Vysledok &v : out) {
         EXPECT_EQ(v.pocet, 2) << v.pozicia.toStdString(); // the title's count
@@ -181,8 +176,6 @@ TEST(TeklaCitac, FiftyPartSheet)
     }
     ASSERT_EQ(z.size(), 50u);
     EXPECT_EQ(z[0].pohlady, (QStringList{"1", "2"}));
-    std::printf("views and lists of a 50-part Tekla sheet: %.2f ms per part\n", ms / 50.0);
-    RecordProperty("ms_na_diel", QString::number(ms / 50.0, 'f', 2).toStdString());
 }
 
 TEST(TeklaCitac, ViewsPlacedByTitlesAndMarksOfListedParts)
