@@ -87,40 +87,53 @@ bool znamy_profil(const QString &profil)
 
 // ------------------------------------------------------------------ single-part list
 
-RiadokZoznamu _tabulka(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet)
+namespace detail {
+
+RiadokZoznamu stitky_tabulky(const std::vector<BlokText> &tx)
+{
+    RiadokZoznamu out;
+    for (const QString &lab : STITKY) {
+        const BlokText *hl = nullptr;
+        for (const BlokText &t : tx)
+            if (t.t == lab) {
+                hl = &t;
+                break;
+            }
+        if (!hl)
+            continue;
+        const BlokText *naj = nullptr;
+        for (const BlokText &t : tx) {
+            if (t.t.isEmpty() || t.t == lab)
+                continue;
+            const double dy = t.y - hl->y, dx = std::abs(t.x - hl->x);
+            if (!(0.0 < dy && dy < 8.0 && dx < 12.0))
+                continue;
+            if (!naj || dy < naj->y - hl->y || (dy == naj->y - hl->y && dx < std::abs(naj->x - hl->x)))
+                naj = &t;
+        }
+        if (naj)
+            out.insert(lab, naj->t);
+    }
+    return out;
+}
+
+bool prijata_tabulka(const QString &meno, const RiadokZoznamu &out)
 {
     static const QRegularExpression znacka(QRegularExpression::anchoredPattern(QStringLiteral("[^\\s:]*\\d[^\\s:]*")),
                                            QRegularExpression::UseUnicodePropertiesOption);
+    if (!out.isEmpty() && je_part_list(meno))
+        return true;
+    const QString profil = out.value(QStringLiteral("PROFILE"));
+    return znacka.match(out.value(QStringLiteral("MARK"))).hasMatch() && !profil.isEmpty() && znamy_profil(profil);
+}
+
+} // namespace detail
+
+RiadokZoznamu _tabulka(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet)
+{
     for (const QString &meno : _bloky_tabuliek(doc)) {
-        const auto tx = texty_bloku(doc, meno, rozpocet);
-        RiadokZoznamu out;
-        for (const QString &lab : STITKY) {
-            const BlokText *hl = nullptr;
-            for (const BlokText &t : *tx)
-                if (t.t == lab) {
-                    hl = &t;
-                    break;
-                }
-            if (!hl)
-                continue;
-            const BlokText *naj = nullptr;
-            for (const BlokText &t : *tx) {
-                if (t.t.isEmpty() || t.t == lab)
-                    continue;
-                const double dy = t.y - hl->y, dx = std::abs(t.x - hl->x);
-                if (!(0.0 < dy && dy < 8.0 && dx < 12.0))
-                    continue;
-                if (!naj || dy < naj->y - hl->y || (dy == naj->y - hl->y && dx < std::abs(naj->x - hl->x)))
-                    naj = &t;
-            }
-            if (naj)
-                out.insert(lab, naj->t);
-        }
-        if (!out.isEmpty() && je_part_list(meno))
-            return out;
-        const QString mark = out.value(QStringLiteral("MARK"));
-        const QString profil = out.value(QStringLiteral("PROFILE"));
-        if (znacka.match(mark).hasMatch() && !profil.isEmpty() && znamy_profil(profil))
+        RiadokZoznamu out = detail::stitky_tabulky(*texty_bloku(doc, meno, rozpocet));
+        if (detail::prijata_tabulka(meno, out))
             return out;
     }
     return {};
@@ -150,7 +163,10 @@ std::optional<qint64> cele(const QString &s)
 
 } // namespace
 
-Kusovnik _kusovnik_zostavy(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet)
+namespace detail {
+
+std::optional<std::vector<std::pair<QString, RiadokZoznamu>>>
+tabulka_zostavy(const QString &meno, const std::vector<BlokText> &vsetky, std::vector<double> vysky)
 {
     static const QRegularExpression zostavy(QStringLiteral("ASSEMBLY\\s*:?\\s*\\S+\\s*:\\s*(\\d+)\\s*-?\\s*PCS"),
                                             QRegularExpression::CaseInsensitiveOption |
@@ -160,20 +176,104 @@ Kusovnik _kusovnik_zostavy(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet)
                                               QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression bez_medzier(QRegularExpression::anchoredPattern(QStringLiteral("[^\\s:]+")),
                                                 QRegularExpression::UseUnicodePropertiesOption);
+    std::vector<BlokText> tx;
+    for (const BlokText &t : vsetky)
+        if (!t.t.isEmpty())
+            tx.push_back(t);
+    std::vector<const BlokText *> hlav;
+    bool ma_mark = false;
+    for (const BlokText &t : tx)
+        if (auto r = rola_stlpca(_stlpec(t.t))) {
+            hlav.push_back(&t);
+            ma_mark = ma_mark || *r == QLatin1String("MARK");
+        }
+    if (hlav.size() < 3 || !ma_mark)
+        return std::nullopt;
+    std::sort(vysky.begin(), vysky.end());
+    const double km = vysky.empty() ? 1.0 : std::max(1.0, vysky[vysky.size() / 2] / 2.5);
+    std::vector<std::int64_t> riadky_hlav;
+    for (const BlokText *t : hlav)
+        riadky_hlav.push_back(cisla::zaokruhli_cele(t->y / km));
+    const double yh = km * double(collections_mode(riadky_hlav));
+    struct Hlavicka
+    {
+        double x;
+        QString rola; // empty: no role
+    };
+    std::vector<Hlavicka> hl;
+    for (const BlokText &t : tx)
+        if (std::abs(t.y - yh) <= 1.5 * km)
+            hl.push_back({t.x, rola_stlpca(_stlpec(t.t)).value_or(QString())});
+    // entries tied on x are ordered by their role text, the greatest role last
+    std::stable_sort(hl.begin(), hl.end(),
+                     [](const Hlavicka &a, const Hlavicka &b) { return std::tie(a.x, a.rola) < std::tie(b.x, b.rola); });
+    const auto rady = _rady_textov(tx, km);
+    qint64 zostav = 1;
+    {
+        QStringList vsetko;
+        for (const auto &r : rady)
+            for (const BlokText &t : r)
+                vsetko << t.t;
+        const auto m = zostavy.match(vsetko.join(QLatin1Char(' ')));
+        if (m.hasMatch())
+            zostav = m.captured(1).toLongLong();
+    }
+    std::vector<std::pair<QString, RiadokZoznamu>> tab;
+    for (const auto &bunky : rady) {
+        if (bunky.front().y >= yh - 2.0 * km)
+            continue;
+        RiadokZoznamu zaz;
+        for (const BlokText &t : bunky) {
+            const Hlavicka *stlpec = nullptr;
+            for (const Hlavicka &h : hl)
+                if (h.x <= t.x + 3.5 * km)
+                    stlpec = &h;
+            if (!stlpec || stlpec->rola.isEmpty() || zaz.contains(stlpec->rola))
+                continue;
+            zaz.insert(stlpec->rola, t.t);
+        }
+        const QString poz = zaz.value(QStringLiteral("MARK"));
+        if (poz.isEmpty() || poz.toUpper() == QLatin1String("TOTAL") || !cislica.match(poz).hasMatch() ||
+            len_cisla.match(poz).hasMatch() || !bez_medzier.match(poz).hasMatch() ||
+            texty::rstrip(zaz.value(QStringLiteral("PROFILE"))).endsWith(QLatin1Char(':')))
+            continue;
+        const QString q = zaz.value(QStringLiteral("QUANTITY"), QStringLiteral("1"));
+        const auto cislo = cisla::cislo(QString(q).replace(QLatin1Char(','), QLatin1Char('.')));
+        // A fractional count (2,5 pieces) stays as written for the reader to
+        // refuse; truncating it would lose a piece without a word.
+        if (cislo && std::isfinite(*cislo) && *cislo == std::trunc(*cislo) && std::abs(*cislo) < 1e15)
+            zaz.insert(QStringLiteral("QUANTITY"), QString::number(qint64(std::trunc(*cislo)) * zostav));
+        else
+            zaz.insert(QStringLiteral("QUANTITY"), q);
+        auto it = std::find_if(tab.begin(), tab.end(), [&](const auto &p) { return p.first == poz; });
+        if (it == tab.end()) {
+            tab.emplace_back(poz, zaz);
+        } else {
+            const auto a = cele(it->second.value(QStringLiteral("QUANTITY"), QStringLiteral("1")));
+            const auto b = cele(zaz.value(QStringLiteral("QUANTITY"), QStringLiteral("1")));
+            if (a && b)
+                it->second.insert(QStringLiteral("QUANTITY"), QString::number(*a + *b));
+        }
+    }
+    const bool prijata = je_part_list(meno) || std::any_of(tab.begin(), tab.end(), [](const auto &p) {
+                             return znamy_profil(p.second.value(QStringLiteral("PROFILE")));
+                         });
+    if (!prijata)
+        return std::nullopt;
+    return tab;
+}
+
+} // namespace detail
+
+Kusovnik _kusovnik_zostavy(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet)
+{
     Kusovnik vysl;
     for (const QString &meno : _bloky_tabuliek(doc)) {
-        std::vector<BlokText> tx;
-        for (const BlokText &t : *texty_bloku(doc, meno, rozpocet))
-            if (!t.t.isEmpty())
-                tx.push_back(t);
-        std::vector<const BlokText *> hlav;
-        bool ma_mark = false;
-        for (const BlokText &t : tx)
-            if (auto r = rola_stlpca(_stlpec(t.t))) {
-                hlav.push_back(&t);
-                ma_mark = ma_mark || *r == QLatin1String("MARK");
-            }
-        if (hlav.size() < 3 || !ma_mark)
+        const auto tx = texty_bloku(doc, meno, rozpocet);
+        bool hlavicka = false;
+        for (const BlokText &t : *tx)
+            hlavicka = hlavicka || rola_stlpca(_stlpec(t.t)) == QStringLiteral("MARK");
+        if (!hlavicka)
             continue;
         std::vector<double> vysky;
         _ents(
@@ -190,77 +290,10 @@ Kusovnik _kusovnik_zostavy(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet)
                 return true;
             },
             rozpocet);
-        std::sort(vysky.begin(), vysky.end());
-        const double km = vysky.empty() ? 1.0 : std::max(1.0, vysky[vysky.size() / 2] / 2.5);
-        std::vector<std::int64_t> riadky_hlav;
-        for (const BlokText *t : hlav)
-            riadky_hlav.push_back(cisla::zaokruhli_cele(t->y / km));
-        const double yh = km * double(collections_mode(riadky_hlav));
-        struct Hlavicka
-        {
-            double x;
-            QString rola; // empty: no role
-        };
-        std::vector<Hlavicka> hl;
-        for (const BlokText &t : tx)
-            if (std::abs(t.y - yh) <= 1.5 * km)
-                hl.push_back({t.x, rola_stlpca(_stlpec(t.t)).value_or(QString())});
-        std::stable_sort(hl.begin(), hl.end(),
-                         [](const Hlavicka &a, const Hlavicka &b) { return std::tie(a.x, a.rola) < std::tie(b.x, b.rola); });
-        const auto rady = _rady_textov(tx, km);
-        qint64 zostav = 1;
-        {
-            QStringList vsetko;
-            for (const auto &r : rady)
-                for (const BlokText &t : r)
-                    vsetko << t.t;
-            const auto m = zostavy.match(vsetko.join(QLatin1Char(' ')));
-            if (m.hasMatch())
-                zostav = m.captured(1).toLongLong();
-        }
-        std::vector<std::pair<QString, RiadokZoznamu>> tab;
-        for (const auto &bunky : rady) {
-            if (bunky.front().y >= yh - 2.0 * km)
-                continue;
-            RiadokZoznamu zaz;
-            for (const BlokText &t : bunky) {
-                const Hlavicka *stlpec = nullptr;
-                for (const Hlavicka &h : hl)
-                    if (h.x <= t.x + 3.5 * km)
-                        stlpec = &h;
-                if (!stlpec || stlpec->rola.isEmpty() || zaz.contains(stlpec->rola))
-                    continue;
-                zaz.insert(stlpec->rola, t.t);
-            }
-            const QString poz = zaz.value(QStringLiteral("MARK"));
-            if (poz.isEmpty() || poz.toUpper() == QLatin1String("TOTAL") || !cislica.match(poz).hasMatch() ||
-                len_cisla.match(poz).hasMatch() || !bez_medzier.match(poz).hasMatch() ||
-                texty::rstrip(zaz.value(QStringLiteral("PROFILE"))).endsWith(QLatin1Char(':')))
-                continue;
-            const QString q = zaz.value(QStringLiteral("QUANTITY"), QStringLiteral("1"));
-            const auto cislo = cisla::cislo(QString(q).replace(QLatin1Char(','), QLatin1Char('.')));
-            // A fractional count (2,5 pieces) stays as written for the reader to
-            // refuse; truncating it would lose a piece without a word.
-            if (cislo && std::isfinite(*cislo) && *cislo == std::trunc(*cislo) && std::abs(*cislo) < 1e15)
-                zaz.insert(QStringLiteral("QUANTITY"), QString::number(qint64(std::trunc(*cislo)) * zostav));
-            else
-                zaz.insert(QStringLiteral("QUANTITY"), q);
-            auto it = std::find_if(tab.begin(), tab.end(), [&](const auto &p) { return p.first == poz; });
-            if (it == tab.end()) {
-                tab.emplace_back(poz, zaz);
-            } else {
-                const auto a = cele(it->second.value(QStringLiteral("QUANTITY"), QStringLiteral("1")));
-                const auto b = cele(zaz.value(QStringLiteral("QUANTITY"), QStringLiteral("1")));
-                if (a && b)
-                    it->second.insert(QStringLiteral("QUANTITY"), QString::number(*a + *b));
-            }
-        }
-        const bool prijata = je_part_list(meno) || std::any_of(tab.begin(), tab.end(), [](const auto &p) {
-                                 return znamy_profil(p.second.value(QStringLiteral("PROFILE")));
-                             });
-        if (!prijata)
+        const auto tab = detail::tabulka_zostavy(meno, *tx, std::move(vysky));
+        if (!tab)
             continue;
-        for (const auto &[poz, zaz] : tab) {
+        for (const auto &[poz, zaz] : *tab) {
             if (const RiadokZoznamu *skor = vysl.najdi(poz)) {
                 if (skor->value(QStringLiteral("QUANTITY")) != zaz.value(QStringLiteral("QUANTITY")))
                     vysl.ine_pocty.emplace_back(poz, zaz.value(QStringLiteral("QUANTITY")));

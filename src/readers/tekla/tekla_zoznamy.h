@@ -65,6 +65,17 @@ struct Kusovnik
 };
 Kusovnik _kusovnik_zostavy(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet = nullptr);
 
+namespace detail {
+// The labels of one table block with the value above each.
+RiadokZoznamu stitky_tabulky(const std::vector<BlokText> &tx);
+// Whether a block with these label values is the single-part list.
+bool prijata_tabulka(const QString &meno, const RiadokZoznamu &hodnoty);
+// The rows of one table block (texts and the heights its texts set), or
+// nothing when it is no accepted material list.
+std::optional<std::vector<std::pair<QString, RiadokZoznamu>>>
+tabulka_zostavy(const QString &meno, const std::vector<BlokText> &tx, std::vector<double> vysky);
+} // namespace detail
+
 // Detail titles "Pos. <p>, Anz. <n>" of "Unknown-" blocks: position -> count,
 // and position -> (x of the title's centre, y of its top text).
 std::vector<std::pair<QString, qint64>> _nadpisy(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet = nullptr);

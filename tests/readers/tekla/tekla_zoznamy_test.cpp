@@ -217,3 +217,152 @@ TEST(TeklaPlech, PlateCutOutOfTheAssemblyView)
     EXPECT_EQ(_plech_z_montaze(*doc, views, QStringLiteral("nikde"), q, std::nullopt, mierka_10).dovod,
               QStringLiteral("jeho blok sa nedá jednoznačne určiť"));
 }
+
+namespace {
+
+BlokText T(const char *t, double x, double y)
+{
+    return {QString::fromUtf8(t), x, y};
+}
+
+} // namespace
+
+TEST(TeklaTabulkaDielu, ValueWindowAboveEachLabel)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<BlokText> tx;
+        const char *mark; // "" none
+    };
+    const Pripad pripady[] = {
+        {"7.9 nad", {T("MARK", 0, 0), T("12", 0, 7.9)}, "12"},
+        {"presne 8 nad", {T("MARK", 0, 0), T("12", 0, 8.0)}, ""},
+        {"v rovine", {T("MARK", 0, 0), T("12", 5, 0.0)}, ""},
+        {"pod", {T("MARK", 0, 0), T("12", 0, -3)}, ""},
+        {"11.9 vedla", {T("MARK", 0, 0), T("12", 11.9, 3)}, "12"},
+        {"12 vedla", {T("MARK", 0, 0), T("12", 12.0, 3)}, ""},
+        {"vyska rozhoduje pred stranou", {T("MARK", 0, 0), T("A", 10, 2), T("B", 0, 3)}, "A"},
+        {"iny stitok je hodnota", {T("MARK", 0, 0), T("PROFILE", 5, 5)}, "PROFILE"},
+        {"Mark nie je stitok", {T("Mark", 0, 0), T("12", 0, 3)}, ""},
+        {"MARK: nie je stitok", {T("MARK:", 0, 0), T("12", 0, 3)}, ""},
+        {"prvy z dvoch stitkov", {T("MARK", 0, 0), T("MARK", 100, 0), T("12", 100, 3)}, ""},
+        {"prazdny text nie", {T("MARK", 0, 0), T("", 0, 1), T("12", 0, 3)}, "12"},
+    };
+    for (const Pripad &p : pripady)
+        EXPECT_EQ(detail::stitky_tabulky(p.tx).value(QStringLiteral("MARK")), QString::fromUtf8(p.mark)) << p.nazov;
+}
+
+TEST(TeklaTabulkaDielu, WhichBlocksAreTheList)
+{
+    struct Pripad
+    {
+        const char *blok;
+        RiadokZoznamu hodnoty;
+        bool prijata;
+    };
+    const Pripad pripady[] = {
+        {"X_PART_LIST_1", {{"LENGTH", "300"}}, true},
+        {"workshop_part_list", {}, false},
+        {"Unknown-1-2", {{"MARK", "a/12"}, {"PROFILE", "HEA200"}}, true},
+        {"Unknown-1-2", {{"MARK", "a 12"}, {"PROFILE", "HEA200"}}, false},
+        {"Unknown-1-2", {{"MARK", "a:12"}, {"PROFILE", "HEA200"}}, false},
+        {"Unknown-1-2", {{"MARK", "abc"}, {"PROFILE", "HEA200"}}, false},
+        {"Unknown-1-2", {{"MARK", "12"}}, false},
+        {"Unknown-1-2", {{"MARK", "12"}, {"PROFILE", "NIC_TAKE"}}, false},
+        {"Unknown-1-2", {{"MARK", "12"}, {"PROFILE", "LSP35"}}, true},
+    };
+    for (const Pripad &p : pripady)
+        EXPECT_EQ(detail::prijata_tabulka(QString::fromUtf8(p.blok), p.hodnoty), p.prijata)
+            << p.blok << " " << p.hodnoty.value("MARK").toStdString();
+}
+
+namespace {
+
+// A material list at y 100 (header), rows 4 units apart below, at unit 1.
+std::vector<BlokText> zoznam(std::vector<std::vector<const char *>> riadky, const char *nadpis = nullptr)
+{
+    std::vector<BlokText> tx{T("POS", 10, 100), T("PROFILE", 30, 100), T("X", 60, 100), T("QTY", 80, 100),
+                             T("LENGTH [mm]", 100, 100)};
+    if (nadpis)
+        tx.push_back(T(nadpis, 10, 110));
+    const double xs[] = {10, 30, 60, 80, 100};
+    for (std::size_t r = 0; r < riadky.size(); ++r)
+        for (std::size_t i = 0; i < riadky[r].size(); ++i)
+            if (riadky[r][i])
+                tx.push_back(T(riadky[r][i], xs[i], 100 - 4.0 * double(r + 1)));
+    return tx;
+}
+
+QString pocet(const std::optional<std::vector<std::pair<QString, RiadokZoznamu>>> &tab, const char *poz)
+{
+    for (const auto &[p, r] : *tab)
+        if (p == QString::fromUtf8(poz))
+            return r.value(QStringLiteral("QUANTITY"), QStringLiteral("-"));
+    return QStringLiteral("chyba");
+}
+
+} // namespace
+
+TEST(TeklaKusovnik, RowsCountsAndAssemblies)
+{
+    const auto tab = detail::tabulka_zostavy(QStringLiteral("Unknown-1-1"),
+                                             zoznam({{"a1", "HEA200", nullptr, "2", "3000"},
+                                                     {"a2", "HEA200", nullptr, "2,5", "100"},
+                                                     {"a3", "HEA200", nullptr, nullptr, "100"},
+                                                     {"a4", "HEA200", nullptr, "dva", "100"},
+                                                     {"a1", "IPE100", nullptr, "1", "100"},
+                                                     {"TOTAL", nullptr, nullptr, "9", nullptr},
+                                                     {"1025", "HEA200", nullptr, "1", nullptr},
+                                                     {"a 5", "HEA200", nullptr, "1", nullptr},
+                                                     {"a6", "SPOLU:", nullptr, "1", nullptr}},
+                                                    "ASSEMBLY : A1 : 3 - PCS"),
+                                             {});
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->size(), 4u);
+    EXPECT_EQ(pocet(tab, "a1"), QStringLiteral("9")); // 2 x 3 + 1 x 3, the first row's cells
+    EXPECT_EQ((*tab)[0].second.value(QStringLiteral("PROFILE")), QStringLiteral("HEA200"));
+    EXPECT_EQ(pocet(tab, "a2"), QStringLiteral("2,5"));
+    EXPECT_EQ(pocet(tab, "a3"), QStringLiteral("3"));
+    EXPECT_EQ(pocet(tab, "a4"), QStringLiteral("dva"));
+    EXPECT_EQ((*tab)[0].second.value(QStringLiteral("LENGTH")), QStringLiteral("3000"));
+}
+
+TEST(TeklaKusovnik, ColumnsUnitsAndAcceptance)
+{
+    // a cell at x 65 falls under the header without a role and is dropped; x 27 goes to PROFILE
+    auto tx = zoznam({{"b1", nullptr, nullptr, "1", nullptr}});
+    tx.push_back(T("HEA200", 27, 96));
+    tx.push_back(T("S355", 65, 96));
+    auto tab = detail::tabulka_zostavy(QStringLiteral("Unknown-1-1"), tx, {});
+    ASSERT_TRUE(tab);
+    EXPECT_EQ((*tab)[0].second.value(QStringLiteral("PROFILE")), QStringLiteral("HEA200"));
+    EXPECT_FALSE((*tab)[0].second.contains(QStringLiteral("MATERIAL")));
+
+    // unknown profiles: only a part_list block is taken
+    const auto nezname = zoznam({{"c1", "NIC_TAKE", nullptr, "1", nullptr}});
+    EXPECT_FALSE(detail::tabulka_zostavy(QStringLiteral("Unknown-1-1"), nezname, {}));
+    EXPECT_TRUE(detail::tabulka_zostavy(QStringLiteral("my_Part_List"), nezname, {}));
+
+    // fewer than three headers or no mark column: no list
+    EXPECT_FALSE(detail::tabulka_zostavy(QStringLiteral("x_part_list"),
+                                         {T("PROFILE", 30, 100), T("QTY", 80, 100), T("LENGTH", 100, 100)}, {}));
+
+    // text heights of 5.0 make the unit 2: rows 4 apart are then one row apart of 2 units
+    struct Pripad
+    {
+        std::vector<double> vysky;
+        double km;
+    };
+    for (const Pripad &p : {Pripad{{2.5, 2.5}, 1.0}, Pripad{{5.0}, 2.0}, Pripad{{1.8, 1.8, 7.0}, 1.0},
+                            Pripad{{2.0, 3.0, 10.0, 12.0}, 4.0}, Pripad{{}, 1.0}}) {
+        // a row exactly 2 units below the header is no data row
+        std::vector<BlokText> t{T("POS", 10, 100), T("PROFILE", 30, 100), T("QTY", 80, 100),
+                                T("d1", 10, 100 - 2.0 * p.km), T("HEA200", 30, 100 - 2.0 * p.km),
+                                T("d2", 10, 100 - 2.0 * p.km - 3.0 * p.km), T("HEA200", 30, 100 - 5.0 * p.km)};
+        const auto r = detail::tabulka_zostavy(QStringLiteral("Unknown-1-1"), t, p.vysky);
+        ASSERT_TRUE(r) << p.km;
+        ASSERT_EQ(r->size(), 1u) << p.km;
+        EXPECT_EQ(r->front().first, QStringLiteral("d2")) << p.km;
+    }
+}
