@@ -227,3 +227,33 @@ TEST(OtocenyPohlad, FourQuarterTurnsGiveTheViewBack)
     EXPECT_EQ(st.arcs[0], (Oblk{0, 0, 5, -360, -270}));
     EXPECT_EQ(v.segs[0], (Seg{1, 0, 0, 1, QStringLiteral("DASHED")})); // the given view is untouched
 }
+
+TEST(MeranyPohlad, BetweenDimensionedPlaces)
+{
+    struct Pripad
+    {
+        double druha;      // real value of the place drawn at 200
+        double ocakavane;  // real x at drawn 150
+    };
+    // the second place 10 mm off the drawing: linear between the places;
+    // both within 1 mm of the drawing: the drawing
+    for (const Pripad &p : {Pripad{210.0, 155.0}, Pripad{200.8, 150.0}}) {
+        auto v = std::make_shared<TPohlad>(QStringLiteral("1"));
+        v->segs = obdlznik(0, 0, 1000, 50);
+        v->koty = {Kota{100, {0, 0}, {100, 0}, true, 60, {}}, Kota{p.druha - 100, {100, 0}, {200, 0}, true, 60, {}},
+                   Kota{1000 - p.druha, {200, 0}, {1000, 0}, true, 60, {}}};
+        Pohlad11 m(v, 1.0);
+        m.nastav_x(std::vector<std::optional<double>>{0.0}, 1000.0);
+        EXPECT_NEAR(*m.xr(150.0), p.ocakavane, 1e-9) << p.druha;
+        EXPECT_NEAR(*m.xr(200.2), p.druha, 1e-9) << p.druha; // within the node tolerance of 0.35
+    }
+
+    auto v = std::make_shared<TPohlad>(QStringLiteral("1"));
+    v->segs = obdlznik(0, 0, 300, 100);
+    v->koty = {Kota{30, {0, 0}, {0, 10}, false, -5, {}}, Kota{25, {0, 10}, {0, 20}, false, -5, {}}};
+    for (double s : {1.0, 4.0}) {
+        const Pohlad11 m(v, s);
+        EXPECT_NEAR(m.yr(14.0), 40.0, 1e-9) << s; // 30 + 4 * 25 / 10, whatever the scale
+        EXPECT_NEAR(m.yr(30.0), 55.0 + 10.0 * s, 1e-9) << s; // above the last place: its value plus the scale
+    }
+}
