@@ -170,6 +170,13 @@ TEST(TeklaPohlady, SheetIsGroupedByViewNumber)
     EXPECT_EQ(v.bloky.size(), 7u);
     EXPECT_EQ(v.part_rozsahy.size(), 1u);
     EXPECT_TRUE(v.chyby.isEmpty());
+    // the view is broken by zig-zag teeth whose break lines stick out
+    const Pohlad11 p(views.poradie[0], 10.0);
+    EXPECT_EQ(p.zlomy_k, (std::vector<double>{50.0, 51.0}));
+    EXPECT_DOUBLE_EQ(p.vyska, 190.0);
+    EXPECT_EQ(p.segs.size(), v.segs.size() - 4);
+    EXPECT_EQ(p.vod.size(), 2u);
+    EXPECT_EQ(p.zvi.size(), 1u);
     const TPohlad &w = *views.poradie[1];
     EXPECT_EQ(w.vid, QStringLiteral("3"));
     EXPECT_TRUE(w.pozicia.isEmpty());
