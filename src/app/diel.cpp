@@ -137,6 +137,13 @@ QList<double> _miesta(const QString &text)
     return out;
 }
 
+QString zdroj_diela(const Diel &d)
+{
+    if (d.original && !d.original->zdroj.isEmpty())
+        return d.original->zdroj;
+    return QStringLiteral("meno:") + d.vykres;
+}
+
 bool bez_akosti(const QString &text)
 {
     return text.contains(QStringLiteral("NC1 bez akosti"));

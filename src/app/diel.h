@@ -73,6 +73,9 @@ QString _pocet_dielov_text(const QString &vykres, int n);
 QList<double> _miesta(const QString &text);
 // The message is the missing-grade warning.
 bool bez_akosti(const QString &text);
+// The file the user opened for the part's drawing (for a DWG drawing the DWG
+// file), or "meno:" and the drawing name when the part has no drawing view.
+QString zdroj_diela(const Diel &d);
 // Order number of a drawing name: the name before its last "-" when it holds
 // at least two, else the whole name.
 QString zakazka(const QString &vykres);

@@ -1,0 +1,889 @@
+#include "app/okno.h"
+
+#include "app/app.h"
+#include "app/dwg_vstup.h"
+#include "app/zaklad.h"
+#include "check/samokontrola.h"
+#include "core/cisla.h"
+#include "loading/dxf_diely.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QThread>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+QString hodnota_nastavenia(const QSettings *s, const QString &kluc, const QString &inak)
+{
+    if (!s)
+        return inak;
+    return s->value(kluc, inak).toString();
+}
+
+// A pane that says what it lacks.
+QLabel *prazdny_panel(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setMinimumHeight(80);
+    l->setStyleSheet(QStringLiteral("color:#888;border:1px dashed #999;"));
+    return l;
+}
+
+QString vyplnene(QString sablona, const QString &kluc, const QString &hodnota)
+{
+    return sablona.replace(kluc, hodnota);
+}
+
+} // namespace
+
+QString _text_bety()
+{
+    return app::tr(QStringLiteral("BETA — interné použitie, nie na predaj"));
+}
+
+QString _titulok()
+{
+    QString t = NAZOV;
+    if (edicia::je_beta())
+        t += QStringLiteral(" — ") + _text_bety();
+    return t;
+}
+
+QString _podla_vykresu()
+{
+    return app::tr(QStringLiteral("— podľa výkresu —"));
+}
+
+QString _logo_cesta()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/assets/logo.png"));
+}
+
+QString _filter_vykresov()
+{
+    if (edicia::dwg_povolene())
+        return app::tr(QStringLiteral("Výkresy")) + QStringLiteral(" (*.dxf *.dwg *.DXF *.DWG)");
+    return app::tr(QStringLiteral("Výkresy")) + QStringLiteral(" (*.dxf *.DXF)");
+}
+
+// ------------------------------------------------------------------ construction
+
+Okno::Okno() : QMainWindow(nullptr)
+{
+    registruj_typy();
+    setWindowTitle(_titulok());
+    setAcceptDrops(true);
+    resize(1600, 950);
+
+    _nast = nastavenia();
+
+    // ---- toolbar
+    tb = new QToolBar(this);
+    addToolBar(Qt::TopToolBarArea, tb);
+    act_otvor = tb->addAction(edicia::dwg_povolene() ? app::tr(QStringLiteral("📂 Otvoriť DXF / DWG…"))
+                                                     : app::tr(QStringLiteral("📂 Otvoriť DXF…")));
+    connect(act_otvor, &QAction::triggered, this, [this] { otvor(); });
+    act_vystup = tb->addAction(app::tr(QStringLiteral("📁 Priečinok pre NC1…")));
+    connect(act_vystup, &QAction::triggered, this, [this] { vyber_vystup(); });
+    act_kusovnik = tb->addAction(app::tr(QStringLiteral("📋 Kusovník zákazky…")));
+    _chyba_funkcie(act_kusovnik);
+    act_vykroj = tb->addAction(app::tr(QStringLiteral("✂ Vykrojiť diely…")));
+    act_vykroj_spat = tb->addAction(app::tr(QStringLiteral("↶ Vrátiť výkroje")));
+    tb->addSeparator();
+    tb->addWidget(new QLabel(app::tr(QStringLiteral(" Akosť: "))));
+    akost_vsetky = new QComboBox;
+    akost_vsetky->setEditable(true);
+    akost_vsetky->setInsertPolicy(QComboBox::NoInsert);
+    akost_vsetky->setEditText(hodnota_nastavenia(_nast.get(), QStringLiteral("akost"), QString()));
+    akost_vsetky->setMinimumWidth(150);
+    akost_vsetky->setToolTip(
+        app::tr(QStringLiteral("Akosť zo zoznamu alebo napíš vlastnú (zapamätá sa). „Pre všetky“ ju dá všetkým dielom, "
+                          "„Po profiloch…“ zvlášť každému profilu a hrúbke plechu.")));
+    tb->addWidget(akost_vsetky);
+    act_akost_vsetky = tb->addAction(app::tr(QStringLiteral("Pre všetky")));
+    _chyba_funkcie(act_akost_vsetky);
+    act_akost_profily = tb->addAction(app::tr(QStringLiteral("Po profiloch…")));
+    _chyba_funkcie(act_akost_profily);
+    tb->addSeparator();
+    tb->addWidget(new QLabel(app::tr(QStringLiteral(" Tolerancia ±mm: "))));
+    tol = new QDoubleSpinBox;
+    tol->setRange(0.1, 5.0);
+    tol->setSingleStep(0.5);
+    tol->setDecimals(1);
+    tol->setToolTip(app::tr(QStringLiteral(
+        "Tolerancia výroby pre samokontrolu (EN 1090-2 príloha B: funkčné triedy 1 a 2 — nastav podľa triedy "
+        "zákazky). Rozdiel kót v tolerancii = len ℹ, nad ňou chyba. Platí pre ďalšie otvorenie výkresu.")));
+    if (_nast) {
+        bool ok = false;
+        const double v = _nast->value(QStringLiteral("tolerancia"), 1.0).toString().toDouble(&ok);
+        if (ok)
+            samokontrola::TOLERANCIA_VYROBY.store(v);
+    }
+    tol->setValue(samokontrola::TOLERANCIA_VYROBY.load());
+    connect(tol, &QDoubleSpinBox::valueChanged, this, [this](double v) { _zmena_tolerancie(v); });
+    tb->addWidget(tol);
+    chk_kolizie = new QCheckBox(app::tr(QStringLiteral("kolízie dier")));
+    chk_kolizie->setToolTip(app::tr(QStringLiteral(
+        "Upozorniť na diery v stojine / pásnici / zaoblení pri stojine. Tak je to nakreslené a NC1 je správne — "
+        "predvolene vypnuté (len pre kontrolu vŕtania).")));
+    if (_nast) {
+        const QString k = _nast->value(QStringLiteral("kolizie"), QStringLiteral("false")).toString().toLower();
+        UKAZ_KOLIZIE.store(k == QLatin1String("true") || k == QLatin1String("1"));
+    }
+    chk_kolizie->setChecked(UKAZ_KOLIZIE.load());
+    connect(chk_kolizie, &QCheckBox::toggled, this, [this](bool on) { _zmena_kolizii(on); });
+    tb->addWidget(chk_kolizie);
+    tb->addSeparator();
+    act_uloz_zelene = tb->addAction(app::tr(QStringLiteral("💾 Uložiť všetky zelené")));
+    _chyba_funkcie(act_uloz_zelene);
+    act_export = tb->addAction(app::tr(QStringLiteral("📐 Export plechov do DXF…")));
+    _chyba_funkcie(act_export);
+    tb->addSeparator();
+    act_tema = tb->addAction(app::tr(QStringLiteral("🌓 Svetlý / tmavý")));
+    _chyba_funkcie(act_tema);
+    act_nastavenia = tb->addAction(app::tr(QStringLiteral("⚙ Nastavenia…")));
+    _chyba_funkcie(act_nastavenia);
+    act_poslat = tb->addAction(app::tr(QStringLiteral("📨 Poslať na spracovanie…")));
+    _chyba_funkcie(act_poslat);
+    act_odoslane = tb->addAction(app::tr(QStringLiteral("📨 Odoslané výkresy…")));
+    _chyba_funkcie(act_odoslane);
+    if (edicia::ota_povolena()) {
+        act_aktualizacie = tb->addAction(app::tr(QStringLiteral("🔄 Skontrolovať aktualizácie…")));
+        _chyba_funkcie(act_aktualizacie);
+    }
+    act_o_programe = tb->addAction(app::tr(QStringLiteral("ℹ O programe")));
+    _chyba_funkcie(act_o_programe);
+    tb->addSeparator();
+    lbl_vystup = new QLabel;
+    tb->addWidget(lbl_vystup);
+
+    // ---- list pane
+    filter = new QComboBox;
+    for (const char *t : {"všetky", "✓ hotové", "⚠ na kontrolu", "✗ ručne", "💾 uložené", "▢ len v zostave",
+                          "⊘ vyradené"})
+        filter->addItem(app::tr(QString::fromUtf8(t)));
+    filter_druh = new QComboBox;
+    for (const char *t : {"profily aj plechy", "len profily", "len plechy"})
+        filter_druh->addItem(app::tr(QString::fromUtf8(t)));
+    filter_skupina = new QComboBox;
+    filter_skupina->setToolTip(app::tr(QStringLiteral("Len diely jedného profilu alebo jednej hrúbky plechu")));
+    hladaj = new QLineEdit;
+    hladaj->setPlaceholderText(app::tr(QStringLiteral("🔍 hľadať diel: pozícia, výkres, profil…")));
+    hladaj->setToolTip(app::tr(QStringLiteral("Viac slov = musia sedieť všetky (napr. „HEB 240 S355“). Ctrl+F")));
+    hladaj->setClearButtonEnabled(true);
+    zoznam = new QListWidget;
+    zoznam->setContextMenuPolicy(Qt::CustomContextMenu);
+    lbl_sucet = new QLabel;
+    lbl_sucet->setWordWrap(true);
+    connect(zoznam, &QListWidget::currentRowChanged, this, [this](int row) { vyber(row); });
+    connect(filter, &QComboBox::currentIndexChanged, this, [this] { napln_zoznam(); });
+    connect(filter_druh, &QComboBox::currentIndexChanged, this, [this] { _zmena_druhu(); });
+    connect(filter_skupina, &QComboBox::currentIndexChanged, this, [this] { napln_zoznam(); });
+    connect(hladaj, &QLineEdit::textChanged, this, [this] { napln_zoznam(); });
+    auto *hladaj_skratka = new QShortcut(QKeySequence::Find, this);
+    connect(hladaj_skratka, &QShortcut::activated, this, [this] {
+        hladaj->setFocus();
+        hladaj->selectAll();
+    });
+    reklama = new QWidget; // the advert card takes this place
+    lw = new QWidget;
+    auto *ll = new QVBoxLayout(lw);
+    ll->setContentsMargins(0, 0, 0, 0);
+    auto *riadok = new QHBoxLayout;
+    riadok->addWidget(filter);
+    riadok->addWidget(filter_druh);
+    ll->addLayout(riadok);
+    ll->addWidget(filter_skupina);
+    ll->addWidget(hladaj);
+    ll->addWidget(zoznam);
+    ll->addWidget(lbl_sucet);
+    ll->addWidget(reklama);
+
+    // ---- drawing panes
+    orig = prazdny_panel(app::tr(QStringLiteral("Pôvodný výkres sa v tomto okne zatiaľ nezobrazuje.")));
+    nc1 = prazdny_panel(app::tr(QStringLiteral("Náhľad NC1 sa v tomto okne zatiaľ nezobrazuje.")));
+    top = new QWidget;
+    tl = new QVBoxLayout(top);
+    tl->setContentsMargins(0, 0, 0, 0);
+    tl->addWidget(new QLabel(app::tr(QStringLiteral("<b>Originál (výkres)</b> — koliesko zoom, dvojklik celý"))));
+    tl->addWidget(orig, 1);
+    bot = new QWidget;
+    bl = new QVBoxLayout(bot);
+    bl->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(app::tr(QStringLiteral("<b>Vyrobené NC1</b> (tak, ako ho prečíta Dralquin)"))));
+    row->addStretch(1);
+    chk_skrat = new QCheckBox(app::tr(QStringLiteral("✂ skrátiť")));
+    chk_skrat->setToolTip(app::tr(QStringLiteral(
+        "Dlhý diel skrátený zlomami ako v PDF výkrese: jedna mierka, diery v mierke, kóty ostávajú skutočné")));
+    {
+        const QString v = hodnota_nastavenia(_nast.get(), QStringLiteral("nahlad_skratit"), QStringLiteral("1"));
+        chk_skrat->setChecked(_nast && (v == QLatin1String("1") || v == QLatin1String("true")));
+    }
+    chk_rozvin = new QCheckBox(app::tr(QStringLiteral("rúra: rozvin plášťa")));
+    chk_rozvin->setToolTip(app::tr(QStringLiteral(
+        "Rúry: ukázať rozvinutý plášť presne ako v NC1 (šírka π·D) namiesto bočného pohľadu — na porovnanie so "
+        "Steel Projects")));
+    cmb_meranie = new QComboBox;
+    for (const char *t : {"📏 meranie vyp.", "📏 vzdialenosť", "📏 len v osi X", "📏 len v osi Y", "📐 uhol",
+                          "✛ súradnice bodu", "◎ info o diere", "⋯ rozteč"})
+        cmb_meranie->addItem(app::tr(QString::fromUtf8(t)));
+    cmb_meranie->setToolTip(app::tr(QStringLiteral(
+        "Meranie na NC1: klik bod A, klik bod B — prichytí sa k rohu obrysu / stredu diery. „len v osi X“ meria "
+        "vodorovnú vzdialenosť, aj keď body nemajú rovnaké y. Pravé tlačidlo / Esc zruší.")));
+    chk_zozadu = new QCheckBox(app::tr(QStringLiteral("⇋ zozadu")));
+    chk_zozadu->setToolTip(app::tr(QStringLiteral(
+        "Kresliť diel otočený o 180° (pohľad zozadu) — len zobrazenie, NC1 ani tabuľka dier sa nemenia")));
+    {
+        const QString v = hodnota_nastavenia(_nast.get(), QStringLiteral("nahlad_zozadu"), QStringLiteral("0"));
+        chk_zozadu->setChecked(_nast && (v == QLatin1String("1") || v == QLatin1String("true")));
+    }
+    cmb_koty = new QComboBox;
+    cmb_koty->addItem(app::tr(QStringLiteral("kóty X od 0")));
+    cmb_koty->addItem(app::tr(QStringLiteral("kóty X reťaz")));
+    cmb_koty->setToolTip(app::tr(QStringLiteral(
+        "Kóty pozdĺž dielu: od 0 pri každej diere (ako súradnice v NC1) alebo reťaz vzdialeností medzi dierami")));
+    cmb_koty->setCurrentIndex(
+        hodnota_nastavenia(_nast.get(), QStringLiteral("koty_x"), QStringLiteral("postupne")) == QLatin1String("retaz")
+            ? 1
+            : 0);
+    btn_pdf = new QPushButton(app::tr(QStringLiteral("📄 PDF výkres")));
+    btn_pdf->setToolTip(app::tr(QStringLiteral("Výkres dielu do PDF (A4): pohľady s kótami, tabuľka dier, pečiatka")));
+    // the preview's options have nothing to act on until a preview is handed in
+    for (QWidget *w : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty, btn_pdf}) {
+        row->addWidget(w);
+        w->setEnabled(false);
+    }
+    bl->addLayout(row);
+    bl->addWidget(nc1, 1);
+    stred = new QSplitter(Qt::Vertical);
+    stred->addWidget(top);
+    stred->addWidget(bot);
+    stred->setSizes({420, 480});
+
+    // ---- part panel
+    pw = new QWidget;
+    auto *pl = new QVBoxLayout(pw);
+    lbl_nazov = new QLabel;
+    lbl_nazov->setStyleSheet(QStringLiteral("font-size:15px;font-weight:bold"));
+    lbl_diel = new QLabel;
+    lbl_diel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbl_diel->setWordWrap(true);
+    spravy = new QListWidget;
+    spravy->setWordWrap(true);
+    spravy->setMaximumHeight(150);
+    spravy->setToolTip(app::tr(QStringLiteral("Klik na hlásenie s miestom (x=…) ukáže to miesto v NC1 a vyberie dieru.")));
+    ed_profil = new QComboBox;
+    ed_profil->setEditable(true);
+    ed_profil->setInsertPolicy(QComboBox::NoInsert);
+    ed_profil->addItem(_podla_vykresu());
+    ed_profil->addItems(dxf_diery::katalog_mien());
+    auto *kompl = new QCompleter(ed_profil->model(), ed_profil);
+    kompl->setCaseSensitivity(Qt::CaseInsensitive);
+    kompl->setFilterMode(Qt::MatchContains);
+    ed_profil->setCompleter(kompl);
+    ed_profil->setToolTip(app::tr(QStringLiteral(
+        "Profil, podľa ktorého sa diel číta. Pri divnom alebo neznámom názve z výkresu vyber zodpovedajúci (napr. "
+        "HEB240) — platí pre ten názov vo všetkých výkresoch; „— podľa výkresu —“ zámenu zruší.")));
+    ed_akost = new QComboBox;
+    ed_akost->setEditable(true);
+    ed_akost->setInsertPolicy(QComboBox::NoInsert);
+    ed_akost->setToolTip(app::tr(QStringLiteral("Akosť tohto dielu — zo zoznamu alebo vlastná")));
+    ed_pocet = new QSpinBox;
+    ed_pocet->setRange(1, 99999);
+    ed_dlzka = new QDoubleSpinBox;
+    ed_dlzka->setRange(1, 30000);
+    ed_dlzka->setDecimals(1);
+    form = new QFormLayout;
+    form->addRow(app::tr(QStringLiteral("Profil")), ed_profil);
+    form->addRow(app::tr(QStringLiteral("Akosť")), ed_akost);
+    form->addRow(app::tr(QStringLiteral("Počet ks")), ed_pocet);
+    form->addRow(app::tr(QStringLiteral("Dĺžka mm")), ed_dlzka);
+    btn_uprava = new QPushButton(app::tr(QStringLiteral("✏ Upraviť")));
+    btn_uprava->setCheckable(true);
+    tab = new QTableWidget(0, 5);
+    tab->setHorizontalHeaderLabels({app::tr(QStringLiteral("Plocha")), QStringLiteral("x"), QStringLiteral("y"),
+                                    QStringLiteral("Ø"), app::tr(QStringLiteral("Typ"))});
+    tab->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tab->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tab->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    btn_pridaj = new QPushButton(app::tr(QStringLiteral("＋ Diera")));
+    btn_zmaz = new QPushButton(app::tr(QStringLiteral("－ Zmazať")));
+    btn_typ = new QPushButton(app::tr(QStringLiteral("⚙ Závit / zahĺbenie…")));
+    btn_typ->setToolTip(app::tr(QStringLiteral(
+        "Vybranú dieru (alebo všetky rovnaké) zmeniť na závit M, G, NPT, UNC … alebo jej doplniť zahĺbenie.")));
+    btn_koniec = new QPushButton(app::tr(QStringLiteral("⇄ Otočiť koniec↔koniec")));
+    btn_koniec->setToolTip(app::tr(QStringLiteral("Ten istý kus, len vložený do stroja z druhého konca.")));
+    btn_prevrat = new QPushButton(app::tr(QStringLiteral("⇅ Prevrátiť hore↔dole")));
+    btn_prevrat->setToolTip(app::tr(QStringLiteral("Ten istý kus, otočený hore nohami (len I/H profily).")));
+    btn_zrkadli = new QPushButton(app::tr(QStringLiteral("↕ Zrkadliť y (plocha diery)")));
+    btn_zrkadli->setToolTip(app::tr(QStringLiteral("OPRAVA čítania výkresu: y → šírka − y na ploche vybranej diery")) +
+                            QLatin1Char('\n') +
+                            app::tr(QStringLiteral("(napr. päta L alebo chrbát U na opačnej strane).")));
+    btn_vymen = new QPushButton(app::tr(QStringLiteral("⇆ Vymeniť plochy o↔u")));
+    btn_vymen->setToolTip(
+        app::tr(QStringLiteral("OPRAVA čítania výkresu: diery z hornej pásnice do spodnej a naopak")) + QLatin1Char('\n') +
+        app::tr(QStringLiteral("(pri rovnoramennom L: rameno v ↔ u).")));
+    btn_spat = new QPushButton(app::tr(QStringLiteral("↶ Späť")));
+    btn_vpred = new QPushButton(app::tr(QStringLiteral("↷ Vpred")));
+    btn_obnov = new QPushButton(app::tr(QStringLiteral("⟲ Pôvodné")));
+    btn_uloz = new QPushButton(app::tr(QStringLiteral("💾 Uložiť NC1")));
+    btn_uloz->setStyleSheet(QStringLiteral("font-weight:bold;padding:8px"));
+    pl->addWidget(lbl_nazov);
+    pl->addWidget(lbl_diel);
+    pl->addWidget(spravy);
+    pl->addLayout(form);
+    pl->addWidget(btn_uprava);
+    pl->addWidget(tab, 1);
+    auto *grid = new QHBoxLayout;
+    grid->addWidget(btn_pridaj);
+    grid->addWidget(btn_zmaz);
+    grid->addWidget(btn_typ);
+    pl->addLayout(grid);
+    auto *grid2 = new QHBoxLayout;
+    grid2->addWidget(btn_koniec);
+    grid2->addWidget(btn_prevrat);
+    pl->addLayout(grid2);
+    auto *grid2b = new QHBoxLayout;
+    grid2b->addWidget(btn_zrkadli);
+    grid2b->addWidget(btn_vymen);
+    pl->addLayout(grid2b);
+    auto *grid3 = new QHBoxLayout;
+    grid3->addWidget(btn_spat);
+    grid3->addWidget(btn_vpred);
+    grid3->addWidget(btn_obnov);
+    pl->addLayout(grid3);
+    pl->addWidget(btn_uloz);
+    // editing, saving and the part's own drawing come with their own parts of
+    // the program; until then the panel only shows the part
+    for (QWidget *w : std::initializer_list<QWidget *>{ed_profil, ed_akost, btn_uprava, btn_uloz})
+        w->setEnabled(false);
+
+    spl = new QSplitter(Qt::Horizontal);
+    spl->addWidget(lw);
+    spl->addWidget(stred);
+    spl->addWidget(pw);
+    spl->setSizes({260, 1000, 360});
+    setCentralWidget(spl);
+
+    statusBar()->showMessage(edicia::dwg_povolene() ? app::tr(QStringLiteral("Otvor DXF alebo DWG výkres."))
+                                                    : app::tr(QStringLiteral("Otvor DXF výkres.")));
+    rezim_uprav(false);
+    _obnov_vykroj_akcie();
+    napln_zoznam();
+}
+
+Okno::~Okno()
+{
+    _zastav_beh();
+}
+
+void Okno::_chyba_funkcie(QAction *a)
+{
+    a->setEnabled(false);
+    a->setToolTip(app::tr(QStringLiteral("Táto funkcia zatiaľ nie je v programe.")));
+}
+
+void Okno::nastav_original(QWidget *w)
+{
+    tl->replaceWidget(orig, w);
+    orig->deleteLater();
+    orig = w;
+}
+
+void Okno::nastav_nahlad(QWidget *w)
+{
+    bl->replaceWidget(nc1, w);
+    nc1->deleteLater();
+    nc1 = w;
+    for (QWidget *c : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty})
+        c->setEnabled(true);
+}
+
+void Okno::rezim_uprav(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{btn_pridaj, btn_zmaz, btn_typ, btn_koniec, btn_prevrat,
+                                                       btn_zrkadli, btn_vymen, btn_spat, btn_vpred, btn_obnov,
+                                                       ed_pocet, ed_dlzka})
+        w->setEnabled(on);
+    btn_uprava->setText(on ? app::tr(QStringLiteral("✏ Úpravy zapnuté — klik do NC1 pridá dieru"))
+                           : app::tr(QStringLiteral("✏ Upraviť")));
+}
+
+void Okno::_obnov_vykroj_akcie()
+{
+    act_vykroj_spat->setEnabled(false);
+    act_vykroj_spat->setToolTip(app::tr(QStringLiteral("Nie je čo vrátiť — pri tomto výkrese sa výkroje nepoužili.")));
+    act_vykroj->setEnabled(false);
+    if (!aktual)
+        act_vykroj->setToolTip(app::tr(QStringLiteral("Najprv otvor výkres a vyber diel.")));
+    else
+        act_vykroj->setToolTip(app::tr(QStringLiteral("Táto funkcia zatiaľ nie je v programe.")));
+}
+
+// ------------------------------------------------------------------ options
+
+void Okno::_zmena_tolerancie(double v)
+{
+    samokontrola::TOLERANCIA_VYROBY.store(v);
+    if (_nast)
+        _nast->setValue(QStringLiteral("tolerancia"), v);
+    statusBar()->showMessage(vyplnene(app::tr(QStringLiteral("Tolerancia výroby ±{v} mm — platí pre ďalšie otvorenie výkresu.")),
+                                      QStringLiteral("{v}"), zoznam_dielov::kratke(v)));
+}
+
+void Okno::_zmena_kolizii(bool on)
+{
+    UKAZ_KOLIZIE.store(on);
+    if (_nast)
+        _nast->setValue(QStringLiteral("kolizie"), on);
+    napln_zoznam();
+    obnov_diel();
+}
+
+// ------------------------------------------------------------------ opening
+
+void Okno::otvor()
+{
+    const QStringList c = dialogy::otvor_subory(this, app::tr(QStringLiteral("Výkresy")), _filter_vykresov());
+    if (!c.isEmpty())
+        nacitaj(c);
+}
+
+QStringList Okno::_vykresy(const QMimeData *data)
+{
+    QStringList out;
+    if (!data)
+        return out;
+    for (const QUrl &u : data->urls()) {
+        if (!u.isLocalFile())
+            continue;
+        const QString p = u.toLocalFile();
+        const QString m = p.toLower();
+        if (m.endsWith(QLatin1String(".dxf")) || m.endsWith(QLatin1String(".dwg")))
+            out << p;
+    }
+    return out;
+}
+
+void Okno::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (!_vykresy(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void Okno::dragMoveEvent(QDragMoveEvent *e)
+{
+    if (!_vykresy(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void Okno::dropEvent(QDropEvent *e)
+{
+    const QStringList c = _vykresy(e->mimeData());
+    if (c.isEmpty())
+        return;
+    e->acceptProposedAction();
+    nacitaj(c);
+}
+
+QStringList Okno::_odmietni_dwg(const QStringList &cesty)
+{
+    if (edicia::dwg_povolene())
+        return cesty;
+    QStringList dwg, ostatne;
+    for (const QString &c : cesty)
+        (dwg_vstup::je_dwg(c) ? dwg : ostatne) << c;
+    if (!dwg.isEmpty()) {
+        const QString veta = dwg_vstup::sprava_dwg_nepodporovane();
+        statusBar()->showMessage(veta);
+        QStringList riadky;
+        for (const QString &c : dwg)
+            riadky << QFileInfo(c).fileName() + QStringLiteral(": ") + veta;
+        dialogy::varovanie(this, app::tr(QStringLiteral("DWG nie je podporované")), riadky.join(QStringLiteral("\n\n")));
+    }
+    return ostatne;
+}
+
+// ------------------------------------------------------------------ the loading run
+
+QString Okno::_text_dvakrat() const
+{
+    return vyplnene(app::tr(QStringLiteral("Už je v zozname, znova sa nenačíta: {}")), QStringLiteral("{}"),
+                    _dvakrat.join(QStringLiteral(", ")));
+}
+
+QString Okno::_zdroj(const DielPtr &d) const
+{
+    return zdroj_diela(*d);
+}
+
+void Okno::nacitaj(const QStringList &cesty_)
+{
+    QStringList cesty = _odmietni_dwg(cesty_);
+    // a drawing already listed, being read or waiting is not read again: its
+    // parts would stand twice and their NC1 files be saved over each other
+    QSet<QString> zname;
+    for (const DielPtr &d : diely)
+        zname.insert(dxf_diely::kluc_cesty(_zdroj(d)));
+    for (const QString &c : _beh + _fronta)
+        zname.insert(dxf_diely::kluc_cesty(c));
+    QStringList nove, dvakrat;
+    for (const QString &c : cesty) {
+        const QString k = dxf_diely::kluc_cesty(c);
+        if (zname.contains(k)) {
+            dvakrat << QFileInfo(c).fileName();
+            continue;
+        }
+        zname.insert(k);
+        nove << c;
+    }
+    if (!dvakrat.isEmpty()) {
+        // said now, and again in the summary of the run that follows
+        _dvakrat += dvakrat;
+        statusBar()->showMessage(_text_dvakrat());
+    }
+    if (nove.isEmpty()) {
+        _dvakrat.clear();
+        return;
+    }
+    if (bezi()) {
+        _fronta += nove;
+        statusBar()->showMessage(vyplnene(app::tr(QStringLiteral("Čítam výkresy… ďalšie čakajú: {n}")), QStringLiteral("{n}"),
+                                          QString::number(_fronta.size())));
+        return;
+    }
+    _spusti(nove);
+}
+
+void Okno::_spusti(const QStringList &cesty)
+{
+    statusBar()->showMessage(app::tr(QStringLiteral("Čítam výkresy…")));
+    if (vystup.isEmpty()) {
+        vystup = QDir(QFileInfo(cesty.front()).absolutePath()).filePath(QStringLiteral("NC1"));
+        lbl_vystup->setText(QStringLiteral("  NC1 → ") + vystup);
+    }
+    _problemove.clear();
+    _beh = cesty;
+    _th = new QThread;
+    _w = new Nacitanie(cesty);
+    _w->moveToThread(_th);
+    connect(_th, &QThread::started, _w, &Nacitanie::run);
+    connect(_w, &Nacitanie::zacinam, this, &Okno::_zacinam);
+    connect(_w, &Nacitanie::problemy, this, &Okno::_zapamataj_problemy);
+    connect(_w, &Nacitanie::cast, this, &Okno::_nacitany_vykres);
+    connect(_w, &Nacitanie::hotovo, this, &Okno::nacitane);
+    connect(_w, &Nacitanie::chyba, this, &Okno::_chyba_nacitania);
+    connect(_w, &Nacitanie::hotovo, _th, &QThread::quit);
+    connect(_w, &Nacitanie::chyba, _th, &QThread::quit);
+    connect(_th, &QThread::finished, this, &Okno::_koniec_behu);
+    _th->start();
+}
+
+void Okno::_koniec_behu()
+{
+    // every report of the run has arrived: they were queued before the
+    // thread's event loop ended
+    _th->wait();
+    delete _w;
+    delete _th;
+    _w = nullptr;
+    _th = nullptr;
+    _beh.clear();
+    if (!_fronta.isEmpty()) {
+        const QStringList dalsie = _fronta;
+        _fronta.clear();
+        _spusti(dalsie);
+        return;
+    }
+    Q_EMIT nacitanie_skoncilo();
+}
+
+void Okno::_zastav_beh()
+{
+    _fronta.clear();
+    if (!_th)
+        return;
+    _w->disconnect(this);
+    _th->disconnect(this);
+    _w->zastav();
+    _th->quit();
+    _th->wait();
+    delete _w;
+    delete _th;
+    _w = nullptr;
+    _th = nullptr;
+    _beh.clear();
+}
+
+void Okno::closeEvent(QCloseEvent *e)
+{
+    if (bezi())
+        statusBar()->showMessage(app::tr(QStringLiteral("Čakám, kým sa dočíta rozčítaný výkres…")));
+    _zastav_beh();
+    QMainWindow::closeEvent(e);
+}
+
+void Okno::_zacinam(int i, int m, const QString &nazov)
+{
+    statusBar()->showMessage(vyplnene(vyplnene(vyplnene(app::tr(QStringLiteral("Čítam výkres {i} z {m}: {nazov}")),
+                                                        QStringLiteral("{nazov}"), nazov),
+                                               QStringLiteral("{m}"), QString::number(m)),
+                                      QStringLiteral("{i}"), QString::number(i)));
+}
+
+void Okno::_nacitany_vykres(const Diely &nove, const QString &vykres)
+{
+    diely.insert(diely.end(), nove.begin(), nove.end());
+    for (const DielPtr &d : nove) {
+        const QString z = _zdroj(d);
+        _problemove.removeIf([&z](const Problem &p) { return p.first == z; });
+    }
+    QSet<QString> mena;
+    for (const DielPtr &d : diely)
+        mena.insert(d->vykres);
+    statusBar()->showMessage(
+        vyplnene(vyplnene(app::tr(QStringLiteral("Čítam výkresy… {n} hotových (posledný {vykres})")), QStringLiteral("{vykres}"),
+                          vykres),
+                 QStringLiteral("{n}"), QString::number(mena.size())));
+    _naplanuj_prestavbu();
+}
+
+void Okno::_naplanuj_prestavbu()
+{
+    if (_prestavba_caka)
+        return;
+    _prestavba_caka = true;
+    QMetaObject::invokeMethod(this, &Okno::_prestavba, Qt::QueuedConnection);
+}
+
+void Okno::_prestavba()
+{
+    if (!_prestavba_caka)
+        return;
+    _prestavba_caka = false;
+    _prevezmi_z_inych_vykresov();
+    napln_zoznam();
+    _vyber_prvy();
+}
+
+void Okno::_vyber_prvy()
+{
+    if (!aktual && zoznam->count() > 0)
+        zoznam->setCurrentRow(0);
+}
+
+void Okno::_zapamataj_problemy(const Problemy &polozky)
+{
+    for (const Problem &p : polozky) {
+        auto it = std::find_if(_problemove.begin(), _problemove.end(), [&p](const Problem &x) { return x.first == p.first; });
+        if (it != _problemove.end())
+            it->second = p.second;
+        else
+            _problemove << p;
+    }
+}
+
+void Okno::nacitane(const Diely &nove, const QString &info)
+{
+    diely.insert(diely.end(), nove.begin(), nove.end());
+    _prestavba_caka = false;
+    _prevezmi_z_inych_vykresov();
+    napln_zoznam();
+    QString t = vyplnene(app::tr(QStringLiteral("Načítané: {}")), QStringLiteral("{}"), info);
+    if (!_problemove.isEmpty())
+        t += QStringLiteral(" — ") + vyplnene(app::tr(QStringLiteral("{n} výkresov sa nepodarilo previesť.")),
+                                             QStringLiteral("{n}"), QString::number(_problemove.size()));
+    if (!_dvakrat.isEmpty())
+        t += QStringLiteral(" — ") + _text_dvakrat();
+    _dvakrat.clear();
+    statusBar()->showMessage(t);
+    _vyber_prvy();
+}
+
+void Okno::_chyba_nacitania(const QString &text)
+{
+    const QString poslat = _problemove.isEmpty() ? QString() : _problemove.front().first;
+    if (dwg_vstup::ukaz_chybu_prevodnika(this, text, poslat))
+        return;
+    dialogy::kriticka(this, app::tr(QStringLiteral("Chyba")), text);
+}
+
+void Okno::vyber_vystup()
+{
+    const QString d = dialogy::priecinok(this, app::tr(QStringLiteral("Priečinok pre NC1")), vystup);
+    if (d.isEmpty())
+        return;
+    vystup = d;
+    lbl_vystup->setText(QStringLiteral("  NC1 → ") + vystup);
+}
+
+void Okno::_prevezmi_z_inych_vykresov()
+{
+    zoznam_dielov::prevezmi_z_inych_vykresov(diely, aktual);
+}
+
+// ------------------------------------------------------------------ the part list
+
+void Okno::napln_zoznam()
+{
+    QElapsedTimer cas;
+    cas.start();
+    const DielPtr pamat = aktual;
+    _skupiny.vymaz();
+
+    // group filter entries, keeping the chosen group while it exists
+    const int druh = filter_druh->currentIndex();
+    const QString zvolena = filter_skupina->currentData().toString();
+    {
+        const QSignalBlocker b(filter_skupina);
+        filter_skupina->clear();
+        int vyber_ = 0;
+        const auto polozky = zoznam_dielov::polozky_skupin(diely, druh, _skupiny);
+        for (std::size_t i = 0; i < polozky.size(); ++i) {
+            filter_skupina->addItem(polozky[i].text, polozky[i].kluc.isEmpty() ? QVariant() : QVariant(polozky[i].kluc));
+            if (!zvolena.isEmpty() && polozky[i].kluc == zvolena)
+                vyber_ = int(i);
+        }
+        filter_skupina->setCurrentIndex(vyber_);
+    }
+
+    zoznam_dielov::Filtre f;
+    f.stav = filter->currentIndex();
+    if (_iba)
+        f.iba = *_iba;
+    f.druh = druh;
+    f.skupina = filter_skupina->currentData().toString();
+    f.hladaj = hladaj->text();
+
+    const bool tmava = current_theme() == QLatin1String("dark");
+    {
+        const QSignalBlocker b(zoznam);
+        zoznam->clear();
+        _zobrazene = zoznam_dielov::viditelne(diely, f, _skupiny);
+        int riadok = -1;
+        for (std::size_t i = 0; i < _zobrazene.size(); ++i) {
+            const Diel &d = *_zobrazene[i];
+            auto *it = new QListWidgetItem(zoznam_dielov::text_riadku(d));
+            it->setBackground(QBrush(QColor(zoznam_dielov::farba_stavu(d.stav(), tmava))));
+            zoznam->addItem(it);
+            if (pamat && _zobrazene[i] == pamat)
+                riadok = int(i);
+        }
+        // the selected part stays selected, with its edit mode and measuring
+        // points: the row is only marked again, the part is not shown anew
+        if (riadok >= 0)
+            zoznam->setCurrentRow(riadok);
+    }
+    lbl_sucet->setText(zoznam_dielov::sucet(diely, int(_zobrazene.size())));
+    najdlhsia_prestavba_ms = std::max(najdlhsia_prestavba_ms, cas.nsecsElapsed() / 1e6);
+}
+
+void Okno::_zmena_druhu()
+{
+    {
+        const QSignalBlocker b(filter_skupina);
+        filter_skupina->setCurrentIndex(0);
+    }
+    napln_zoznam();
+}
+
+void Okno::_obnov_polozku(DielPtr d)
+{
+    if (!d)
+        d = aktual;
+    const auto it = std::find(_zobrazene.begin(), _zobrazene.end(), d);
+    if (!d || it == _zobrazene.end())
+        return;
+    QListWidgetItem *item = zoznam->item(int(it - _zobrazene.begin()));
+    if (!item)
+        return;
+    item->setText(zoznam_dielov::text_riadku(*d));
+    item->setBackground(QBrush(QColor(zoznam_dielov::farba_stavu(d->stav(), current_theme() == QLatin1String("dark")))));
+}
+
+void Okno::vyber(int row)
+{
+    if (row < 0 || row >= int(_zobrazene.size()))
+        return;
+    aktual = _zobrazene[std::size_t(row)];
+    btn_uprava->setChecked(false);
+    obnov_diel();
+    _obnov_vykroj_akcie();
+}
+
+void Okno::obnov_diel()
+{
+    if (!aktual)
+        return;
+    const Diel &d = *aktual;
+    lbl_nazov->setText(d.vykres + QStringLiteral(" · ") + d.r.pozicia);
+    lbl_diel->setText(QString::number(d.r.pocet) + QStringLiteral("× ") + d.r.profil + QStringLiteral("  ") +
+                      zoznam_dielov::kratke(d.r.dlzka) + QStringLiteral(" mm   ") + zoznam_dielov::znacka(d.stav()));
+    spravy->clear();
+    for (const QString &s : d.povodny.kontrola)
+        spravy->addItem(QStringLiteral("✗ ") + s);
+    for (const QString &s : d.varovania())
+        spravy->addItem(QStringLiteral("⚠ ") + s);
+    QSet<QString> videne;
+    for (const QString &s : d.povodny.info)
+        if (!videne.contains(s)) {
+            videne.insert(s);
+            spravy->addItem(QStringLiteral("ℹ ") + s);
+        }
+    _plnim = true;
+    ed_profil->setEditText(d.r.profil);
+    ed_akost->setEditText(d.r.akost);
+    ed_pocet->setValue(d.r.pocet);
+    ed_dlzka->setValue(d.r.dlzka);
+    tab->setRowCount(0);
+    std::vector<const dxf_diery::Diera *> diery;
+    for (const auto &h : d.r.diery)
+        diery.push_back(&h);
+    std::stable_sort(diery.begin(), diery.end(), [](const auto *a, const auto *b) {
+        return std::tie(a->plocha, a->x, a->y) < std::tie(b->plocha, b->x, b->y);
+    });
+    tab->setRowCount(int(diery.size()));
+    for (int i = 0; i < int(diery.size()); ++i) {
+        const dxf_diery::Diera &h = *diery[std::size_t(i)];
+        const QStringList bunky = {h.plocha, zoznam_dielov::kratke(h.x), zoznam_dielov::kratke(h.y),
+                                   zoznam_dielov::kratke(h.d), h.slot > 0 ? QStringLiteral("⬭ ") + zoznam_dielov::kratke(h.slot) : QString()};
+        for (int j = 0; j < bunky.size(); ++j)
+            tab->setItem(i, j, new QTableWidgetItem(bunky.at(j)));
+    }
+    _plnim = false;
+    _obnov_polozku();
+}
+
+} // namespace app

@@ -1,0 +1,356 @@
+// The main window offscreen: its construction, loading through the real
+// worker (states, summary, queue, duplicates, closing during a run), drag and
+// drop, and the part list's rebuilds (selection kept, groups, counters).
+#include "app/okno.h"
+#include "loading/dxf_diely.h"
+#include "pomocne.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SAMPLES = QStringLiteral(ZV_SOURCE_DIR "/samples/");
+const QString VYKRESY = QStringLiteral(ZV_TEST_DIR "/vykresy/");
+
+// Waits (event loop running) until the window's runs are over.
+bool dockaj(app::Okno &w, int ms = 60000)
+{
+    if (!w.bezi())
+        return true;
+    QSignalSpy spy(&w, &app::Okno::nacitanie_skoncilo);
+    return spy.wait(ms);
+}
+
+QStringList riadky(const app::Okno &w)
+{
+    QStringList t;
+    for (int i = 0; i < w.zoznam->count(); ++i)
+        t << w.zoznam->item(i)->text();
+    return t;
+}
+
+// Copies of the sample drawings under new names in `dir`.
+QStringList kopie(const QTemporaryDir &dir, int n)
+{
+    const QStringList vzory = {QStringLiteral("hicad_ipe.dxf"), QStringLiteral("hicad_uholnik.dxf"),
+                               QStringLiteral("hicad_tri_diely.dxf")};
+    QStringList out;
+    for (int i = 0; i < n; ++i) {
+        const QString c = dir.filePath(QStringLiteral("v%1.dxf").arg(i, 3, 10, QLatin1Char('0')));
+        QFile::copy(SAMPLES + vzory.at(i % vzory.size()), c);
+        out << c;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Okno, Konstrukcia)
+{
+    test_okno::aplikacia();
+    app::Okno w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Dralquin Vodirezez — DXF → NC1"));
+    EXPECT_TRUE(w.acceptDrops());
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Otvor DXF výkres."));
+    EXPECT_EQ(w.filter->count(), 7);
+    EXPECT_EQ(w.filter->itemText(5), QStringLiteral("▢ len v zostave"));
+    EXPECT_EQ(w.filter_druh->count(), 3);
+    EXPECT_EQ(w.filter_skupina->count(), 1);
+    EXPECT_EQ(w.tab->rowCount(), 0);
+    EXPECT_EQ(w.tab->columnCount(), 5);
+    EXPECT_EQ(w.act_otvor->text(), QStringLiteral("📂 Otvoriť DXF…"));
+    EXPECT_TRUE(w.act_otvor->isEnabled());
+    EXPECT_FALSE(w.act_vykroj->isEnabled());
+    EXPECT_EQ(w.act_vykroj->toolTip(), QStringLiteral("Najprv otvor výkres a vyber diel."));
+    EXPECT_EQ(w.btn_uprava->text(), QStringLiteral("✏ Upraviť"));
+    EXPECT_FALSE(w.btn_pridaj->isEnabled());
+    EXPECT_EQ(w.lbl_sucet->text(), QStringLiteral("✓ 0   ⚠ 0   ✗ 0   💾 0"));
+    EXPECT_EQ(w.ed_profil->itemText(0), QStringLiteral("— podľa výkresu —"));
+    EXPECT_GT(w.ed_profil->count(), 100);
+    // the toolbar in its order: the update check sits before "O programe"
+    QStringList texty;
+    for (QAction *a : w.tb->actions())
+        if (!a->text().isEmpty())
+            texty << a->text();
+    EXPECT_EQ(texty.indexOf(QStringLiteral("🔄 Skontrolovať aktualizácie…")) + 1,
+              texty.indexOf(QStringLiteral("ℹ O programe")));
+    // commands whose window code is not part of the program say so instead of doing nothing
+    EXPECT_FALSE(w.act_uloz_zelene->isEnabled());
+    EXPECT_EQ(w.act_uloz_zelene->toolTip(), QStringLiteral("Táto funkcia zatiaľ nie je v programe."));
+    // the empty panes say what they lack
+    EXPECT_FALSE(qobject_cast<QLabel *>(w.nahlad_pane())->text().isEmpty());
+    EXPECT_FALSE(w.chk_skrat->isEnabled());
+    auto *nahlad = new QWidget;
+    w.nastav_nahlad(nahlad);
+    EXPECT_EQ(w.nahlad_pane(), nahlad);
+    EXPECT_EQ(w.nc1, nahlad);
+    EXPECT_TRUE(w.chk_skrat->isEnabled());
+}
+
+TEST(Okno, NacitanieCezSkutocnyWorker)
+{
+    test_okno::aplikacia();
+    app::Okno w;
+    w.nacitaj({SAMPLES + QStringLiteral("hicad_tri_diely.dxf"), VYKRESY + QStringLiteral("bad_group_code.dxf"),
+               SAMPLES + QStringLiteral("hicad_ipe.dxf")});
+    EXPECT_TRUE(w.bezi());
+    EXPECT_EQ(w.vystup, QDir(SAMPLES).filePath(QStringLiteral("NC1")));
+    EXPECT_EQ(w.lbl_vystup->text(), QStringLiteral("  NC1 → ") + w.vystup);
+    ASSERT_TRUE(dockaj(w));
+    EXPECT_FALSE(w.bezi());
+    EXPECT_EQ(w.diely.size(), 5u);
+    EXPECT_EQ(riadky(w), (QStringList{
+                             QStringLiteral("✓  hicad_ipe · B1   1× IPE200  6000"),
+                             QStringLiteral("✓  hicad_tri_diely · P7   2× FL 200x10  600"),
+                             QStringLiteral("✓  hicad_tri_diely · L7   1× L80x8  1200"),
+                             QStringLiteral("✓  hicad_tri_diely · B7   1× IPE200  1500"),
+                             QStringLiteral("✗  bad_group_code · bad_group_code   1×   0"),
+                         }));
+    // the first row was selected when the list got its first row and stays
+    ASSERT_TRUE(w.aktual);
+    EXPECT_EQ(w.aktual->vykres, QStringLiteral("hicad_tri_diely"));
+    EXPECT_EQ(w.zoznam->currentRow(), 1);
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              QStringLiteral("Načítané: hicad_tri_diely: 3 diely, bad_group_code: 1 diel, hicad_ipe: 1 diel"));
+    EXPECT_EQ(w.lbl_sucet->text(), QStringLiteral("✓ 4   ⚠ 0   ✗ 1   💾 0"));
+    // the damaged drawing's repair warning is in its part's messages
+    w.zoznam->setCurrentRow(4);
+    bool oprava = false;
+    for (int i = 0; i < w.spravy->count(); ++i)
+        oprava |= w.spravy->item(i)->text().contains(QStringLiteral("poškodenú štruktúru"));
+    EXPECT_TRUE(oprava);
+
+    // a later run keeps the output folder and refuses drawings already listed
+    QTemporaryDir dir;
+    const QStringList k = kopie(dir, 1);
+    w.nacitaj({SAMPLES + QStringLiteral("hicad_ipe.dxf"), k.at(0), k.at(0)});
+    ASSERT_TRUE(dockaj(w));
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              QStringLiteral("Načítané: v000: 1 diel — Už je v zozname, znova sa nenačíta: hicad_ipe.dxf, v000.dxf"));
+    EXPECT_EQ(w.diely.size(), 6u);
+    EXPECT_EQ(w.vystup, QDir(SAMPLES).filePath(QStringLiteral("NC1")));
+    w.nacitaj({k.at(0)});
+    EXPECT_FALSE(w.bezi());
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Už je v zozname, znova sa nenačíta: v000.dxf"));
+}
+
+TEST(Okno, FrontaPocasBehu)
+{
+    test_okno::aplikacia();
+    QTemporaryDir dir;
+    const QStringList k = kopie(dir, 9);
+    app::Okno w;
+    int behov = 0;
+    QObject::connect(&w, &app::Okno::nacitanie_skoncilo, [&] { ++behov; });
+    w.nacitaj(k.mid(0, 6));
+    w.nacitaj(k.mid(6, 2));
+    w.nacitaj(k.mid(8) + k.mid(0, 1)); // the first is in the running run
+    EXPECT_EQ(w.fronta(), k.mid(6, 3));
+    ASSERT_TRUE(dockaj(w));
+    EXPECT_EQ(behov, 1);
+    EXPECT_TRUE(w.fronta().isEmpty());
+    QSet<QString> mena;
+    for (const auto &d : w.diely)
+        mena.insert(d->vykres);
+    EXPECT_EQ(mena.size(), 9);
+    EXPECT_EQ(w.diely.size(), 15u); // three drawings of each sample: 1 + 1 + 3 parts
+}
+
+TEST(Okno, ZatvoreniePocasBehuPockaNaRozcitanyVykres)
+{
+    test_okno::aplikacia();
+    QTemporaryDir dir;
+    const QStringList k = kopie(dir, 30);
+    // the first drawing takes its time: the window is closed while it is read
+    std::atomic<int> citanych{0};
+    dxf_diely::detail::nastav_hak_citania([&citanych](const QString &) {
+        if (citanych.fetch_add(1) == 0)
+            QThread::msleep(300);
+    });
+    app::Okno w;
+    w.show();
+    w.nacitaj(k.mid(0, 20));
+    w.nacitaj(k.mid(20));
+    ASSERT_TRUE(w.bezi());
+    QTRY_VERIFY_WITH_TIMEOUT(citanych.load() >= 1, 10000);
+    QElapsedTimer cas;
+    cas.start();
+    w.close();
+    const qint64 trvanie = cas.elapsed();
+    dxf_diely::detail::nastav_hak_citania({});
+    EXPECT_FALSE(w.bezi());
+    EXPECT_TRUE(w.fronta().isEmpty());
+    EXPECT_EQ(citanych.load(), 1); // no drawing after the current one
+    EXPECT_GE(trvanie, 100);         // closing waited for the drawing being read
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.diely.empty());
+}
+
+TEST(Okno, GuiOstavaResponzivne)
+{
+    test_okno::aplikacia();
+    QTemporaryDir dir;
+    const QStringList k = kopie(dir, 24);
+    app::Okno w;
+    QElapsedTimer hodiny;
+    qint64 posledny = 0, najdlhsia = 0;
+    int tiknuti = 0;
+    QTimer t;
+    t.setInterval(0);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        const qint64 teraz = hodiny.elapsed();
+        najdlhsia = std::max(najdlhsia, teraz - posledny);
+        posledny = teraz;
+        ++tiknuti;
+    });
+    hodiny.start();
+    t.start();
+    w.nacitaj(k);
+    ASSERT_TRUE(dockaj(w));
+    t.stop();
+    EXPECT_EQ(w.diely.size(), 40u);
+    // the event loop kept turning while the worker read: many turns, and no
+    // conversion ever ran on this thread (a drawing takes far longer than this)
+    EXPECT_GT(tiknuti, 24);
+    EXPECT_LT(najdlhsia, 2000);
+}
+
+TEST(Okno, TahaniePustenie)
+{
+    test_okno::aplikacia();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("priecinok.dxf.d"));
+    const QString plech = dir.filePath(QStringLiteral("PLECH.DXF"));
+    QFile::copy(SAMPLES + QStringLiteral("hicad_ipe.dxf"), plech);
+    struct Pripad
+    {
+        const char *nazov;
+        QList<QUrl> urls;
+        QStringList vykresy;
+    };
+    const std::vector<Pripad> pripady = {
+        {"velka pripona", {QUrl::fromLocalFile(plech)}, {plech}},
+        {"priecinok", {QUrl::fromLocalFile(dir.filePath(QStringLiteral("priecinok.dxf.d")))}, {}},
+        {"pdf a dxf",
+         {QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.pdf"))), QUrl::fromLocalFile(plech)},
+         {plech}},
+        {"zaloha", {QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.dxf.bak")))}, {}},
+        {"dwg prejde", {QUrl::fromLocalFile(QStringLiteral("/x/y.Dwg"))}, {QStringLiteral("/x/y.Dwg")}},
+        {"nie subor", {QUrl(QStringLiteral("https://example.com/a.dxf"))}, {}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        QMimeData m;
+        m.setUrls(p.urls);
+        EXPECT_EQ(app::Okno::_vykresy(&m), p.vykresy);
+    }
+    app::Okno w;
+    QMimeData m;
+    m.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.pdf")))});
+    QDragEnterEvent odmietnute(QPoint(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &odmietnute);
+    EXPECT_FALSE(odmietnute.isAccepted());
+    m.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.pdf"))), QUrl::fromLocalFile(plech)});
+    QDragEnterEvent prijate(QPoint(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &prijate);
+    EXPECT_TRUE(prijate.isAccepted());
+    QDropEvent pustenie(QPointF(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &pustenie);
+    EXPECT_TRUE(w.bezi());
+    ASSERT_TRUE(dockaj(w));
+    ASSERT_EQ(w.diely.size(), 1u);
+    EXPECT_EQ(w.diely.front()->vykres, QStringLiteral("PLECH"));
+}
+
+TEST(Okno, PrestavbaZachovaVyberAUpravy)
+{
+    test_okno::aplikacia();
+    app::Okno w;
+    for (int i = 0; i < 12; ++i) {
+        auto r = test_okno::zaznam(QString::number(i + 1), i % 3 ? QStringLiteral("HEB240") : QStringLiteral("IPE80"));
+        if (i % 4 == 0)
+            r.varovania << QStringLiteral("over");
+        w.diely.push_back(test_okno::diel(QStringLiteral("V"), r));
+    }
+    w.napln_zoznam();
+    EXPECT_EQ(w.filter_skupina->count(), 3);
+    w.zoznam->setCurrentRow(4);
+    const app::DielPtr vybrany = w.aktual;
+    ASSERT_EQ(vybrany, w.diely[4]);
+    w.btn_uprava->setChecked(true); // edit mode of the part panel
+    // each keystroke rebuilds; the part stays selected and in edit mode
+    for (const QString &t : {QStringLiteral("h"), QStringLiteral("he"), QStringLiteral("heb 2"), QStringLiteral("heb 24")}) {
+        w.hladaj->setText(t);
+        EXPECT_EQ(w.aktual, vybrany);
+        ASSERT_GE(w.zoznam->currentRow(), 0);
+        EXPECT_EQ(w._zobrazene[std::size_t(w.zoznam->currentRow())], vybrany);
+        EXPECT_TRUE(w.btn_uprava->isChecked());
+    }
+    EXPECT_EQ(w.zoznam->count(), 8);
+    EXPECT_TRUE(w.lbl_sucet->text().endsWith(QStringLiteral("   · zobrazené 8 z 12")));
+    // hidden by a filter: no current row, the part stays shown
+    w.hladaj->setText(QStringLiteral("ipe"));
+    EXPECT_EQ(w.zoznam->currentRow(), -1);
+    EXPECT_EQ(w.aktual, vybrany);
+    w.hladaj->clear();
+    EXPECT_EQ(w._zobrazene[std::size_t(w.zoznam->currentRow())], vybrany);
+
+    // the chosen group survives rebuilds; a change of kind resets it
+    w.filter_skupina->setCurrentIndex(2);
+    const QString skupina = w.filter_skupina->currentData().toString();
+    w.filter->setCurrentIndex(2);
+    EXPECT_EQ(w.filter_skupina->currentData().toString(), skupina);
+    w.filter_druh->setCurrentIndex(1);
+    EXPECT_EQ(w.filter_skupina->currentIndex(), 0);
+    EXPECT_EQ(w.filter_skupina->currentText(), QStringLiteral("všetky profily"));
+
+    // one-row refresh after a state change; the counters wait for a rebuild
+    w.filter->setCurrentIndex(0);
+    w.zoznam->setCurrentRow(0);
+    const QString sucet = w.lbl_sucet->text();
+    w.aktual->ulozene = QStringLiteral("/x.nc1");
+    w._obnov_polozku();
+    EXPECT_TRUE(w.zoznam->item(0)->text().startsWith(QStringLiteral("💾  V · 1")));
+    EXPECT_EQ(w.zoznam->item(0)->background().color(), QColor(QStringLiteral("#c8e1ff")));
+    EXPECT_EQ(w.lbl_sucet->text(), sucet);
+    // out-of-range rows change nothing
+    const app::DielPtr a = w.aktual;
+    w.vyber(-1);
+    w.vyber(1000);
+    EXPECT_EQ(w.aktual, a);
+}
+
+TEST(Okno, LimitPrikazovehoRiadka)
+{
+    test_okno::aplikacia();
+    app::Okno w;
+    for (int i = 0; i < 4; ++i)
+        w.diely.push_back(test_okno::diel(QStringLiteral("V%1").arg(i % 2), test_okno::zaznam(QString::number(i))));
+    w._iba = QSet<QPair<QString, QString>>{{QStringLiteral("V1"), QStringLiteral("3")}};
+    w.napln_zoznam();
+    EXPECT_EQ(riadky(w), QStringList{QStringLiteral("✓  V1 · 3   1× HEB240  1200")});
+    w._iba = QSet<QPair<QString, QString>>{};
+    w.napln_zoznam();
+    EXPECT_EQ(w.zoznam->count(), 4);
+}
