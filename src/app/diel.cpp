@@ -1,6 +1,8 @@
 #include "app/diel.h"
 
-#include "app/zaklad.h"
+#include "ui/edicia.h"
+#include "ui/ui_preklad.h"
+#include "ui/ui_tema.h"
 #include "check/kontrola_vykresu.h"
 #include "check/samokontrola.h"
 #include "readers/common/dxf_diery_spracuj.h"
@@ -112,11 +114,11 @@ QString _pocet_dielov_text(const QString &vykres, int n)
 {
     QString t;
     if (n == 1)
-        t = tr(QStringLiteral("{vykres}: {n} diel"));
+        t = ui_preklad::tr(QStringLiteral("{vykres}: {n} diel"));
     else if (n >= 2 && n <= 4)
-        t = tr(QStringLiteral("{vykres}: {n} diely"));
+        t = ui_preklad::tr(QStringLiteral("{vykres}: {n} diely"));
     else
-        t = tr(QStringLiteral("{vykres}: {n} dielov"));
+        t = ui_preklad::tr(QStringLiteral("{vykres}: {n} dielov"));
     // fill {n} first: a drawing name may itself hold "{n}"
     t.replace(QStringLiteral("{n}"), QString::number(n));
     return t.replace(QStringLiteral("{vykres}"), vykres);

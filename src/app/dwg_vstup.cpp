@@ -1,7 +1,9 @@
 #include "app/dwg_vstup.h"
 
 #include "app/dwg_oda.h"
-#include "app/zaklad.h"
+#include "ui/edicia.h"
+#include "ui/ui_preklad.h"
+#include "ui/ui_tema.h"
 
 #include <QFileInfo>
 
@@ -14,20 +16,20 @@ bool je_dwg(const QString &cesta)
 
 QString sprava_dwg_nepodporovane()
 {
-    return app::tr(QStringLiteral(
+    return ui_preklad::tr(QStringLiteral(
         "DWG výkresy táto verzia neotvára — ulož výkres v CAD ako DXF (napr. AutoCAD: Uložiť ako → DXF)"));
 }
 
 QString dwg_na_dxf(const QString &path)
 {
-    if (!app::edicia::dwg_povolene())
+    if (!edicia::dwg_povolene())
         throw DwgNepodporovane(QFileInfo(path).fileName() + QStringLiteral(": ") + sprava_dwg_nepodporovane());
     return dwg_oda::dwg_na_dxf(path);
 }
 
 bool ukaz_chybu_prevodnika(QWidget *okno, const QString &text, const QString &poslat)
 {
-    if (!app::edicia::dwg_povolene())
+    if (!edicia::dwg_povolene())
         return false;
     if (!text.contains(dwg_oda::ODA_CHYBA))
         return false;

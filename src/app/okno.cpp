@@ -2,7 +2,11 @@
 
 #include "app/app.h"
 #include "app/dwg_vstup.h"
-#include "app/zaklad.h"
+#include "ui/edicia.h"
+#include "ui/ui_preklad.h"
+#include "ui/ui_tema.h"
+#include "ui/dialogy.h"
+#include "ui/ui_reklama.h"
 #include "check/samokontrola.h"
 #include "core/cisla.h"
 #include "loading/dxf_diely.h"
@@ -42,13 +46,6 @@ namespace app {
 
 namespace {
 
-QString hodnota_nastavenia(const QSettings *s, const QString &kluc, const QString &inak)
-{
-    if (!s)
-        return inak;
-    return s->value(kluc, inak).toString();
-}
-
 // A pane that says what it lacks.
 QLabel *prazdny_panel(const QString &text)
 {
@@ -69,7 +66,7 @@ QString vyplnene(QString sablona, const QString &kluc, const QString &hodnota)
 
 QString _text_bety()
 {
-    return app::tr(QStringLiteral("BETA — interné použitie, nie na predaj"));
+    return ui_preklad::tr(QStringLiteral("BETA — interné použitie, nie na predaj"));
 }
 
 QString _titulok()
@@ -82,7 +79,7 @@ QString _titulok()
 
 QString _podla_vykresu()
 {
-    return app::tr(QStringLiteral("— podľa výkresu —"));
+    return ui_preklad::tr(QStringLiteral("— podľa výkresu —"));
 }
 
 QString _logo_cesta()
@@ -93,8 +90,8 @@ QString _logo_cesta()
 QString _filter_vykresov()
 {
     if (edicia::dwg_povolene())
-        return app::tr(QStringLiteral("Výkresy")) + QStringLiteral(" (*.dxf *.dwg *.DXF *.DWG)");
-    return app::tr(QStringLiteral("Výkresy")) + QStringLiteral(" (*.dxf *.DXF)");
+        return ui_preklad::tr(QStringLiteral("Výkresy")) + QStringLiteral(" (*.dxf *.dwg *.DXF *.DWG)");
+    return ui_preklad::tr(QStringLiteral("Výkresy")) + QStringLiteral(" (*.dxf *.DXF)");
 }
 
 // ------------------------------------------------------------------ construction
@@ -106,83 +103,79 @@ Okno::Okno() : QMainWindow(nullptr)
     setAcceptDrops(true);
     resize(1600, 950);
 
-    _nast = nastavenia();
+    _nast = ui_tema::nastavenia();
 
     // ---- toolbar
     tb = new QToolBar(this);
     addToolBar(Qt::TopToolBarArea, tb);
-    act_otvor = tb->addAction(edicia::dwg_povolene() ? app::tr(QStringLiteral("📂 Otvoriť DXF / DWG…"))
-                                                     : app::tr(QStringLiteral("📂 Otvoriť DXF…")));
+    act_otvor = tb->addAction(edicia::dwg_povolene() ? ui_preklad::tr(QStringLiteral("📂 Otvoriť DXF / DWG…"))
+                                                     : ui_preklad::tr(QStringLiteral("📂 Otvoriť DXF…")));
     connect(act_otvor, &QAction::triggered, this, [this] { otvor(); });
-    act_vystup = tb->addAction(app::tr(QStringLiteral("📁 Priečinok pre NC1…")));
+    act_vystup = tb->addAction(ui_preklad::tr(QStringLiteral("📁 Priečinok pre NC1…")));
     connect(act_vystup, &QAction::triggered, this, [this] { vyber_vystup(); });
-    act_kusovnik = tb->addAction(app::tr(QStringLiteral("📋 Kusovník zákazky…")));
+    act_kusovnik = tb->addAction(ui_preklad::tr(QStringLiteral("📋 Kusovník zákazky…")));
     _chyba_funkcie(act_kusovnik);
-    act_vykroj = tb->addAction(app::tr(QStringLiteral("✂ Vykrojiť diely…")));
-    act_vykroj_spat = tb->addAction(app::tr(QStringLiteral("↶ Vrátiť výkroje")));
+    act_vykroj = tb->addAction(ui_preklad::tr(QStringLiteral("✂ Vykrojiť diely…")));
+    act_vykroj_spat = tb->addAction(ui_preklad::tr(QStringLiteral("↶ Vrátiť výkroje")));
     tb->addSeparator();
-    tb->addWidget(new QLabel(app::tr(QStringLiteral(" Akosť: "))));
+    tb->addWidget(new QLabel(ui_preklad::tr(QStringLiteral(" Akosť: "))));
     akost_vsetky = new QComboBox;
     akost_vsetky->setEditable(true);
     akost_vsetky->setInsertPolicy(QComboBox::NoInsert);
-    akost_vsetky->setEditText(hodnota_nastavenia(_nast.get(), QStringLiteral("akost"), QString()));
+    if (_nast)
+        akost_vsetky->setEditText(ui_tema::kluc::akost(_nast.get()));
     akost_vsetky->setMinimumWidth(150);
     akost_vsetky->setToolTip(
-        app::tr(QStringLiteral("Akosť zo zoznamu alebo napíš vlastnú (zapamätá sa). „Pre všetky“ ju dá všetkým dielom, "
+        ui_preklad::tr(QStringLiteral("Akosť zo zoznamu alebo napíš vlastnú (zapamätá sa). „Pre všetky“ ju dá všetkým dielom, "
                           "„Po profiloch…“ zvlášť každému profilu a hrúbke plechu.")));
     tb->addWidget(akost_vsetky);
-    act_akost_vsetky = tb->addAction(app::tr(QStringLiteral("Pre všetky")));
+    act_akost_vsetky = tb->addAction(ui_preklad::tr(QStringLiteral("Pre všetky")));
     _chyba_funkcie(act_akost_vsetky);
-    act_akost_profily = tb->addAction(app::tr(QStringLiteral("Po profiloch…")));
+    act_akost_profily = tb->addAction(ui_preklad::tr(QStringLiteral("Po profiloch…")));
     _chyba_funkcie(act_akost_profily);
     tb->addSeparator();
-    tb->addWidget(new QLabel(app::tr(QStringLiteral(" Tolerancia ±mm: "))));
+    tb->addWidget(new QLabel(ui_preklad::tr(QStringLiteral(" Tolerancia ±mm: "))));
     tol = new QDoubleSpinBox;
     tol->setRange(0.1, 5.0);
     tol->setSingleStep(0.5);
     tol->setDecimals(1);
-    tol->setToolTip(app::tr(QStringLiteral(
+    tol->setToolTip(ui_preklad::tr(QStringLiteral(
         "Tolerancia výroby pre samokontrolu (EN 1090-2 príloha B: funkčné triedy 1 a 2 — nastav podľa triedy "
         "zákazky). Rozdiel kót v tolerancii = len ℹ, nad ňou chyba. Platí pre ďalšie otvorenie výkresu.")));
-    if (_nast) {
-        bool ok = false;
-        const double v = _nast->value(QStringLiteral("tolerancia"), 1.0).toString().toDouble(&ok);
-        if (ok)
-            samokontrola::TOLERANCIA_VYROBY.store(v);
-    }
+    if (_nast)
+        if (const auto v = ui_tema::kluc::tolerancia(_nast.get()))
+            samokontrola::TOLERANCIA_VYROBY.store(*v);
     tol->setValue(samokontrola::TOLERANCIA_VYROBY.load());
     connect(tol, &QDoubleSpinBox::valueChanged, this, [this](double v) { _zmena_tolerancie(v); });
     tb->addWidget(tol);
-    chk_kolizie = new QCheckBox(app::tr(QStringLiteral("kolízie dier")));
-    chk_kolizie->setToolTip(app::tr(QStringLiteral(
+    chk_kolizie = new QCheckBox(ui_preklad::tr(QStringLiteral("kolízie dier")));
+    chk_kolizie->setToolTip(ui_preklad::tr(QStringLiteral(
         "Upozorniť na diery v stojine / pásnici / zaoblení pri stojine. Tak je to nakreslené a NC1 je správne — "
         "predvolene vypnuté (len pre kontrolu vŕtania).")));
-    if (_nast) {
-        const QString k = _nast->value(QStringLiteral("kolizie"), QStringLiteral("false")).toString().toLower();
-        UKAZ_KOLIZIE.store(k == QLatin1String("true") || k == QLatin1String("1"));
-    }
+    if (_nast)
+        UKAZ_KOLIZIE.store(ui_tema::kluc::kolizie(_nast.get()));
     chk_kolizie->setChecked(UKAZ_KOLIZIE.load());
     connect(chk_kolizie, &QCheckBox::toggled, this, [this](bool on) { _zmena_kolizii(on); });
     tb->addWidget(chk_kolizie);
     tb->addSeparator();
-    act_uloz_zelene = tb->addAction(app::tr(QStringLiteral("💾 Uložiť všetky zelené")));
+    act_uloz_zelene = tb->addAction(ui_preklad::tr(QStringLiteral("💾 Uložiť všetky zelené")));
     _chyba_funkcie(act_uloz_zelene);
-    act_export = tb->addAction(app::tr(QStringLiteral("📐 Export plechov do DXF…")));
+    act_export = tb->addAction(ui_preklad::tr(QStringLiteral("📐 Export plechov do DXF…")));
     _chyba_funkcie(act_export);
     tb->addSeparator();
-    act_tema = tb->addAction(app::tr(QStringLiteral("🌓 Svetlý / tmavý")));
+    act_tema = tb->addAction(ui_preklad::tr(QStringLiteral("🌓 Svetlý / tmavý")));
     _chyba_funkcie(act_tema);
-    act_nastavenia = tb->addAction(app::tr(QStringLiteral("⚙ Nastavenia…")));
+    act_nastavenia = tb->addAction(ui_preklad::tr(QStringLiteral("⚙ Nastavenia…")));
     _chyba_funkcie(act_nastavenia);
-    act_poslat = tb->addAction(app::tr(QStringLiteral("📨 Poslať na spracovanie…")));
+    act_poslat = tb->addAction(ui_preklad::tr(QStringLiteral("📨 Poslať na spracovanie…")));
     _chyba_funkcie(act_poslat);
-    act_odoslane = tb->addAction(app::tr(QStringLiteral("📨 Odoslané výkresy…")));
+    act_odoslane = tb->addAction(ui_preklad::tr(QStringLiteral("📨 Odoslané výkresy…")));
     _chyba_funkcie(act_odoslane);
     if (edicia::ota_povolena()) {
-        act_aktualizacie = tb->addAction(app::tr(QStringLiteral("🔄 Skontrolovať aktualizácie…")));
+        act_aktualizacie = tb->addAction(ui_preklad::tr(QStringLiteral("🔄 Skontrolovať aktualizácie…")));
         _chyba_funkcie(act_aktualizacie);
     }
-    act_o_programe = tb->addAction(app::tr(QStringLiteral("ℹ O programe")));
+    act_o_programe = tb->addAction(ui_preklad::tr(QStringLiteral("ℹ O programe")));
     _chyba_funkcie(act_o_programe);
     tb->addSeparator();
     lbl_vystup = new QLabel;
@@ -192,15 +185,15 @@ Okno::Okno() : QMainWindow(nullptr)
     filter = new QComboBox;
     for (const char *t : {"všetky", "✓ hotové", "⚠ na kontrolu", "✗ ručne", "💾 uložené", "▢ len v zostave",
                           "⊘ vyradené"})
-        filter->addItem(app::tr(QString::fromUtf8(t)));
+        filter->addItem(ui_preklad::tr(QString::fromUtf8(t)));
     filter_druh = new QComboBox;
     for (const char *t : {"profily aj plechy", "len profily", "len plechy"})
-        filter_druh->addItem(app::tr(QString::fromUtf8(t)));
+        filter_druh->addItem(ui_preklad::tr(QString::fromUtf8(t)));
     filter_skupina = new QComboBox;
-    filter_skupina->setToolTip(app::tr(QStringLiteral("Len diely jedného profilu alebo jednej hrúbky plechu")));
+    filter_skupina->setToolTip(ui_preklad::tr(QStringLiteral("Len diely jedného profilu alebo jednej hrúbky plechu")));
     hladaj = new QLineEdit;
-    hladaj->setPlaceholderText(app::tr(QStringLiteral("🔍 hľadať diel: pozícia, výkres, profil…")));
-    hladaj->setToolTip(app::tr(QStringLiteral("Viac slov = musia sedieť všetky (napr. „HEB 240 S355“). Ctrl+F")));
+    hladaj->setPlaceholderText(ui_preklad::tr(QStringLiteral("🔍 hľadať diel: pozícia, výkres, profil…")));
+    hladaj->setToolTip(ui_preklad::tr(QStringLiteral("Viac slov = musia sedieť všetky (napr. „HEB 240 S355“). Ctrl+F")));
     hladaj->setClearButtonEnabled(true);
     zoznam = new QListWidget;
     zoznam->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -216,7 +209,7 @@ Okno::Okno() : QMainWindow(nullptr)
         hladaj->setFocus();
         hladaj->selectAll();
     });
-    reklama = new QWidget; // the advert card takes this place
+    reklama = new ui_reklama::ReklamaDralquin(_logo_cesta());
     lw = new QWidget;
     auto *ll = new QVBoxLayout(lw);
     ll->setContentsMargins(0, 0, 0, 0);
@@ -231,55 +224,46 @@ Okno::Okno() : QMainWindow(nullptr)
     ll->addWidget(reklama);
 
     // ---- drawing panes
-    orig = prazdny_panel(app::tr(QStringLiteral("Pôvodný výkres sa v tomto okne zatiaľ nezobrazuje.")));
-    nc1 = prazdny_panel(app::tr(QStringLiteral("Náhľad NC1 sa v tomto okne zatiaľ nezobrazuje.")));
+    orig = prazdny_panel(ui_preklad::tr(QStringLiteral("Pôvodný výkres sa v tomto okne zatiaľ nezobrazuje.")));
+    nc1 = prazdny_panel(ui_preklad::tr(QStringLiteral("Náhľad NC1 sa v tomto okne zatiaľ nezobrazuje.")));
     top = new QWidget;
     tl = new QVBoxLayout(top);
     tl->setContentsMargins(0, 0, 0, 0);
-    tl->addWidget(new QLabel(app::tr(QStringLiteral("<b>Originál (výkres)</b> — koliesko zoom, dvojklik celý"))));
+    tl->addWidget(new QLabel(ui_preklad::tr(QStringLiteral("<b>Originál (výkres)</b> — koliesko zoom, dvojklik celý"))));
     tl->addWidget(orig, 1);
     bot = new QWidget;
     bl = new QVBoxLayout(bot);
     bl->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(app::tr(QStringLiteral("<b>Vyrobené NC1</b> (tak, ako ho prečíta Dralquin)"))));
+    row->addWidget(new QLabel(ui_preklad::tr(QStringLiteral("<b>Vyrobené NC1</b> (tak, ako ho prečíta Dralquin)"))));
     row->addStretch(1);
-    chk_skrat = new QCheckBox(app::tr(QStringLiteral("✂ skrátiť")));
-    chk_skrat->setToolTip(app::tr(QStringLiteral(
+    chk_skrat = new QCheckBox(ui_preklad::tr(QStringLiteral("✂ skrátiť")));
+    chk_skrat->setToolTip(ui_preklad::tr(QStringLiteral(
         "Dlhý diel skrátený zlomami ako v PDF výkrese: jedna mierka, diery v mierke, kóty ostávajú skutočné")));
-    {
-        const QString v = hodnota_nastavenia(_nast.get(), QStringLiteral("nahlad_skratit"), QStringLiteral("1"));
-        chk_skrat->setChecked(_nast && (v == QLatin1String("1") || v == QLatin1String("true")));
-    }
-    chk_rozvin = new QCheckBox(app::tr(QStringLiteral("rúra: rozvin plášťa")));
-    chk_rozvin->setToolTip(app::tr(QStringLiteral(
+    chk_skrat->setChecked(_nast && ui_tema::kluc::nahlad_skratit(_nast.get()));
+    chk_rozvin = new QCheckBox(ui_preklad::tr(QStringLiteral("rúra: rozvin plášťa")));
+    chk_rozvin->setToolTip(ui_preklad::tr(QStringLiteral(
         "Rúry: ukázať rozvinutý plášť presne ako v NC1 (šírka π·D) namiesto bočného pohľadu — na porovnanie so "
         "Steel Projects")));
     cmb_meranie = new QComboBox;
     for (const char *t : {"📏 meranie vyp.", "📏 vzdialenosť", "📏 len v osi X", "📏 len v osi Y", "📐 uhol",
                           "✛ súradnice bodu", "◎ info o diere", "⋯ rozteč"})
-        cmb_meranie->addItem(app::tr(QString::fromUtf8(t)));
-    cmb_meranie->setToolTip(app::tr(QStringLiteral(
+        cmb_meranie->addItem(ui_preklad::tr(QString::fromUtf8(t)));
+    cmb_meranie->setToolTip(ui_preklad::tr(QStringLiteral(
         "Meranie na NC1: klik bod A, klik bod B — prichytí sa k rohu obrysu / stredu diery. „len v osi X“ meria "
         "vodorovnú vzdialenosť, aj keď body nemajú rovnaké y. Pravé tlačidlo / Esc zruší.")));
-    chk_zozadu = new QCheckBox(app::tr(QStringLiteral("⇋ zozadu")));
-    chk_zozadu->setToolTip(app::tr(QStringLiteral(
+    chk_zozadu = new QCheckBox(ui_preklad::tr(QStringLiteral("⇋ zozadu")));
+    chk_zozadu->setToolTip(ui_preklad::tr(QStringLiteral(
         "Kresliť diel otočený o 180° (pohľad zozadu) — len zobrazenie, NC1 ani tabuľka dier sa nemenia")));
-    {
-        const QString v = hodnota_nastavenia(_nast.get(), QStringLiteral("nahlad_zozadu"), QStringLiteral("0"));
-        chk_zozadu->setChecked(_nast && (v == QLatin1String("1") || v == QLatin1String("true")));
-    }
+    chk_zozadu->setChecked(_nast && ui_tema::kluc::nahlad_zozadu(_nast.get()));
     cmb_koty = new QComboBox;
-    cmb_koty->addItem(app::tr(QStringLiteral("kóty X od 0")));
-    cmb_koty->addItem(app::tr(QStringLiteral("kóty X reťaz")));
-    cmb_koty->setToolTip(app::tr(QStringLiteral(
+    cmb_koty->addItem(ui_preklad::tr(QStringLiteral("kóty X od 0")));
+    cmb_koty->addItem(ui_preklad::tr(QStringLiteral("kóty X reťaz")));
+    cmb_koty->setToolTip(ui_preklad::tr(QStringLiteral(
         "Kóty pozdĺž dielu: od 0 pri každej diere (ako súradnice v NC1) alebo reťaz vzdialeností medzi dierami")));
-    cmb_koty->setCurrentIndex(
-        hodnota_nastavenia(_nast.get(), QStringLiteral("koty_x"), QStringLiteral("postupne")) == QLatin1String("retaz")
-            ? 1
-            : 0);
-    btn_pdf = new QPushButton(app::tr(QStringLiteral("📄 PDF výkres")));
-    btn_pdf->setToolTip(app::tr(QStringLiteral("Výkres dielu do PDF (A4): pohľady s kótami, tabuľka dier, pečiatka")));
+    cmb_koty->setCurrentIndex(_nast && ui_tema::kluc::koty_x(_nast.get()) == QLatin1String("retaz") ? 1 : 0);
+    btn_pdf = new QPushButton(ui_preklad::tr(QStringLiteral("📄 PDF výkres")));
+    btn_pdf->setToolTip(ui_preklad::tr(QStringLiteral("Výkres dielu do PDF (A4): pohľady s kótami, tabuľka dier, pečiatka")));
     // the preview's options have nothing to act on until a preview is handed in
     for (QWidget *w : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty, btn_pdf}) {
         row->addWidget(w);
@@ -303,7 +287,7 @@ Okno::Okno() : QMainWindow(nullptr)
     spravy = new QListWidget;
     spravy->setWordWrap(true);
     spravy->setMaximumHeight(150);
-    spravy->setToolTip(app::tr(QStringLiteral("Klik na hlásenie s miestom (x=…) ukáže to miesto v NC1 a vyberie dieru.")));
+    spravy->setToolTip(ui_preklad::tr(QStringLiteral("Klik na hlásenie s miestom (x=…) ukáže to miesto v NC1 a vyberie dieru.")));
     ed_profil = new QComboBox;
     ed_profil->setEditable(true);
     ed_profil->setInsertPolicy(QComboBox::NoInsert);
@@ -313,52 +297,52 @@ Okno::Okno() : QMainWindow(nullptr)
     kompl->setCaseSensitivity(Qt::CaseInsensitive);
     kompl->setFilterMode(Qt::MatchContains);
     ed_profil->setCompleter(kompl);
-    ed_profil->setToolTip(app::tr(QStringLiteral(
+    ed_profil->setToolTip(ui_preklad::tr(QStringLiteral(
         "Profil, podľa ktorého sa diel číta. Pri divnom alebo neznámom názve z výkresu vyber zodpovedajúci (napr. "
         "HEB240) — platí pre ten názov vo všetkých výkresoch; „— podľa výkresu —“ zámenu zruší.")));
     ed_akost = new QComboBox;
     ed_akost->setEditable(true);
     ed_akost->setInsertPolicy(QComboBox::NoInsert);
-    ed_akost->setToolTip(app::tr(QStringLiteral("Akosť tohto dielu — zo zoznamu alebo vlastná")));
+    ed_akost->setToolTip(ui_preklad::tr(QStringLiteral("Akosť tohto dielu — zo zoznamu alebo vlastná")));
     ed_pocet = new QSpinBox;
     ed_pocet->setRange(1, 99999);
     ed_dlzka = new QDoubleSpinBox;
     ed_dlzka->setRange(1, 30000);
     ed_dlzka->setDecimals(1);
     form = new QFormLayout;
-    form->addRow(app::tr(QStringLiteral("Profil")), ed_profil);
-    form->addRow(app::tr(QStringLiteral("Akosť")), ed_akost);
-    form->addRow(app::tr(QStringLiteral("Počet ks")), ed_pocet);
-    form->addRow(app::tr(QStringLiteral("Dĺžka mm")), ed_dlzka);
-    btn_uprava = new QPushButton(app::tr(QStringLiteral("✏ Upraviť")));
+    form->addRow(ui_preklad::tr(QStringLiteral("Profil")), ed_profil);
+    form->addRow(ui_preklad::tr(QStringLiteral("Akosť")), ed_akost);
+    form->addRow(ui_preklad::tr(QStringLiteral("Počet ks")), ed_pocet);
+    form->addRow(ui_preklad::tr(QStringLiteral("Dĺžka mm")), ed_dlzka);
+    btn_uprava = new QPushButton(ui_preklad::tr(QStringLiteral("✏ Upraviť")));
     btn_uprava->setCheckable(true);
     tab = new QTableWidget(0, 5);
-    tab->setHorizontalHeaderLabels({app::tr(QStringLiteral("Plocha")), QStringLiteral("x"), QStringLiteral("y"),
-                                    QStringLiteral("Ø"), app::tr(QStringLiteral("Typ"))});
+    tab->setHorizontalHeaderLabels({ui_preklad::tr(QStringLiteral("Plocha")), QStringLiteral("x"), QStringLiteral("y"),
+                                    QStringLiteral("Ø"), ui_preklad::tr(QStringLiteral("Typ"))});
     tab->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tab->setSelectionBehavior(QAbstractItemView::SelectRows);
     tab->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    btn_pridaj = new QPushButton(app::tr(QStringLiteral("＋ Diera")));
-    btn_zmaz = new QPushButton(app::tr(QStringLiteral("－ Zmazať")));
-    btn_typ = new QPushButton(app::tr(QStringLiteral("⚙ Závit / zahĺbenie…")));
-    btn_typ->setToolTip(app::tr(QStringLiteral(
+    btn_pridaj = new QPushButton(ui_preklad::tr(QStringLiteral("＋ Diera")));
+    btn_zmaz = new QPushButton(ui_preklad::tr(QStringLiteral("－ Zmazať")));
+    btn_typ = new QPushButton(ui_preklad::tr(QStringLiteral("⚙ Závit / zahĺbenie…")));
+    btn_typ->setToolTip(ui_preklad::tr(QStringLiteral(
         "Vybranú dieru (alebo všetky rovnaké) zmeniť na závit M, G, NPT, UNC … alebo jej doplniť zahĺbenie.")));
-    btn_koniec = new QPushButton(app::tr(QStringLiteral("⇄ Otočiť koniec↔koniec")));
-    btn_koniec->setToolTip(app::tr(QStringLiteral("Ten istý kus, len vložený do stroja z druhého konca.")));
-    btn_prevrat = new QPushButton(app::tr(QStringLiteral("⇅ Prevrátiť hore↔dole")));
-    btn_prevrat->setToolTip(app::tr(QStringLiteral("Ten istý kus, otočený hore nohami (len I/H profily).")));
-    btn_zrkadli = new QPushButton(app::tr(QStringLiteral("↕ Zrkadliť y (plocha diery)")));
-    btn_zrkadli->setToolTip(app::tr(QStringLiteral("OPRAVA čítania výkresu: y → šírka − y na ploche vybranej diery")) +
+    btn_koniec = new QPushButton(ui_preklad::tr(QStringLiteral("⇄ Otočiť koniec↔koniec")));
+    btn_koniec->setToolTip(ui_preklad::tr(QStringLiteral("Ten istý kus, len vložený do stroja z druhého konca.")));
+    btn_prevrat = new QPushButton(ui_preklad::tr(QStringLiteral("⇅ Prevrátiť hore↔dole")));
+    btn_prevrat->setToolTip(ui_preklad::tr(QStringLiteral("Ten istý kus, otočený hore nohami (len I/H profily).")));
+    btn_zrkadli = new QPushButton(ui_preklad::tr(QStringLiteral("↕ Zrkadliť y (plocha diery)")));
+    btn_zrkadli->setToolTip(ui_preklad::tr(QStringLiteral("OPRAVA čítania výkresu: y → šírka − y na ploche vybranej diery")) +
                             QLatin1Char('\n') +
-                            app::tr(QStringLiteral("(napr. päta L alebo chrbát U na opačnej strane).")));
-    btn_vymen = new QPushButton(app::tr(QStringLiteral("⇆ Vymeniť plochy o↔u")));
+                            ui_preklad::tr(QStringLiteral("(napr. päta L alebo chrbát U na opačnej strane).")));
+    btn_vymen = new QPushButton(ui_preklad::tr(QStringLiteral("⇆ Vymeniť plochy o↔u")));
     btn_vymen->setToolTip(
-        app::tr(QStringLiteral("OPRAVA čítania výkresu: diery z hornej pásnice do spodnej a naopak")) + QLatin1Char('\n') +
-        app::tr(QStringLiteral("(pri rovnoramennom L: rameno v ↔ u).")));
-    btn_spat = new QPushButton(app::tr(QStringLiteral("↶ Späť")));
-    btn_vpred = new QPushButton(app::tr(QStringLiteral("↷ Vpred")));
-    btn_obnov = new QPushButton(app::tr(QStringLiteral("⟲ Pôvodné")));
-    btn_uloz = new QPushButton(app::tr(QStringLiteral("💾 Uložiť NC1")));
+        ui_preklad::tr(QStringLiteral("OPRAVA čítania výkresu: diery z hornej pásnice do spodnej a naopak")) + QLatin1Char('\n') +
+        ui_preklad::tr(QStringLiteral("(pri rovnoramennom L: rameno v ↔ u).")));
+    btn_spat = new QPushButton(ui_preklad::tr(QStringLiteral("↶ Späť")));
+    btn_vpred = new QPushButton(ui_preklad::tr(QStringLiteral("↷ Vpred")));
+    btn_obnov = new QPushButton(ui_preklad::tr(QStringLiteral("⟲ Pôvodné")));
+    btn_uloz = new QPushButton(ui_preklad::tr(QStringLiteral("💾 Uložiť NC1")));
     btn_uloz->setStyleSheet(QStringLiteral("font-weight:bold;padding:8px"));
     pl->addWidget(lbl_nazov);
     pl->addWidget(lbl_diel);
@@ -397,8 +381,8 @@ Okno::Okno() : QMainWindow(nullptr)
     spl->setSizes({260, 1000, 360});
     setCentralWidget(spl);
 
-    statusBar()->showMessage(edicia::dwg_povolene() ? app::tr(QStringLiteral("Otvor DXF alebo DWG výkres."))
-                                                    : app::tr(QStringLiteral("Otvor DXF výkres.")));
+    statusBar()->showMessage(edicia::dwg_povolene() ? ui_preklad::tr(QStringLiteral("Otvor DXF alebo DWG výkres."))
+                                                    : ui_preklad::tr(QStringLiteral("Otvor DXF výkres.")));
     rezim_uprav(false);
     _obnov_vykroj_akcie();
     napln_zoznam();
@@ -412,7 +396,7 @@ Okno::~Okno()
 void Okno::_chyba_funkcie(QAction *a)
 {
     a->setEnabled(false);
-    a->setToolTip(app::tr(QStringLiteral("Táto funkcia zatiaľ nie je v programe.")));
+    a->setToolTip(ui_preklad::tr(QStringLiteral("Táto funkcia zatiaľ nie je v programe.")));
 }
 
 void Okno::nastav_original(QWidget *w)
@@ -437,19 +421,19 @@ void Okno::rezim_uprav(bool on)
                                                        btn_zrkadli, btn_vymen, btn_spat, btn_vpred, btn_obnov,
                                                        ed_pocet, ed_dlzka})
         w->setEnabled(on);
-    btn_uprava->setText(on ? app::tr(QStringLiteral("✏ Úpravy zapnuté — klik do NC1 pridá dieru"))
-                           : app::tr(QStringLiteral("✏ Upraviť")));
+    btn_uprava->setText(on ? ui_preklad::tr(QStringLiteral("✏ Úpravy zapnuté — klik do NC1 pridá dieru"))
+                           : ui_preklad::tr(QStringLiteral("✏ Upraviť")));
 }
 
 void Okno::_obnov_vykroj_akcie()
 {
     act_vykroj_spat->setEnabled(false);
-    act_vykroj_spat->setToolTip(app::tr(QStringLiteral("Nie je čo vrátiť — pri tomto výkrese sa výkroje nepoužili.")));
+    act_vykroj_spat->setToolTip(ui_preklad::tr(QStringLiteral("Nie je čo vrátiť — pri tomto výkrese sa výkroje nepoužili.")));
     act_vykroj->setEnabled(false);
     if (!aktual)
-        act_vykroj->setToolTip(app::tr(QStringLiteral("Najprv otvor výkres a vyber diel.")));
+        act_vykroj->setToolTip(ui_preklad::tr(QStringLiteral("Najprv otvor výkres a vyber diel.")));
     else
-        act_vykroj->setToolTip(app::tr(QStringLiteral("Táto funkcia zatiaľ nie je v programe.")));
+        act_vykroj->setToolTip(ui_preklad::tr(QStringLiteral("Táto funkcia zatiaľ nie je v programe.")));
 }
 
 // ------------------------------------------------------------------ options
@@ -459,7 +443,7 @@ void Okno::_zmena_tolerancie(double v)
     samokontrola::TOLERANCIA_VYROBY.store(v);
     if (_nast)
         _nast->setValue(QStringLiteral("tolerancia"), v);
-    statusBar()->showMessage(vyplnene(app::tr(QStringLiteral("Tolerancia výroby ±{v} mm — platí pre ďalšie otvorenie výkresu.")),
+    statusBar()->showMessage(vyplnene(ui_preklad::tr(QStringLiteral("Tolerancia výroby ±{v} mm — platí pre ďalšie otvorenie výkresu.")),
                                       QStringLiteral("{v}"), zoznam_dielov::kratke(v)));
 }
 
@@ -476,7 +460,7 @@ void Okno::_zmena_kolizii(bool on)
 
 void Okno::otvor()
 {
-    const QStringList c = dialogy::otvor_subory(this, app::tr(QStringLiteral("Výkresy")), _filter_vykresov());
+    const QStringList c = dialogy::sluzba().otvor_subory(this, ui_preklad::tr(QStringLiteral("Výkresy")), QString(), _filter_vykresov());
     if (!c.isEmpty())
         nacitaj(c);
 }
@@ -531,7 +515,7 @@ QStringList Okno::_odmietni_dwg(const QStringList &cesty)
         QStringList riadky;
         for (const QString &c : dwg)
             riadky << QFileInfo(c).fileName() + QStringLiteral(": ") + veta;
-        dialogy::varovanie(this, app::tr(QStringLiteral("DWG nie je podporované")), riadky.join(QStringLiteral("\n\n")));
+        dialogy::varovanie(this, ui_preklad::tr(QStringLiteral("DWG nie je podporované")), riadky.join(QStringLiteral("\n\n")));
     }
     return ostatne;
 }
@@ -540,7 +524,7 @@ QStringList Okno::_odmietni_dwg(const QStringList &cesty)
 
 QString Okno::_text_dvakrat() const
 {
-    return vyplnene(app::tr(QStringLiteral("Už je v zozname, znova sa nenačíta: {}")), QStringLiteral("{}"),
+    return vyplnene(ui_preklad::tr(QStringLiteral("Už je v zozname, znova sa nenačíta: {}")), QStringLiteral("{}"),
                     _dvakrat.join(QStringLiteral(", ")));
 }
 
@@ -580,7 +564,7 @@ void Okno::nacitaj(const QStringList &cesty_)
     }
     if (bezi()) {
         _fronta += nove;
-        statusBar()->showMessage(vyplnene(app::tr(QStringLiteral("Čítam výkresy… ďalšie čakajú: {n}")), QStringLiteral("{n}"),
+        statusBar()->showMessage(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkresy… ďalšie čakajú: {n}")), QStringLiteral("{n}"),
                                           QString::number(_fronta.size())));
         return;
     }
@@ -589,7 +573,7 @@ void Okno::nacitaj(const QStringList &cesty_)
 
 void Okno::_spusti(const QStringList &cesty)
 {
-    statusBar()->showMessage(app::tr(QStringLiteral("Čítam výkresy…")));
+    statusBar()->showMessage(ui_preklad::tr(QStringLiteral("Čítam výkresy…")));
     if (vystup.isEmpty()) {
         vystup = QDir(QFileInfo(cesty.front()).absolutePath()).filePath(QStringLiteral("NC1"));
         lbl_vystup->setText(QStringLiteral("  NC1 → ") + vystup);
@@ -650,14 +634,14 @@ void Okno::_zastav_beh()
 void Okno::closeEvent(QCloseEvent *e)
 {
     if (bezi())
-        statusBar()->showMessage(app::tr(QStringLiteral("Čakám, kým sa dočíta rozčítaný výkres…")));
+        statusBar()->showMessage(ui_preklad::tr(QStringLiteral("Čakám, kým sa dočíta rozčítaný výkres…")));
     _zastav_beh();
     QMainWindow::closeEvent(e);
 }
 
 void Okno::_zacinam(int i, int m, const QString &nazov)
 {
-    statusBar()->showMessage(vyplnene(vyplnene(vyplnene(app::tr(QStringLiteral("Čítam výkres {i} z {m}: {nazov}")),
+    statusBar()->showMessage(vyplnene(vyplnene(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkres {i} z {m}: {nazov}")),
                                                         QStringLiteral("{nazov}"), nazov),
                                                QStringLiteral("{m}"), QString::number(m)),
                                       QStringLiteral("{i}"), QString::number(i)));
@@ -674,7 +658,7 @@ void Okno::_nacitany_vykres(const Diely &nove, const QString &vykres)
     for (const DielPtr &d : diely)
         mena.insert(d->vykres);
     statusBar()->showMessage(
-        vyplnene(vyplnene(app::tr(QStringLiteral("Čítam výkresy… {n} hotových (posledný {vykres})")), QStringLiteral("{vykres}"),
+        vyplnene(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkresy… {n} hotových (posledný {vykres})")), QStringLiteral("{vykres}"),
                           vykres),
                  QStringLiteral("{n}"), QString::number(mena.size())));
     _naplanuj_prestavbu();
@@ -721,9 +705,9 @@ void Okno::nacitane(const Diely &nove, const QString &info)
     _prestavba_caka = false;
     _prevezmi_z_inych_vykresov();
     napln_zoznam();
-    QString t = vyplnene(app::tr(QStringLiteral("Načítané: {}")), QStringLiteral("{}"), info);
+    QString t = vyplnene(ui_preklad::tr(QStringLiteral("Načítané: {}")), QStringLiteral("{}"), info);
     if (!_problemove.isEmpty())
-        t += QStringLiteral(" — ") + vyplnene(app::tr(QStringLiteral("{n} výkresov sa nepodarilo previesť.")),
+        t += QStringLiteral(" — ") + vyplnene(ui_preklad::tr(QStringLiteral("{n} výkresov sa nepodarilo previesť.")),
                                              QStringLiteral("{n}"), QString::number(_problemove.size()));
     if (!_dvakrat.isEmpty())
         t += QStringLiteral(" — ") + _text_dvakrat();
@@ -737,12 +721,12 @@ void Okno::_chyba_nacitania(const QString &text)
     const QString poslat = _problemove.isEmpty() ? QString() : _problemove.front().first;
     if (dwg_vstup::ukaz_chybu_prevodnika(this, text, poslat))
         return;
-    dialogy::kriticka(this, app::tr(QStringLiteral("Chyba")), text);
+    dialogy::kriticka(this, ui_preklad::tr(QStringLiteral("Chyba")), text);
 }
 
 void Okno::vyber_vystup()
 {
-    const QString d = dialogy::priecinok(this, app::tr(QStringLiteral("Priečinok pre NC1")), vystup);
+    const QString d = dialogy::sluzba().priecinok(this, ui_preklad::tr(QStringLiteral("Priečinok pre NC1")), vystup);
     if (d.isEmpty())
         return;
     vystup = d;
@@ -787,7 +771,7 @@ void Okno::napln_zoznam()
     f.skupina = filter_skupina->currentData().toString();
     f.hladaj = hladaj->text();
 
-    const bool tmava = current_theme() == QLatin1String("dark");
+    const bool tmava = ui_tema::current_theme() == QLatin1String("dark");
     {
         const QSignalBlocker b(zoznam);
         zoznam->clear();
@@ -830,7 +814,7 @@ void Okno::_obnov_polozku(DielPtr d)
     if (!item)
         return;
     item->setText(zoznam_dielov::text_riadku(*d));
-    item->setBackground(QBrush(QColor(zoznam_dielov::farba_stavu(d->stav(), current_theme() == QLatin1String("dark")))));
+    item->setBackground(QBrush(QColor(zoznam_dielov::farba_stavu(d->stav(), ui_tema::current_theme() == QLatin1String("dark")))));
 }
 
 void Okno::vyber(int row)

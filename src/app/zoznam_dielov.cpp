@@ -1,6 +1,8 @@
 #include "app/zoznam_dielov.h"
 
-#include "app/zaklad.h"
+#include "ui/edicia.h"
+#include "ui/ui_preklad.h"
+#include "ui/ui_tema.h"
 #include "core/cisla.h"
 
 #include <QRegularExpression>
@@ -141,7 +143,7 @@ QString _zrkadlovy(const dxf_diery::Vysledok &r)
 {
     if (r.zrkadlovy_k.isEmpty())
         return {};
-    return QStringLiteral("   ⇋ ") + app::tr(QStringLiteral("zrkadlový k {}")).replace(QStringLiteral("{}"), r.zrkadlovy_k);
+    return QStringLiteral("   ⇋ ") + ui_preklad::tr(QStringLiteral("zrkadlový k {}")).replace(QStringLiteral("{}"), r.zrkadlovy_k);
 }
 
 QString znacka(const QString &stav)
@@ -279,9 +281,9 @@ std::vector<Polozka> polozky_skupin(const app::Diely &diely, int druh, Skupiny &
                      [](const auto &a, const auto &b) { return pred(a.first, b.first); });
 
     std::vector<Polozka> out;
-    out.push_back({druh == 1   ? app::tr(QStringLiteral("všetky profily"))
-                   : druh == 2 ? app::tr(QStringLiteral("všetky hrúbky plechov"))
-                               : app::tr(QStringLiteral("všetky profily a hrúbky plechov")),
+    out.push_back({druh == 1   ? ui_preklad::tr(QStringLiteral("všetky profily"))
+                   : druh == 2 ? ui_preklad::tr(QStringLiteral("všetky hrúbky plechov"))
+                               : ui_preklad::tr(QStringLiteral("všetky profily a hrúbky plechov")),
                    QString()});
     for (const auto &[kluc, i] : poradie) {
         const auto &[meno, n] = profily[i];
@@ -290,7 +292,7 @@ std::vector<Polozka> polozky_skupin(const app::Diely &diely, int druh, Skupiny &
     }
     for (const auto &[t, n] : plechy) {
         const QString hodnota = t == 0.0 ? QStringLiteral("? mm") : kratke(t) + QStringLiteral(" mm");
-        out.push_back({app::tr(QStringLiteral("plech {t}")).replace(QStringLiteral("{t}"), hodnota) +
+        out.push_back({ui_preklad::tr(QStringLiteral("plech {t}")).replace(QStringLiteral("{t}"), hodnota) +
                            QStringLiteral("   (") + QString::number(n) + QLatin1Char(')'),
                        kluc_skupiny({PLECH, {}, t})});
     }
@@ -311,7 +313,7 @@ QString sucet(const app::Diely &diely, int zobrazenych)
     if (n.value(app::STAV_VYRADENE))
         t += QStringLiteral("   ⊘ ") + QString::number(n.value(app::STAV_VYRADENE));
     if (zobrazenych != int(diely.size()))
-        t += QStringLiteral("   · ") + app::tr(QStringLiteral("zobrazené {n} z {spolu}"))
+        t += QStringLiteral("   · ") + ui_preklad::tr(QStringLiteral("zobrazené {n} z {spolu}"))
                                           .replace(QStringLiteral("{n}"), QString::number(zobrazenych))
                                           .replace(QStringLiteral("{spolu}"), QString::number(diely.size()));
     return t;
