@@ -8,13 +8,10 @@
 
 namespace test_okno {
 
+// The application object made by the test program's main.
 inline QApplication &aplikacia()
 {
-    static int argc = 1;
-    static char meno[] = "app_okno_tests";
-    static char *argv[] = {meno, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    return *qApp;
 }
 
 // A record with a known section size (so it has NC1) unless h or b is 0.
