@@ -386,3 +386,20 @@ TEST_F(Dispatch, RozlozenieVelkehoVykresuJeRychle)
     EXPECT_FALSE(d[0].kontrola.isEmpty());
     EXPECT_LT(s, 20.0);
 }
+
+// Two levels of references (200 x 100 x 10 lines), inside every fuse limit:
+// the explosion passes put all 200 000 lines into the model space in well
+// under the time limits.
+TEST_F(Dispatch, RozlozenieVnorenychBlokov)
+{
+    const QString vykres = QStringLiteral(ZV_SOURCE_DIR "/fuzz/corpus/nacitanie/nested_explosion.dxf");
+    const dxf_diely::Dokument doc = dxf_diely::nacitaj(vykres);
+    ASSERT_EQ(doc->modelspace().query(QStringLiteral("INSERT")).size(), 200u);
+    const auto zaciatok = std::chrono::steady_clock::now();
+    const Diely d = _bez_dielov(vykres, *doc);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+    EXPECT_EQ(doc->modelspace().query(QStringLiteral("LINE")).size(), 200000u);
+    EXPECT_TRUE(doc->modelspace().query(QStringLiteral("INSERT")).empty());
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_LT(s, 20.0);
+}
