@@ -3,6 +3,7 @@
 #include "core/cisla.h"
 #include "core/texty.h"
 #include "services/dstv_draw/parser.h"
+#include "ui/ui_preklad.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -19,7 +20,7 @@ using dstv_draw::model::Part;
 
 QString tr(const QString &text)
 {
-    return text;
+    return ui_preklad::tr(text);
 }
 
 QString g(double x)

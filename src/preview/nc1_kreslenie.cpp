@@ -326,6 +326,13 @@ std::map<bool, int> Nc1Pohlad::pila_konce() const
     return out;
 }
 
+void Nc1Pohlad::nastav_upravu(bool on)
+{
+    _uprava = on;
+    setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+    update();
+}
+
 void Nc1Pohlad::cely()
 {
     _zoom = 1.0;
@@ -537,6 +544,10 @@ void Nc1Pohlad::paintEvent(QPaintEvent *)
     }
 }
 
+namespace {
+bool bod_v_nc1(const FaceView &v);
+}
+
 std::optional<Vyber> Nc1Pohlad::diera_pod(const QPointF &pos) const
 {
     if (!_model || _pasy.size() != _model->views.size()) {
@@ -545,6 +556,9 @@ std::optional<Vyber> Nc1Pohlad::diera_pod(const QPointF &pos) const
     const double z = _zoom, sx = _sx * z, sy = _sy * z, x0 = _x0 * z + _pan.x();
     for (std::size_t i = 0; i < _pasy.size(); ++i) {
         const FaceView &v = _model->views[i];
+        if (!bod_v_nc1(v)) {
+            continue;
+        }
         const double T = _pasy[i].top * z + _pan.y(), B = _pasy[i].bottom * z + _pan.y();
         const Mapa tyv = ty(v, T, B, sy);
         for (const Hole &h : v.holes) {
@@ -555,6 +569,37 @@ std::optional<Vyber> Nc1Pohlad::diera_pod(const QPointF &pos) const
                 return na_nc1(v.face, h.x, h.y, sdy);
             }
         }
+    }
+    return std::nullopt;
+}
+
+namespace {
+// The side views of a tube show heights, not the shell's y: a point there has
+// no NC1 place of its own.
+bool bod_v_nc1(const FaceView &v)
+{
+    return v.nazov.isEmpty() && v.outlines_visible;
+}
+} // namespace
+
+std::optional<Vyber> Nc1Pohlad::bod_plochy(const QPointF &pos) const
+{
+    if (!_model || _pasy.size() != _model->views.size()) {
+        return std::nullopt;
+    }
+    const double z = _zoom, sx = _sx * z, sy = _sy * z, x0 = _x0 * z + _pan.x();
+    for (std::size_t i = 0; i < _pasy.size(); ++i) {
+        const Pas &pas = _pasy[i];
+        const double T = pas.top * z + _pan.y(), B = pas.bottom * z + _pan.y();
+        if (pos.y() < T || pos.y() > B || sx <= 0 || sy <= 0) {
+            continue;
+        }
+        if (!bod_v_nc1(_model->views[i])) {
+            return std::nullopt;
+        }
+        const double x = fx_inv((pos.x() - x0) / sx);
+        const double y = pas.y_dir < 0 ? (pos.y() - T) / sy : (B - pos.y()) / sy;
+        return na_nc1(pas.face, x, y);
     }
     return std::nullopt;
 }
@@ -573,6 +618,10 @@ void Nc1Pohlad::mouseReleaseEvent(QMouseEvent *e)
     _press.reset();
     if (const auto d = diera_pod(e->position())) {
         emit dieraKliknuta(d->face, d->x, d->y);
+    } else if (_uprava) {
+        if (const auto b = bod_plochy(e->position()); b && b->face != QLatin1String("v90")) {
+            emit novaDiera(b->face, b->x, b->y);
+        }
     }
 }
 

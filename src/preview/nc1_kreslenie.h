@@ -54,6 +54,10 @@ class Nc1Pohlad : public QWidget
 {
     Q_OBJECT
 public:
+    // A widget position in a face, in the NC1 coordinates of that face (the
+    // back view and a shifted web mapped back); nothing outside the bands.
+    std::optional<Vyber> na_mm(const QPointF &pos) const { return bod_plochy(pos); }
+
     static constexpr double MEDZERA = 3.0;
     static constexpr double PRESAH = 6.0;
     static constexpr double CIARKA = 3.5;
@@ -70,6 +74,8 @@ public:
     void nastav_znacky(const std::vector<double> &xs);
     void nastav_vyber(const QString &plocha = QString(), double x = 0.0, double y = 0.0);
     void nastav_pilu(bool pravy_koniec, int rezim);
+    // Edit mode: a click into a face away from the holes asks for a new hole there.
+    void nastav_upravu(bool on);
     std::map<bool, int> pila_konce() const;
     void cely();
     void novy_diel();
@@ -143,6 +149,7 @@ private:
     void prepocitaj_vyber();
     void kresli_stav(Platno &p);
     std::optional<Vyber> diera_pod(const QPointF &pos) const;
+    std::optional<Vyber> bod_plochy(const QPointF &pos) const;
 
     std::optional<DrawingModel> _model;
     QStringList _chyby;

@@ -113,6 +113,11 @@ TEST_F(Nahlad, TubesShellUnrolledSideViewsOrHeaderSilhouette)
     EXPECT_EQ(w.model()->views[1].nazov, "pootočené o 90°");
     EXPECT_FALSE(bok.plast_skryte.empty()); // the window lies around the back line
     EXPECT_DOUBLE_EQ(bok.width, D);
+    // A side view shows heights: a point there gives no NC1 place (no new
+    // hole is asked for at a height taken for the shell's y).
+    nakresli(w);
+    const Pas &pas = w.pasy()[0];
+    EXPECT_FALSE(w.na_mm(QPointF(w.x0() + 10, (pas.top + pas.bottom) / 2)));
 }
 
 TEST_F(Nahlad, TubeWithoutASilhouetteIsDrawnAsItsModel)
@@ -161,6 +166,17 @@ TEST_F(Nahlad, CutAwayBottomFlangeShiftsTheWebForDisplayOnly)
     EXPECT_EQ(spy[0][0].toString(), "v");
     EXPECT_DOUBLE_EQ(spy[0][1].toDouble(), 500);
     EXPECT_DOUBLE_EQ(spy[0][2].toDouble(), 100);
+
+    // In edit mode a click beside the hole asks for a new hole at the NC1 y.
+    w.nastav_upravu(true);
+    QSignalSpy nova(&w, &Nc1Pohlad::novaDiera);
+    QTest::mouseClick(&w, Qt::LeftButton, {},
+                      QPoint(int(std::lround(w.x0() + w.sx() * w.fx(700))), int(std::lround(pas.bottom - w.sx() * 210))));
+    ASSERT_EQ(nova.size(), 1);
+    EXPECT_EQ(nova[0][0].toString(), "v");
+    EXPECT_NEAR(nova[0][1].toDouble(), 700, 1.0 / w.sx());
+    EXPECT_NEAR(nova[0][2].toDouble(), 200, 1.0 / w.sx());
+    EXPECT_EQ(spy.size(), 1);
 
     // Web thickness 0: nothing is taken for a cut-away flange.
     Nc1Pohlad w0;
