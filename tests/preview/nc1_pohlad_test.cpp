@@ -115,8 +115,16 @@ TEST_F(Nahlad, TubesShellUnrolledSideViewsOrHeaderSilhouette)
     EXPECT_DOUBLE_EQ(bok.width, D);
     // A side view shows heights: a point there gives no NC1 place (no new
     // hole is asked for at a height taken for the shell's y).
-    nakresli(w);
+    const auto z = nakresli(w);
     const Pas &pas = w.pasy()[0];
+    // Each side view's caption stands above its band.
+    for (const char *nazov : {"bočný pohľad", "pootočené o 90°"}) {
+        const auto t = vyber(z, [&](const Primitiv &p) { return p.druh == Druh::Text && p.text == nazov; });
+        ASSERT_EQ(t.size(), 1u) << nazov;
+        const Pas &b = w.pasy()[nazov[0] == 'b' ? 0 : 1];
+        EXPECT_LT(t[0].body[0].y(), b.top);
+        EXPECT_GT(t[0].body[0].y(), b.top - 20);
+    }
     EXPECT_FALSE(w.na_mm(QPointF(w.x0() + 10, (pas.top + pas.bottom) / 2)));
 }
 
