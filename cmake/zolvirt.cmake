@@ -15,6 +15,8 @@ function(zv_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Helpers shared by several test folders (tlac_qstring.h) live in tests/.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     ZV_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -1,8 +1,8 @@
 // A drawing file through the loader and the dispatch to the readers, as the
 // window-less run handles it: a failure is an exception, reported for that
 // drawing; anything else (a signal, an abort, a hang) is a fault.
+#include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
-#include "readers/common/dxf_diery_spracuj.h"
 
 #include <QFile>
 #include <QTemporaryDir>

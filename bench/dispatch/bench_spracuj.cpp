@@ -2,8 +2,8 @@
 // against loading them alone: the refusal road (explosion passes, memo,
 // flat test, diagnosis rows) must cost little more than the load.
 // Usage: bench_dispatch [lines]   (default 40,000 lines per drawing)
+#include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
-#include "readers/common/dxf_diery_spracuj.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // every part. Reports the best of several rounds and the time per part
 // (goal: under 20 ms per part).
 // Usage: bench_hicad [rounds] [sheet.dxf]   (default 10, hicad_20.dxf beside this file)
+#include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
-#include "readers/common/dxf_diery_spracuj.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,10 +1,10 @@
 #include "app/app.h"
 
 #include "check/samokontrola.h"
+#include "conversion/dxf_diery_spracuj.h"
 #include "core/zapis.h"
 #include "loading/dxf_chyby.h"
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_spracuj.h"
+#include "part/dxf_diery.h"
 #include "services/dstv_draw/parser.h"
 
 #include <QDir>

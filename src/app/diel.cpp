@@ -1,11 +1,11 @@
 #include "app/diel.h"
 
+#include "check/kontrola_vykresu.h"
+#include "check/samokontrola.h"
+#include "conversion/dxf_diery_spracuj.h"
 #include "ui/edicia.h"
 #include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"
-#include "check/kontrola_vykresu.h"
-#include "check/samokontrola.h"
-#include "readers/common/dxf_diery_spracuj.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -31,8 +31,7 @@ QStringList bez_opakovania(const QStringList &in)
 
 Diel::Diel(const QString &vykres_, const dxf_diery::Vysledok &r_, std::shared_ptr<const Original> original_)
     : vykres(vykres_), povodny(r_), r(r_), original(std::move(original_))
-{
-}
+{}
 
 QString Diel::stav() const
 {

@@ -8,7 +8,7 @@
 // std::shared_ptr<Diel> in a queued signal; from then on only the GUI thread
 // uses it.
 #include "app/original.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QList>
 #include <QString>

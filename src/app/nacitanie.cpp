@@ -1,12 +1,12 @@
 #include "app/nacitanie.h"
 
 #include "app/dwg_vstup.h"
+#include "conversion/dxf_diery_spracuj.h"
+#include "loading/dxf_chyby.h"
+#include "loading/dxf_poistka.h"
 #include "ui/edicia.h"
 #include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"
-#include "loading/dxf_chyby.h"
-#include "loading/dxf_poistka.h"
-#include "readers/common/dxf_diery_spracuj.h"
 
 #include <QFileInfo>
 #include <QMetaType>
@@ -101,7 +101,8 @@ void Nacitanie::run()
     }
     if (!problemy_.isEmpty())
         Q_EMIT problemy(problemy_);
-    Q_EMIT hotovo(diely, info.isEmpty() ? ui_preklad::tr(QStringLiteral("nič")) : info.join(QStringLiteral(", ")));
+    Q_EMIT hotovo(diely,
+                  info.isEmpty() ? ui_preklad::tr(QStringLiteral("nič")) : info.join(QStringLiteral(", ")));
     if (!chyby.isEmpty())
         Q_EMIT chyba(chyby.join(QStringLiteral("\n\n")));
 }

@@ -1,9 +1,9 @@
 #include "check/kontrola_vykresu.h"
 
 #include "core/cisla.h"
+#include "geometry/retaz_kot.h"
 #include "geometry/rezy.h"
 #include "readers/common/dxf_diery_pohlad.h"
-#include "readers/tekla/tekla_dxf.h"
 
 #include <QSet>
 #include <QVariantList>

@@ -28,7 +28,7 @@
 // A view map without a positive scale or without its conversion values
 // (`X0`, `Y0`, `Y1`) cannot place anything and is passed over by both checks.
 #include "check/samokontrola.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QString>
 #include <QStringList>

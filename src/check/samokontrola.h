@@ -4,7 +4,7 @@
 // checked against the profile. Every finding is a Slovak sentence: errors
 // (`chyby`) send the part to a person, warnings (`pozor`) name a place to
 // verify. Also the rule for NC1 file names.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "services/dstv_draw/model.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "readers/common/dxf_diery_spracuj.h"
+#include "conversion/dxf_diery_spracuj.h"
 
 #include "check/samokontrola.h"
 #include "core/cisla.h"
@@ -8,11 +8,11 @@
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
-#include "preview/upravy.h"
-#include "readers/common/dxf_diery_hicad.h"
+#include "part/upravy.h"
 #include "readers/common/mierka_prierez.h"
 #include "readers/common/plochy_dxf.h"
 #include "readers/common/zdroj_cad.h"
+#include "readers/hicad/dxf_diery_hicad.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -39,7 +39,9 @@ std::mutex &citatelia_m()
 Citatelia vychodzi()
 {
     Citatelia c;
-    c.hicad = &_spracuj_hicad;
+    c.hicad = [](const QString &path, dxf::Document &doc) {
+        return _spracuj_hicad(path, doc, samokontrola::TOLERANCIA_VYROBY.load());
+    };
     return c;
 }
 Citatelia &citatelia_()

@@ -14,7 +14,7 @@
 // asked. Runs on the caller's thread; holds the document's lock while it
 // tests or changes the document.
 #include "dxf/dxf.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QString>
 #include <functional>

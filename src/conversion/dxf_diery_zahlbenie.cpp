@@ -1,5 +1,5 @@
 // Countersink and thread notes that no reader took over to the holes.
-#include "readers/common/dxf_diery_spracuj.h"
+#include "conversion/dxf_diery_spracuj.h"
 
 #include "core/texty.h"
 #include "loading/dxf_diely.h"

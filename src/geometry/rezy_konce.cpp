@@ -2,9 +2,9 @@
 // views show, every drawn edge checked against them, and the face outlines,
 // header angles and length written into the part record.
 #include "core/cisla.h"
+#include "geometry/dxf_diery_zaznam.h"
 #include "geometry/rezy.h"
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_zaznam.h"
+#include "part/dxf_diery.h"
 
 #include <QStringList>
 #include <algorithm>

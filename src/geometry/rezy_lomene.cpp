@@ -3,7 +3,7 @@
 // planes, and a neighbouring face ends where the shape crosses its thickness.
 #include "core/cisla.h"
 #include "geometry/rezy.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Ends of tubes and round bars: end curves, the unrolled shell, prism ends,
 // slanted cuts seen in the views, and the openings of plates pushed through.
 #include "core/cisla.h"
+#include "geometry/dxf_diery_zaznam.h"
 #include "geometry/rezy.h"
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_zaznam.h"
+#include "part/dxf_diery.h"
 
 #include <QRegularExpression>
 #include <QStringList>

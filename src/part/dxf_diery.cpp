@@ -1,4 +1,4 @@
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include "core/cisla.h"
 

@@ -1,4 +1,4 @@
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include "dxf/document.h"
 #include "dxf/entities_block_ref.h"

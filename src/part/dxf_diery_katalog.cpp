@@ -1,6 +1,6 @@
 // Special profiles of the Tekla catalogue, the accessories filter and the
 // sentences of excluded parts.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include "core/texty.h"
 

@@ -1,7 +1,7 @@
 // NC1 text of a part record: number field, contour clean-up, contour blocks
 // and the whole file layout.
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_vaha.h"
+#include "part/dxf_diery.h"
+#include "part/dxf_diery_vaha.h"
 
 #include "core/cisla.h"
 #include "core/texty.h"

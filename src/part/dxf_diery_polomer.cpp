@@ -1,6 +1,6 @@
 // Root radius of angles by the convention of the program that drew them.
-#include "readers/common/dxf_diery.h"
-#include "readers/common/polomer_tekla.h"
+#include "part/dxf_diery.h"
+#include "part/polomer_tekla.h"
 
 #include "core/cisla.h"
 #include "core/lru_cache.h"

@@ -1,7 +1,7 @@
 // Profile names (user substitutions, EN grammar, catalogue), the EN section
 // table, section data, faces and weight by formula.
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_vaha.h"
+#include "part/dxf_diery.h"
+#include "part/dxf_diery_vaha.h"
 
 #include "core/cisla.h"
 #include "core/texty.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the part-record module takes from the section catalogue, in one place.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QString>
 #include <QStringList>

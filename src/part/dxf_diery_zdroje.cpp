@@ -1,8 +1,8 @@
 // What the part-record module takes from the section catalogue.
-#include "readers/common/dxf_diery_vaha.h"
+#include "part/dxf_diery_vaha.h"
 
 #include "core/profile_tables.h"
-#include "services/weight_manager.h"
+#include "part/weight_manager.h"
 
 namespace dxf_diery::detail {
 

@@ -1,4 +1,4 @@
-#include "readers/common/polomer_tekla.h"
+#include "part/polomer_tekla.h"
 
 #include "core/cisla.h"
 

@@ -3,7 +3,7 @@
 // a channel drawn from its back or an angle drawn from the other side into the
 // DSTV machine position, with the two mirroring primitives it rests on;
 // without it the NC1 of such a part would describe the mirror piece.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "services/weight_manager.h"
+#include "part/weight_manager.h"
 
 #include "core/cisla.h"
 #include "core/profile_dims.h"

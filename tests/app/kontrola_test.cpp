@@ -2,8 +2,8 @@
 // process with a stand-in reader for what the readers of this build cannot
 // produce yet (NC1 files).
 #include "app/app.h"
+#include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
-#include "readers/common/dxf_diery_spracuj.h"
 
 #include <QDir>
 #include <QFile>

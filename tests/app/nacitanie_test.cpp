@@ -2,9 +2,9 @@
 // damaged, non-DXF, part-less and block-bomb drawings, the exact order of its
 // signals, stopping part-way, and a run on its own thread.
 #include "app/nacitanie.h"
+#include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
 #include "pomocne.h"
-#include "readers/common/dxf_diery_spracuj.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,34 +28,41 @@ struct Zaznam : QObject
     QString chyba;
     void pripoj(app::Nacitanie &w, Qt::ConnectionType typ = Qt::AutoConnection)
     {
-        connect(&w, &app::Nacitanie::zacinam, this,
-                [this](int i, int m, const QString &n) { riadky << QStringLiteral("zacinam %1/%2 %3").arg(i).arg(m).arg(n); },
-                typ);
-        connect(&w, &app::Nacitanie::cast, this,
-                [this](const app::Diely &d, const QString &v) {
-                    casti.push_back(d);
-                    riadky << QStringLiteral("cast %1 %2").arg(v).arg(d.size());
-                },
-                typ);
-        connect(&w, &app::Nacitanie::problemy, this,
-                [this](const app::Problemy &p) {
-                    QStringList t;
-                    for (const auto &[c, d] : p)
-                        t << QDir(c).dirName() + QStringLiteral(" = ") + d;
-                    riadky << QStringLiteral("problemy ") + t.join(QStringLiteral(" | "));
-                },
-                typ);
-        connect(&w, &app::Nacitanie::hotovo, this,
-                [this](const app::Diely &d, const QString &info) {
-                    riadky << QStringLiteral("hotovo %1 %2").arg(d.size()).arg(info);
-                },
-                typ);
-        connect(&w, &app::Nacitanie::chyba, this,
-                [this](const QString &t) {
-                    chyba = t;
-                    riadky << QStringLiteral("chyba");
-                },
-                typ);
+        connect(
+            &w, &app::Nacitanie::zacinam, this,
+            [this](int i, int m, const QString &n) {
+                riadky << QStringLiteral("zacinam %1/%2 %3").arg(i).arg(m).arg(n);
+            },
+            typ);
+        connect(
+            &w, &app::Nacitanie::cast, this,
+            [this](const app::Diely &d, const QString &v) {
+                casti.push_back(d);
+                riadky << QStringLiteral("cast %1 %2").arg(v).arg(d.size());
+            },
+            typ);
+        connect(
+            &w, &app::Nacitanie::problemy, this,
+            [this](const app::Problemy &p) {
+                QStringList t;
+                for (const auto &[c, d] : p)
+                    t << QDir(c).dirName() + QStringLiteral(" = ") + d;
+                riadky << QStringLiteral("problemy ") + t.join(QStringLiteral(" | "));
+            },
+            typ);
+        connect(
+            &w, &app::Nacitanie::hotovo, this,
+            [this](const app::Diely &d, const QString &info) {
+                riadky << QStringLiteral("hotovo %1 %2").arg(d.size()).arg(info);
+            },
+            typ);
+        connect(
+            &w, &app::Nacitanie::chyba, this,
+            [this](const QString &t) {
+                chyba = t;
+                riadky << QStringLiteral("chyba");
+            },
+            typ);
     }
 };
 
@@ -66,10 +73,10 @@ void beh(const QStringList &cesty, Zaznam &z)
     w.run();
 }
 
-const QString NIE_DXF = QStringLiteral(
-    "Súbor „text_file.dxf“ nie je výkres DXF (alebo je celý poškodený). Otvorte ho v CAD programe a uložte znova ako DXF.");
-const QString BOMBA = QStringLiteral(
-    "Výkres „bomba_sam.dxf“ je poškodený: blok „A“ sa odkazuje sám na seba (cyklus A > A). Opravte ho v CAD programe.");
+const QString NIE_DXF = QStringLiteral("Súbor „text_file.dxf“ nie je výkres DXF (alebo je celý poškodený). "
+                                       "Otvorte ho v CAD programe a uložte znova ako DXF.");
+const QString BOMBA = QStringLiteral("Výkres „bomba_sam.dxf“ je poškodený: blok „A“ sa odkazuje sám na seba "
+                                     "(cyklus A > A). Opravte ho v CAD programe.");
 
 } // namespace
 
@@ -144,7 +151,8 @@ TEST(Nacitanie, DielyNesuStavyAPohladVykresu)
     // the damaged drawing is read in recovery mode: its part carries the repair warning
     const app::DielPtr &poskodeny = z.casti[1].at(0);
     EXPECT_EQ(poskodeny->stav(), app::STAV_RUCNE);
-    EXPECT_TRUE(poskodeny->povodny.varovania.join(QLatin1Char(' ')).contains(QStringLiteral("poškodenú štruktúru")));
+    EXPECT_TRUE(
+        poskodeny->povodny.varovania.join(QLatin1Char(' ')).contains(QStringLiteral("poškodenú štruktúru")));
 }
 
 TEST(Nacitanie, VykresBezDielovATriChyby)
@@ -160,16 +168,19 @@ TEST(Nacitanie, VykresBezDielovATriChyby)
     dxf_diery::nastav_citatelov(c);
     const QString chyba = dir.filePath(QStringLiteral("chyba.dxf"));
     Zaznam z;
-    beh({VYKRESY + QStringLiteral("text_file.dxf"), nula, chyba, VYKRESY + QStringLiteral("bomba_sam.dxf")}, z);
+    beh({VYKRESY + QStringLiteral("text_file.dxf"), nula, chyba, VYKRESY + QStringLiteral("bomba_sam.dxf")},
+        z);
     dxf_diery::nastav_citatelov(povodne);
 
     ASSERT_EQ(z.riadky.size(), 8) << z.riadky.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(z.riadky[2], QStringLiteral("cast nula 0"));
-    const QString nenajdeny = QStringLiteral(
-        "filesystem_error: filesystem error: cannot read file status: No such file or directory [%1]").arg(chyba);
+    const QString nenajdeny =
+        QStringLiteral(
+            "filesystem_error: filesystem error: cannot read file status: No such file or directory [%1]")
+            .arg(chyba);
     EXPECT_EQ(z.riadky[5], QStringLiteral("problemy text_file.dxf = ") + NIE_DXF +
-                               QStringLiteral(" | nula.dxf = výkres bez dielov (0 dielov) | chyba.dxf = ") + nenajdeny +
-                               QStringLiteral(" | bomba_sam.dxf = ") + BOMBA);
+                               QStringLiteral(" | nula.dxf = výkres bez dielov (0 dielov) | chyba.dxf = ") +
+                               nenajdeny + QStringLiteral(" | bomba_sam.dxf = ") + BOMBA);
     EXPECT_EQ(z.riadky[6], QStringLiteral("hotovo 0 nula: 0 dielov"));
     EXPECT_EQ(z.riadky[7], QStringLiteral("chyba"));
     // three messages in path order, one empty line between them; the unexpected
@@ -177,15 +188,17 @@ TEST(Nacitanie, VykresBezDielovATriChyby)
     const QStringList casti = z.chyba.split(QStringLiteral("\n\n"));
     ASSERT_EQ(casti.size(), 3);
     EXPECT_EQ(casti[0], NIE_DXF);
-    EXPECT_EQ(casti[1], QStringLiteral("chyba.dxf: filesystem error: cannot read file status: No such file or "
-                                       "directory [%1]\n%2\n  pri čítaní výkresu %1")
-                            .arg(chyba, nenajdeny));
+    EXPECT_EQ(casti[1],
+              QStringLiteral("chyba.dxf: filesystem error: cannot read file status: No such file or "
+                             "directory [%1]\n%2\n  pri čítaní výkresu %1")
+                  .arg(chyba, nenajdeny));
     EXPECT_EQ(casti[2], BOMBA);
 }
 
 TEST(Nacitanie, ZastavenieDokonciRozrobenyVykres)
 {
-    const QStringList cesty = {SAMPLES + QStringLiteral("hicad_ipe.dxf"), SAMPLES + QStringLiteral("hicad_uholnik.dxf"),
+    const QStringList cesty = {SAMPLES + QStringLiteral("hicad_ipe.dxf"),
+                               SAMPLES + QStringLiteral("hicad_uholnik.dxf"),
                                SAMPLES + QStringLiteral("hicad_tri_diely.dxf")};
     app::Nacitanie w(cesty);
     Zaznam z;
@@ -195,16 +208,19 @@ TEST(Nacitanie, ZastavenieDokonciRozrobenyVykres)
             w.zastav();
     });
     w.run();
-    EXPECT_EQ(z.riadky, (QStringList{QStringLiteral("zacinam 1/3 hicad_ipe.dxf"), QStringLiteral("cast hicad_ipe 1"),
-                                     QStringLiteral("zacinam 2/3 hicad_uholnik.dxf"), QStringLiteral("cast hicad_uholnik 1"),
-                                     QStringLiteral("hotovo 0 hicad_ipe: 1 diel, hicad_uholnik: 1 diel")}));
+    EXPECT_EQ(
+        z.riadky,
+        (QStringList{QStringLiteral("zacinam 1/3 hicad_ipe.dxf"), QStringLiteral("cast hicad_ipe 1"),
+                     QStringLiteral("zacinam 2/3 hicad_uholnik.dxf"), QStringLiteral("cast hicad_uholnik 1"),
+                     QStringLiteral("hotovo 0 hicad_ipe: 1 diel, hicad_uholnik: 1 diel")}));
 }
 
 TEST(Nacitanie, NaVlastnomVlakneCezFrontu)
 {
     test_okno::aplikacia();
     QThread th;
-    auto *w = new app::Nacitanie({SAMPLES + QStringLiteral("hicad_tri_diely.dxf"), VYKRESY + QStringLiteral("text_file.dxf")});
+    auto *w = new app::Nacitanie(
+        {SAMPLES + QStringLiteral("hicad_tri_diely.dxf"), VYKRESY + QStringLiteral("text_file.dxf")});
     w->moveToThread(&th);
     Zaznam z;
     z.pripoj(*w, Qt::QueuedConnection);
@@ -213,13 +229,15 @@ TEST(Nacitanie, NaVlastnomVlakneCezFrontu)
     QObject::connect(&th, &QThread::finished, w, &QObject::deleteLater);
     QThread *gui = QThread::currentThread();
     QThread *vlakno_cast = nullptr;
-    QObject::connect(w, &app::Nacitanie::cast, &z, [&](const app::Diely &) { vlakno_cast = QThread::currentThread(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        w, &app::Nacitanie::cast, &z, [&](const app::Diely &) { vlakno_cast = QThread::currentThread(); },
+        Qt::QueuedConnection);
     th.start();
     QTRY_VERIFY_WITH_TIMEOUT(z.riadky.contains(QStringLiteral("chyba")), 60000);
     th.wait(10000);
     EXPECT_EQ(vlakno_cast, gui);
     EXPECT_EQ(z.riadky.last(), QStringLiteral("chyba"));
-    EXPECT_EQ(z.riadky.filter(QStringLiteral("cast ")), QStringList{QStringLiteral("cast hicad_tri_diely 3")});
+    EXPECT_EQ(z.riadky.filter(QStringLiteral("cast ")),
+              QStringList{QStringLiteral("cast hicad_tri_diely 3")});
     EXPECT_TRUE(th.isFinished());
 }

@@ -1,8 +1,8 @@
 // Drawing dispatch and finishing: the reader order and its fallbacks (with
 // stand-in readers), the refusal record, and the finishing steps.
+#include "conversion/dxf_diery_spracuj.h"
 #include "core/profile_tables.h"
 #include "loading/dxf_diely.h"
-#include "readers/common/dxf_diery_spracuj.h"
 #include "readers/common/plochy_dxf.h"
 #include "tlac_qstring.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 QString cesta(const char *meno)
 {
-    return QStringLiteral(ZV_TEST_DIR "/vykresy/") + QLatin1String(meno);
+    return QStringLiteral(ZV_SOURCE_DIR "/tests/readers/common/vykresy/") + QLatin1String(meno);
 }
 
 Vysledok diel(const char *poz, const char *profil = "PL10*100")
@@ -380,7 +380,7 @@ TEST_F(Dispatch, RozlozenieBlokov)
 TEST_F(Dispatch, RozlozenieVelkehoVykresuJeRychle)
 {
     const auto zaciatok = std::chrono::steady_clock::now();
-    const Diely d = spracuj(QStringLiteral(ZV_TEST_DIR "/../../loading/fixtures/entit_250000.dxf"));
+    const Diely d = spracuj(QStringLiteral(ZV_SOURCE_DIR "/tests/loading/fixtures/entit_250000.dxf"));
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
     ASSERT_EQ(d.size(), 1u);
     EXPECT_FALSE(d[0].kontrola.isEmpty());

@@ -3,7 +3,7 @@
 // writer from part records, and small hand-written texts for what other
 // programs write (two-arc holes, corner reliefs, bend blocks, marks).
 #include "export/plech_export.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "ui/ui_preklad.h"
 
 #include <QDir>
@@ -48,14 +48,31 @@ struct Hlavicka
 // A whole NC1 text: ST, the 24 header rows, the given blocks, EN.
 inline QString nc1(const QString &bloky, const Hlavicka &h = {})
 {
-    QStringList r{QStringLiteral("ST"), QStringLiteral("  Z1"), QStringLiteral("  ") + h.vykres,
-                  QStringLiteral("  ") + h.faza, QStringLiteral("  ") + h.kus, QStringLiteral("  ") + h.akost,
-                  QStringLiteral("  ") + h.pocet, QStringLiteral("  ") + h.profil, QStringLiteral("  ") + h.kod,
-                  QStringLiteral("  100"), QStringLiteral("  ") + h.vyska, QStringLiteral("  ") + h.sirka,
-                  QStringLiteral("  ") + h.pasnica, QStringLiteral("  10"), QStringLiteral("  0"),
-                  QStringLiteral("  0"), QStringLiteral("  0"), QStringLiteral("  0"), QStringLiteral("  0"),
-                  QStringLiteral("  0"), QStringLiteral("  0"), QStringLiteral("  "), QStringLiteral("  "),
-                  QStringLiteral("  "), QStringLiteral("  ")};
+    QStringList r{QStringLiteral("ST"),
+                  QStringLiteral("  Z1"),
+                  QStringLiteral("  ") + h.vykres,
+                  QStringLiteral("  ") + h.faza,
+                  QStringLiteral("  ") + h.kus,
+                  QStringLiteral("  ") + h.akost,
+                  QStringLiteral("  ") + h.pocet,
+                  QStringLiteral("  ") + h.profil,
+                  QStringLiteral("  ") + h.kod,
+                  QStringLiteral("  100"),
+                  QStringLiteral("  ") + h.vyska,
+                  QStringLiteral("  ") + h.sirka,
+                  QStringLiteral("  ") + h.pasnica,
+                  QStringLiteral("  10"),
+                  QStringLiteral("  0"),
+                  QStringLiteral("  0"),
+                  QStringLiteral("  0"),
+                  QStringLiteral("  0"),
+                  QStringLiteral("  0"),
+                  QStringLiteral("  0"),
+                  QStringLiteral("  0"),
+                  QStringLiteral("  "),
+                  QStringLiteral("  "),
+                  QStringLiteral("  "),
+                  QStringLiteral("  ")};
     return r.join(QLatin1Char('\n')) + QLatin1Char('\n') + bloky + QStringLiteral("EN\n");
 }
 
@@ -69,8 +86,7 @@ inline QString ak_obdlznik()
 inline dxf_diery::Vysledok plech(const QString &pozicia, double dlzka, double sirka, double t, int pocet = 1,
                                  const QString &akost = QStringLiteral("S235JR"))
 {
-    dxf_diery::Vysledok r(pozicia, pocet,
-                          QStringLiteral("PL%1*%2").arg(t).arg(sirka), dlzka);
+    dxf_diery::Vysledok r(pozicia, pocet, QStringLiteral("PL%1*%2").arg(t).arg(sirka), dlzka);
     r.h = sirka;
     r.b = t;
     r.tf = t;

@@ -1,4 +1,4 @@
-#include "readers/tekla/tekla_dxf.h"
+#include "geometry/retaz_kot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Tube ends: shell unrolling, prism ends, the point test of slanted cuts, the
 // end result of a tube, and the openings of plates passed through a tube.
 #include "check/samokontrola.h"
+#include "geometry/dxf_diery_zaznam.h"
+#include "part/dxf_diery.h"
 #include "pomocne.h"
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_zaznam.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // End evaluation of rolled sections from their view records, and the
 // corrections of flange views, angle legs and shaped ends it relies on.
 #include "check/samokontrola.h"
+#include "geometry/dxf_diery_zaznam.h"
+#include "part/dxf_diery.h"
 #include "pomocne.h"
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_zaznam.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Web cut-outs, edge notches, inner cut-outs and end notches read from the
 // drawn segments of one face; flange ends read from the web view's edges.
+#include "geometry/dxf_diery_zaznam.h"
+#include "part/dxf_diery.h"
 #include "pomocne.h"
-#include "readers/common/dxf_diery.h"
-#include "readers/common/dxf_diery_zaznam.h"
 
 #include <QStringList>
 

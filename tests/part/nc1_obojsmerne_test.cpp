@@ -2,7 +2,7 @@
 // by the system's NC1 reader: no warnings, the header as the record gives it,
 // outlines, inner contours, holes (slots, threads, countersinks) and bends at
 // their places, and a self-check without findings.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include "check/samokontrola.h"
 #include "services/dstv_draw/parser.h"

@@ -1,6 +1,6 @@
 // Text made by the writer, read back by the system's NC1 reader, gives no
 // warnings and the same header, holes and blocks.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include "services/dstv_draw/parser.h"
 

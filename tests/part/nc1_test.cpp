@@ -3,7 +3,7 @@
 // header lines of fixed order, dimension fields 11 wide with 2 decimals,
 // weight/surface/angles 11 wide with 3 decimals, contour lines of a 3-character
 // prefix, x (11, letter on the first line), y (10), then five 11-wide fields.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include "core/profile_tables.h"
 

@@ -1,5 +1,5 @@
 // Number field and contour clean-up against their case lists.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Profile names, substitutions, the EN table, section data, angle radii,
 // special profiles and the accessories filter.
-#include "readers/common/dxf_diery.h"
-#include "readers/common/polomer_tekla.h"
+#include "part/dxf_diery.h"
+#include "part/polomer_tekla.h"
 
 #include "core/cisla.h"
 

@@ -1,4 +1,4 @@
-#include "preview/upravy.h"
+#include "part/upravy.h"
 
 #include <gtest/gtest.h>
 

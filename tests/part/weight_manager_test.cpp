@@ -1,7 +1,7 @@
 #include "core/cisla.h"
 #include "core/profile_family.h"
 #include "core/profile_tables.h"
-#include "services/weight_manager.h"
+#include "part/weight_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // End to end: NC1 texts written by the program's own NC1 writer load into the
 // preview without a reader error and paint into an image and into a PDF, in
 // both palettes, from the front and from the back.
+#include "part/dxf_diery.h"
 #include "preview/nc1_kreslenie.h"
-#include "readers/common/dxf_diery.h"
 
 #include "pomoc.h"
 

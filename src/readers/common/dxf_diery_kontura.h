@@ -4,9 +4,9 @@
 // faces and angle legs in real millimetres, where the flanges of I and U
 // sections exist along the web, tube ends and saddle circles, and the cut
 // record of one HiCAD view for the end-cut evaluation.
+#include "geometry/dxf_diery_zaznam.h"
 #include "geometry/rezy.h"
 #include "readers/common/dxf_diery_pohlad.h"
-#include "readers/common/dxf_diery_zaznam.h"
 
 #include <QString>
 #include <functional>

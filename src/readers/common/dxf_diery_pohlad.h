@@ -4,10 +4,10 @@
 // and what is derived from a view: the shift of every stretch solved from the
 // dimensions, the part length from dimensions, the face a view shows and the
 // map from real millimetres back to drawn coordinates.
+#include "geometry/retaz_kot.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
-#include "readers/common/dxf_diery.h"
-#include "readers/tekla/tekla_dxf.h"
+#include "part/dxf_diery.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "readers/common/mierka_prierez.h"
 
 #include "core/cisla.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -99,8 +99,8 @@ double detail::_tol(double hodnota)
     return TOL_REL + TOL_ABS / std::max(hodnota, 1e-9);
 }
 
-std::optional<Zhoda> detail::_vyhodnot(const std::vector<Meranie> &merania,
-                                       std::optional<double> plocha_k, int min_merani)
+std::optional<Zhoda> detail::_vyhodnot(const std::vector<Meranie> &merania, std::optional<double> plocha_k,
+                                       int min_merani)
 {
     if (static_cast<int>(merania.size()) < min_merani || merania.empty())
         return std::nullopt;
@@ -315,8 +315,8 @@ QString text(const Prierez &p)
     return QStringLiteral("Prierez(pohlad=%1, slucky=[%2 bodov], box=(%3, %4, %5, %6), plocha=%7, "
                           "polomery=[%8])")
         .arg(p.pohlad)
-        .arg(poly.join(QStringLiteral(", ")), cisla::g(p.x0), cisla::g(p.y0), cisla::g(p.x1),
-             cisla::g(p.y1), cisla::g(p.plocha), r.join(QStringLiteral(", ")));
+        .arg(poly.join(QStringLiteral(", ")), cisla::g(p.x0), cisla::g(p.y0), cisla::g(p.x1), cisla::g(p.y1),
+             cisla::g(p.plocha), r.join(QStringLiteral(", ")));
 }
 
 std::optional<Prierez> prierez_zo_pohladu(const Pohlad &prvky, int pohlad)
@@ -421,8 +421,8 @@ std::optional<KatalogUholnika> katalog_uholnika(double a, double b, double t)
         return std::nullopt;
     std::optional<profile_tables::Profil> riadok;
     for (const auto &[x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-        const QString meno = QStringLiteral("L") + _cislo(x) + QLatin1Char('x') + _cislo(y) +
-                             QLatin1Char('x') + _cislo(t);
+        const QString meno =
+            QStringLiteral("L") + _cislo(x) + QLatin1Char('x') + _cislo(y) + QLatin1Char('x') + _cislo(t);
         auto r = profile_tables::najdi(meno);
         if (r && r->series == u"L") {
             riadok = std::move(r);
@@ -452,8 +452,7 @@ std::vector<double> hrubky_rovnoramenneho(double a)
     if (!_tabulka())
         return out;
     for (const profile_tables::Profil &p : profile_tables::vsetky())
-        if (p.series == u"L" && std::abs(p.h - a) < 1e-9 && std::abs(p.b - a) < 1e-9 && p.tw &&
-            *p.tw != 0.0)
+        if (p.series == u"L" && std::abs(p.h - a) < 1e-9 && std::abs(p.b - a) < 1e-9 && p.tw && *p.tw != 0.0)
             out.push_back(*p.tw);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -567,8 +566,7 @@ std::optional<Uholnik> meraj_uholnik(const Prierez &p)
     for (const Bod &roh : {Bod{p.x0, p.y0}, Bod{p.x1, p.y0}, Bod{p.x0, p.y1}, Bod{p.x1, p.y1}}) {
         const double ox = std::abs(roh.x - p.x0) < 1e-9 ? p.x1 : p.x0;
         const double oy = std::abs(roh.y - p.y0) < 1e-9 ? p.y1 : p.y0;
-        if (_hrana_je_obrys(body, roh, {ox, roh.y}, tolv) &&
-            _hrana_je_obrys(body, roh, {roh.x, oy}, tolv)) {
+        if (_hrana_je_obrys(body, roh, {ox, roh.y}, tolv) && _hrana_je_obrys(body, roh, {roh.x, oy}, tolv)) {
             ++pocet;
             pata = roh;
         }
@@ -628,8 +626,8 @@ std::optional<Zhoda> zhoda_uholnika(const Prierez &p, double a, double b, double
 
 // ------------------------------------------------------------ I, U, hollow
 
-std::optional<std::pair<double, double>> detail::_jeden_usek(const std::vector<Polygon> &slucky,
-                                                             bool os_x, double c)
+std::optional<std::pair<double, double>> detail::_jeden_usek(const std::vector<Polygon> &slucky, bool os_x,
+                                                             double c)
 {
     const auto t = _tetivy(slucky, os_x, c);
     if (t.size() != 1)
@@ -819,12 +817,11 @@ MierkaPrierezu mierka_z_prierezu(const std::vector<Pohlad> &sk, const section_tu
             slova << slovo;
     }
     std::sort(slova.begin(), slova.end());
-    QString popis = QStringLiteral("mierka z prierezu ") + nazov + QStringLiteral(" = ") +
-                    text_mierky(k) + QStringLiteral(" — prierez v kresbe ") + rozmery +
-                    QStringLiteral(" mm, ") + QString::number(z.merania.size()) +
-                    QStringLiteral(" meraní sedí (") + slova.join(QStringLiteral(", ")) +
-                    QStringLiteral("), odchýlka ") + cisla::f(z.odchylka * 100.0, 2) +
-                    QStringLiteral(" %");
+    QString popis = QStringLiteral("mierka z prierezu ") + nazov + QStringLiteral(" = ") + text_mierky(k) +
+                    QStringLiteral(" — prierez v kresbe ") + rozmery + QStringLiteral(" mm, ") +
+                    QString::number(z.merania.size()) + QStringLiteral(" meraní sedí (") +
+                    slova.join(QStringLiteral(", ")) + QStringLiteral("), odchýlka ") +
+                    cisla::f(z.odchylka * 100.0, 2) + QStringLiteral(" %");
     if (!z.bezna)
         popis += QStringLiteral("; neštandardná mierka");
     return {k, popis, QString(), true};
@@ -832,8 +829,8 @@ MierkaPrierezu mierka_z_prierezu(const std::vector<Pohlad> &sk, const section_tu
 
 // ------------------------------------------------------------ view heights
 
-std::pair<bool, QString> vysky_pohladov_sedia(const Rozsahy &rozsahy, const std::set<int> &vynechat,
-                                              double k, const std::vector<double> &rozmery)
+std::pair<bool, QString> vysky_pohladov_sedia(const Rozsahy &rozsahy, const std::set<int> &vynechat, double k,
+                                              const std::vector<double> &rozmery)
 {
     if (!rozsahy || rozsahy->empty())
         return {true, QString()};
@@ -881,9 +878,8 @@ std::vector<double> detail::_urovne_pohladu(const Pohlad &prvky, const Rozsah &r
             continue;
         if (std::abs(c->y1 - c->y2) < 1e-6 && std::abs(c->x2 - c->x1) >= 0.5 * w) {
             out.push_back(c->y1);
-        } else if (std::abs(c->x1 - c->x2) < 1e-6 &&
-                   (std::abs(c->x1 - r.x0) <= 0.001 * w + 1e-6 ||
-                    std::abs(c->x1 - r.x1) <= 0.001 * w + 1e-6)) {
+        } else if (std::abs(c->x1 - c->x2) < 1e-6 && (std::abs(c->x1 - r.x0) <= 0.001 * w + 1e-6 ||
+                                                      std::abs(c->x1 - r.x1) <= 0.001 * w + 1e-6)) {
             out.push_back(c->y1);
             out.push_back(c->y2);
         }

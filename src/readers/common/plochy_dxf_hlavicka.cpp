@@ -5,7 +5,7 @@
 #include "core/slovnik.h"
 #include "core/texty.h"
 #include "dxf/decompose.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

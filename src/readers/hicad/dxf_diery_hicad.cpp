@@ -1,13 +1,12 @@
-#include "readers/common/dxf_diery_hicad.h"
+#include "readers/hicad/dxf_diery_hicad.h"
 
-#include "check/samokontrola.h"
 #include "core/cisla.h"
+#include "geometry/dxf_diery_zaznam.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
 #include "readers/common/dxf_diery_bloky.h"
 #include "readers/common/dxf_diery_kontura.h"
-#include "readers/common/dxf_diery_zaznam.h"
 
 #include <QRegularExpression>
 #include <QVariantList>
@@ -112,7 +111,8 @@ QString geometria(const std::vector<std::pair<QString, QString>> &names, const Q
 class Citanie
 {
 public:
-    Citanie(const QString &path, dxf::Document &doc) : zdroj_(doc)
+    Citanie(const QString &path, dxf::Document &doc, double tolerancia_vyroby)
+        : zdroj_(doc), tolerancia_vyroby_(tolerancia_vyroby)
     {
         for (const QString &m : zdroj_.mena_blokov())
             names_.emplace_back(m.toUpper(), m);
@@ -223,6 +223,8 @@ private:
     };
 
     BlokyDokumentu zdroj_;
+    // Production tolerance (mm) that a length found from the dimensions may differ by.
+    double tolerancia_vyroby_;
     std::vector<std::pair<QString, QString>> names_;
     dxf_diely::Pohlady views_;
     std::vector<dxf_diely::RiadokDielu> rows_;
@@ -403,7 +405,7 @@ void Citanie::Diel::dlzka_z_kot()
         return;
     const double popis = row_.dlzka;
     const std::optional<double> nova =
-        _dlzka_podla_kot(popis, retaz->hodnota, retaz->neistota, samokontrola::TOLERANCIA_VYROBY.load());
+        _dlzka_podla_kot(popis, retaz->hodnota, retaz->neistota, c_.tolerancia_vyroby_);
     if (!nova) {
         v_.kontrola << QStringLiteral("dĺžka z kót ") + cisla::g(retaz->hodnota) + QStringLiteral(" ≠ ") +
                            cisla::g(popis) + QStringLiteral(" z popisu dielu — nad toleranciu, ručne");
@@ -469,7 +471,7 @@ void Citanie::Diel::pohlad(int i_vw, const dxf_diely::Pohlad &vw, const std::sha
     }
     p->sedlo = sedlo_;
     if (ps.zvysok > 0.3 && (!p->kruhy.empty() || !p->sloty.empty())) {
-        const double T = samokontrola::TOLERANCIA_VYROBY.load();
+        const double T = c_.tolerancia_vyroby_;
         const QString z = cisla::f(ps.zvysok, 1);
         const QString t = pohlad_(view) + QStringLiteral("kóty sa nesčítajú presne (odchýlka ") + z +
                           QStringLiteral(" mm) — poloha dier ±") + z + QStringLiteral(" mm");
@@ -916,9 +918,9 @@ std::optional<StranaPohladu> _strana_hicad(const QString &code, const std::vecto
 
 // ------------------------------------------------------------------ entry
 
-std::vector<Vysledok> _spracuj_hicad(const QString &path, dxf::Document &doc)
+std::vector<Vysledok> _spracuj_hicad(const QString &path, dxf::Document &doc, double tolerancia_vyroby)
 {
-    Citanie c(path, doc);
+    Citanie c(path, doc, tolerancia_vyroby);
     return c.spracuj();
 }
 

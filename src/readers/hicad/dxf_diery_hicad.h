@@ -8,7 +8,7 @@
 //
 // Runs on the caller's thread (the loading worker) under the document's lock
 // held by the dispatcher; keeps no state between calls.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "readers/common/dxf_diery_pohlad.h"
 
 #include <QString>
@@ -24,7 +24,8 @@ namespace dxf_diery {
 
 // One record per part row with a position, in the order of the rows; empty
 // when the drawing has none (the dispatcher then tries its fallbacks).
-std::vector<Vysledok> _spracuj_hicad(const QString &path, dxf::Document &doc);
+// tolerancia_vyroby: the production tolerance in mm, as the self-check uses it.
+std::vector<Vysledok> _spracuj_hicad(const QString &path, dxf::Document &doc, double tolerancia_vyroby);
 
 // Shifts of the drawn stretches of a view (real x = drawn x + shift).
 using PosunyUsekov = std::optional<std::vector<std::optional<double>>>;

@@ -5,8 +5,8 @@
 // Coordinates: drawn (the sheet's DXF units, y up), scaled ((xk - X0)*s and
 // (yk - Y0)*s, mm at 1:1 from the view's left and bottom edges) and real (the
 // part's true millimetres placed from the dimension chains).
+#include "geometry/retaz_kot.h"
 #include "loading/dxf_diely.h"
-#include "readers/tekla/tekla_dxf.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,10 +62,10 @@ struct Kruh
 // One hole group (a Bolt block).
 struct SkupinaDier
 {
-    std::vector<KruhTyp> kruhy;   // circles of any line type, hatch discs with an empty type
-    std::vector<Usecka> ciary;    // straight lines and the sides of oval hatch fills
-    int pocet_oblukov = 0;        // number of arcs of the group
-    std::vector<Kruh> oblukyg;    // those arcs as centre and radius
+    std::vector<KruhTyp> kruhy;     // circles of any line type, hatch discs with an empty type
+    std::vector<Usecka> ciary;      // straight lines and the sides of oval hatch fills
+    int pocet_oblukov = 0;          // number of arcs of the group
+    std::vector<Kruh> oblukyg;      // those arcs as centre and radius
     std::optional<std::int64_t> id; // object id of the Bolt block
     bool operator==(const SkupinaDier &) const = default;
 };

@@ -8,7 +8,7 @@
 // a part comes back with a `kontrola` sentence saying its geometry was not
 // read. A failure of one position (its view blocks, the engine) is a
 // `kontrola` sentence of that part; the other positions are read.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "readers/tekla/tekla_zoznamy.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 // without a detail of their own (washers, plates marked only in an assembly
 // view). Block texts come through texty_bloku (read once per document); the
 // caller holds the document's lock.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "readers/tekla/tekla_citanie.h"
 
 #include <QMap>
@@ -78,7 +78,8 @@ tabulka_zostavy(const QString &meno, const std::vector<BlokText> &tx, std::vecto
 
 // Detail titles "Pos. <p>, Anz. <n>" of "Unknown-" blocks: position -> count,
 // and position -> (x of the title's centre, y of its top text).
-std::vector<std::pair<QString, qint64>> _nadpisy(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet = nullptr);
+std::vector<std::pair<QString, qint64>> _nadpisy(dxf::Document &doc,
+                                                 dxf_poistka::Rozpocet *rozpocet = nullptr);
 std::vector<std::pair<QString, std::pair<double, double>>>
 _nadpisy_poloha(dxf::Document &doc, dxf_poistka::Rozpocet *rozpocet = nullptr);
 
@@ -110,6 +111,7 @@ struct PlechZMontaze
 };
 PlechZMontaze _plech_z_montaze(const dxf::Document &doc, const MapaPohladov &views, const QString &poz,
                                const dxf_diery::Vysledok &r, std::optional<double> mierka,
-                               const MierkaPohladu &mierka_pohladu, dxf_poistka::Rozpocet *rozpocet = nullptr);
+                               const MierkaPohladu &mierka_pohladu,
+                               dxf_poistka::Rozpocet *rozpocet = nullptr);
 
 } // namespace tekla_dxf

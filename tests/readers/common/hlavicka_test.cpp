@@ -1,5 +1,5 @@
 // Title block and the one-part table, read from text records.
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "readers/common/plochy_dxf.h"
 #include "tlac_qstring.h"
 

@@ -4,7 +4,7 @@
 #include "readers/common/mierka_prierez.h"
 
 #include "core/profile_tables.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <gtest/gtest.h>
 
@@ -83,21 +83,21 @@ Pohlad i_prierez(double h, double b, double tw, double tf, double r)
 {
     const double w = tw / 2, p = b / 2;
     Pohlad v{L(-p, 0, p, 0),
-            L(p, 0, p, tf),
-            L(p, tf, w + r, tf),
-            A(w + r, tf + r, r, 180, 270),
-            L(w, tf + r, w, h - tf - r),
-            A(w + r, h - tf - r, r, 90, 180),
-            L(w + r, h - tf, p, h - tf),
-            L(p, h - tf, p, h),
-            L(p, h, -p, h),
-            L(-p, h, -p, h - tf),
-            L(-p, h - tf, -w - r, h - tf),
-            A(-w - r, h - tf - r, r, 0, 90),
-            L(-w, h - tf - r, -w, tf + r),
-            A(-w - r, tf + r, r, 270, 360),
-            L(-w - r, tf, -p, tf),
-            L(-p, tf, -p, 0)};
+             L(p, 0, p, tf),
+             L(p, tf, w + r, tf),
+             A(w + r, tf + r, r, 180, 270),
+             L(w, tf + r, w, h - tf - r),
+             A(w + r, h - tf - r, r, 90, 180),
+             L(w + r, h - tf, p, h - tf),
+             L(p, h - tf, p, h),
+             L(p, h, -p, h),
+             L(-p, h, -p, h - tf),
+             L(-p, h - tf, -w - r, h - tf),
+             A(-w - r, h - tf - r, r, 0, 90),
+             L(-w, h - tf - r, -w, tf + r),
+             A(-w - r, tf + r, r, 270, 360),
+             L(-w - r, tf, -p, tf),
+             L(-p, tf, -p, 0)};
     if (r == 0) // sharp corners: the lines meet, no fillets
         std::erase_if(v, [](const Prvok &g) { return plochy_dxf::druh(g) == u'A'; });
     return v;
@@ -106,8 +106,9 @@ Pohlad i_prierez(double h, double b, double tw, double tf, double r)
 // A channel with parallel flanges of thickness tf, web on the left, in mm.
 Pohlad u_prierez(double h, double b, double tw, double tf)
 {
-    return {L(0, 0, b, 0), L(b, 0, b, tf), L(b, tf, tw, tf), L(tw, tf, tw, h - tf),
-            L(tw, h - tf, b, h - tf), L(b, h - tf, b, h), L(b, h, 0, h), L(0, h, 0, 0)};
+    return {
+        L(0, 0, b, 0),      L(b, 0, b, tf), L(b, tf, tw, tf), L(tw, tf, tw, h - tf), L(tw, h - tf, b, h - tf),
+        L(b, h - tf, b, h), L(b, h, 0, h),  L(0, h, 0, 0)};
 }
 
 Pohlad obdlznik(double x0, double y0, double x1, double y1)
@@ -121,8 +122,7 @@ Pohlad spoj(Pohlad a, const Pohlad &b)
     return a;
 }
 
-section_tuple profil(const QString &nazov, const QString &kod, double h, double b, double tw,
-                     double tf)
+section_tuple profil(const QString &nazov, const QString &kod, double h, double b, double tw, double tf)
 {
     return section_tuple{nazov, kod, h, b, tw, tf, 0.0};
 }
@@ -142,10 +142,9 @@ TEST(MierkaHodnoty, SnappingToStandardScales)
     {
         double k, vysledok;
         bool bezna;
-    } pripady[] = {{5.009, 5.0, true},   {4.991, 5.0, true},   {5.011, 5.011, false},
-                   {0.5005, 0.5, true},  {0.999, 1.0, true},   {7.69, 7.69, false},
-                   {12.5, 12.5, false},  {6.0, 6.0, false},    {8.0, 8.0, false},
-                   {0.0, 0.0, false},    {100.19, 100.0, true}, {0.05, 0.05, true}};
+    } pripady[] = {{5.009, 5.0, true}, {4.991, 5.0, true},  {5.011, 5.011, false}, {0.5005, 0.5, true},
+                   {0.999, 1.0, true}, {7.69, 7.69, false}, {12.5, 12.5, false},   {6.0, 6.0, false},
+                   {8.0, 8.0, false},  {0.0, 0.0, false},   {100.19, 100.0, true}, {0.05, 0.05, true}};
     for (const auto &p : pripady) {
         const auto [k, bezna] = zaokruhli_mierku(p.k);
         EXPECT_EQ(k, p.vysledok) << p.k;
@@ -155,11 +154,13 @@ TEST(MierkaHodnoty, SnappingToStandardScales)
 
 TEST(MierkaHodnoty, ScaleText)
 {
-    const std::pair<double, const char *> pripady[] = {
-        {0.5, "2:1"},          {5, "1:5"},         {7.69, "1:7.69"},        {1.0, "1:1"},
-        {0.05, "20:1"},        {2.5, "1:2.5"},     {0.3, "3.33333:1"},      {7.692307, "1:7.69231"},
-        {0.999999999, "1:1"},  {0.99999, "1.00001:1"}, {1.0 / 3.0, "3:1"},  {100, "1:100"},
-        {0.25, "4:1"},         {1234567, "1:1.23457e+06"}};
+    const std::pair<double, const char *> pripady[] = {{0.5, "2:1"},         {5, "1:5"},
+                                                       {7.69, "1:7.69"},     {1.0, "1:1"},
+                                                       {0.05, "20:1"},       {2.5, "1:2.5"},
+                                                       {0.3, "3.33333:1"},   {7.692307, "1:7.69231"},
+                                                       {0.999999999, "1:1"}, {0.99999, "1.00001:1"},
+                                                       {1.0 / 3.0, "3:1"},   {100, "1:100"},
+                                                       {0.25, "4:1"},        {1234567, "1:1.23457e+06"}};
     for (const auto &[k, t] : pripady)
         EXPECT_EQ(text_mierky(k), QString::fromUtf8(t)) << k;
 }
@@ -526,7 +527,8 @@ TEST(MierkaUholnik, ThicknessOfAnEqualAngle)
     const Rozsahy rz2 = std::vector<Rozsah>{{500, 500, 620, 620}, {20, 100, 420, 112}};
     h = hrubka_uholnika_z_prierezu({velky, bok}, 60, std::nullopt, rz2);
     EXPECT_FALSE(h.t);
-    EXPECT_TRUE(h.dovod.startsWith("výška pohľadu 12 × mierka 2:1 z prierezu = 6 mm nesedí")) << h.dovod.toStdString();
+    EXPECT_TRUE(h.dovod.startsWith("výška pohľadu 12 × mierka 2:1 z prierezu = 6 mm nesedí"))
+        << h.dovod.toStdString();
 }
 
 TEST(MierkaUholnik, AmbiguousThicknessIsNotGuessed)
@@ -755,7 +757,8 @@ TEST(MierkaZProfilu, LengthCheckConfirmsOrRefuses)
     EXPECT_TRUE(r.popis.startsWith("mierka z pohľadov"));
     // A section found but not matching stops the search.
     r = mierka_z_profilu({uloz(uholnik(60, 60, 12, 0, 0), 0.3), v1, v2},
-                         std::vector<Rozsah>{{0, 0, 18, 18}, {0, 0, 410.2, 12}, {0, 50, 410.2, 62}}, l60, 2050.0);
+                         std::vector<Rozsah>{{0, 0, 18, 18}, {0, 0, 410.2, 12}, {0, 50, 410.2, 62}}, l60,
+                         2050.0);
     EXPECT_FALSE(r.k);
     EXPECT_TRUE(r.dovod.startsWith("prierez v kresbe")) << r.dovod.toStdString();
     // Neither method finds anything: the reason of the sections stays.

@@ -2,10 +2,10 @@
 // text does not show (view maps, drawn side, sentences, the dispatcher's slot).
 #include "check/kontrola_vykresu.h"
 #include "check/samokontrola.h"
+#include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
-#include "readers/common/dxf_diery_hicad.h"
-#include "readers/common/dxf_diery_spracuj.h"
+#include "readers/hicad/dxf_diery_hicad.h"
 
 #include "dxf/dxf.h"
 
@@ -17,12 +17,13 @@ namespace {
 
 const QString DIR = QStringLiteral(ZV_TEST_DIR "/");
 
-std::vector<Vysledok> citaj(const QString &harok)
+// Reads a sheet with the HiCAD reader alone, at the given production tolerance.
+std::vector<Vysledok> citaj(const QString &harok, double tolerancia_vyroby = 1.0)
 {
     const QString cesta = DIR + harok + QStringLiteral(".dxf");
     const dxf_diely::Dokument doc = dxf_diely::nacitaj(cesta);
     std::lock_guard l(doc->mutex());
-    return _spracuj_hicad(cesta, *doc);
+    return _spracuj_hicad(cesta, *doc, tolerancia_vyroby);
 }
 
 const Vysledok &diel(const std::vector<Vysledok> &v, const QString &poz)
@@ -173,10 +174,7 @@ TEST(HicadCitanie, TolerenciaVyrobyCitanaPriKazdomPorovnani)
 {
     // K9: an overall dimension 600.4 against the label length 600, its view
     // dimensions off by 0.4 with a hole in it
-    const double povodna = samokontrola::TOLERANCIA_VYROBY.load();
-    samokontrola::TOLERANCIA_VYROBY = 0.3;
-    const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"));
-    samokontrola::TOLERANCIA_VYROBY = povodna;
+    const std::vector<Vysledok> r = citaj(QStringLiteral("hicad_chyby"), 0.3);
     const Vysledok &k9 = diel(r, QStringLiteral("K9"));
     EXPECT_DOUBLE_EQ(k9.dlzka, 600.0);
     EXPECT_TRUE(k9.kontrola.contains(

@@ -1,7 +1,7 @@
 // The HiCAD reader's small helpers: aligned views, flange confirmation by the
 // side views, real x of a drawn x, and the drawn side of U and L parts.
 #include "../common/pohlad/pomocne.h"
-#include "readers/common/dxf_diery_hicad.h"
+#include "readers/hicad/dxf_diery_hicad.h"
 
 #include <gtest/gtest.h>
 
