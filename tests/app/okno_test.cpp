@@ -2,13 +2,17 @@
 // worker (states, summary, queue, duplicates, closing during a run), drag and
 // drop, and the part list's rebuilds (selection kept, groups, counters).
 #include "app/okno.h"
+#include "check/samokontrola.h"
 #include "loading/dxf_diely.h"
+#include "ui/dialogy.h"
+#include "ui/edicia.h"
 #include "pomocne.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -356,4 +361,186 @@ TEST(Okno, LimitPrikazovehoRiadka)
     w._iba = QSet<QPair<QString, QString>>{};
     w.napln_zoznam();
     EXPECT_EQ(w.zoznam->count(), 4);
+}
+
+namespace {
+
+// The settings store of one test: an INI file of its own.
+struct Ini
+{
+    QTemporaryDir dir;
+    QByteArray stare = qgetenv("ZOLVIRT_NASTAVENIA");
+    QString cesta = dir.filePath(QStringLiteral("n.ini"));
+    explicit Ini(const std::vector<std::pair<QString, QString>> &hodnoty = {})
+    {
+        qputenv("ZOLVIRT_NASTAVENIA", cesta.toUtf8());
+        QSettings s(cesta, QSettings::IniFormat);
+        for (const auto &[k, v] : hodnoty)
+            s.setValue(k, v);
+    }
+    ~Ini() { qputenv("ZOLVIRT_NASTAVENIA", stare); }
+    QByteArray obsah() const
+    {
+        QFile f(cesta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// UKAZ_KOLIZIE and the production tolerance back to their start values.
+struct Prepinace
+{
+    ~Prepinace()
+    {
+        app::UKAZ_KOLIZIE.store(false);
+        samokontrola::TOLERANCIA_VYROBY.store(1.0);
+    }
+};
+
+} // namespace
+
+TEST(Okno, NastaveniaPriKonstrukcii)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<std::pair<QString, QString>> hodnoty;
+        bool kolizie, skrat, zozadu;
+        int koty;
+        double tol;
+        QString akost;
+    };
+    const std::vector<Pripad> pripady = {
+        {"nic ulozene", {}, false, true, false, 0, 1.0, {}},
+        {"ulozene",
+         {{"kolizie", "TRUE"}, {"tolerancia", "2.5"}, {"nahlad_skratit", "0"}, {"nahlad_zozadu", "true"},
+          {"koty_x", "retaz"}, {"akost", "S355J2"}},
+         true, false, true, 1, 2.5, QStringLiteral("S355J2")},
+        {"presne pravidla", {{"kolizie", "yes"}, {"tolerancia", "abc"}, {"nahlad_skratit", "True"}, {"koty_x", "Retaz"}},
+         false, false, false, 0, 1.0, {}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        Prepinace pr;
+        Ini ini(p.hodnoty);
+        const QByteArray pred = ini.obsah();
+        app::Okno w;
+        EXPECT_EQ(app::UKAZ_KOLIZIE.load(), p.kolizie);
+        EXPECT_EQ(w.chk_kolizie->isChecked(), p.kolizie);
+        EXPECT_EQ(w.chk_skrat->isChecked(), p.skrat);
+        EXPECT_EQ(w.chk_zozadu->isChecked(), p.zozadu);
+        EXPECT_EQ(w.cmb_koty->currentIndex(), p.koty);
+        EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), p.tol);
+        EXPECT_DOUBLE_EQ(w.tol->value(), p.tol);
+        EXPECT_EQ(w.akost_vsetky->currentText(), p.akost);
+        // building the window writes nothing and says nothing of the tolerance
+        EXPECT_EQ(ini.obsah(), pred);
+        EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Otvor DXF výkres."));
+    }
+}
+
+TEST(Okno, ZmenaKoliziiATolerancieSaUlozi)
+{
+    Prepinace pr;
+    Ini ini;
+    app::Okno w;
+    auto r = test_okno::zaznam(QStringLiteral("1"));
+    r.kolizie << QStringLiteral("diera v zaoblení");
+    w.diely.push_back(test_okno::diel(QStringLiteral("V"), r));
+    w.napln_zoznam();
+    EXPECT_TRUE(w.zoznam->item(0)->text().startsWith(QStringLiteral("✓")));
+    w.chk_kolizie->setChecked(true);
+    EXPECT_TRUE(app::UKAZ_KOLIZIE.load());
+    EXPECT_TRUE(w.zoznam->item(0)->text().startsWith(QStringLiteral("⚠")));
+    w.tol->setValue(2.0);
+    EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), 2.0);
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              QStringLiteral("Tolerancia výroby ±2 mm — platí pre ďalšie otvorenie výkresu."));
+    QSettings s(ini.cesta, QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("kolizie")).toString(), QStringLiteral("true"));
+    EXPECT_DOUBLE_EQ(s.value(QStringLiteral("tolerancia")).toDouble(), 2.0);
+}
+
+TEST(Okno, EdiciaTitulokAOtvaranie)
+{
+    for (const bool beta : {false, true}) {
+        SCOPED_TRACE(beta);
+        edicia::PrepniEdiciu e(beta ? QStringLiteral("beta") : QStringLiteral("predaj"));
+        app::Okno w;
+        EXPECT_EQ(w.windowTitle(), beta ? QStringLiteral("Dralquin Vodirezez — DXF → NC1 — BETA — interné použitie, nie na predaj")
+                                        : QStringLiteral("Dralquin Vodirezez — DXF → NC1"));
+        EXPECT_EQ(w.act_otvor->text(), beta ? QStringLiteral("📂 Otvoriť DXF / DWG…") : QStringLiteral("📂 Otvoriť DXF…"));
+        EXPECT_EQ(w.statusBar()->currentMessage(),
+                  beta ? QStringLiteral("Otvor DXF alebo DWG výkres.") : QStringLiteral("Otvor DXF výkres."));
+        EXPECT_EQ(w.act_aktualizacie != nullptr, !beta);
+        EXPECT_EQ(app::_filter_vykresov(),
+                  beta ? QStringLiteral("Výkresy (*.dxf *.dwg *.DXF *.DWG)") : QStringLiteral("Výkresy (*.dxf *.DXF)"));
+        const QStringList c = {QStringLiteral("/a/x.DWG"), QStringLiteral("/a/y.dxf")};
+        dialogy::ZaznamDialogov z;
+        dialogy::NahradaDialogov g(z);
+        EXPECT_EQ(w._odmietni_dwg(c), beta ? c : QStringList{QStringLiteral("/a/y.dxf")});
+        EXPECT_EQ(z.poziadavky.size(), beta ? 0u : 1u);
+    }
+}
+
+TEST(Okno, PredajOdmietneDwgSoZdovodnenim)
+{
+    edicia::PrepniEdiciu e(QStringLiteral("predaj"));
+    const QString veta = QStringLiteral(
+        "DWG výkresy táto verzia neotvára — ulož výkres v CAD ako DXF (napr. AutoCAD: Uložiť ako → DXF)");
+    app::Okno w;
+    dialogy::ZaznamDialogov z;
+    dialogy::NahradaDialogov g(z);
+    w.nacitaj({QStringLiteral("/a/x.dwg"), QStringLiteral("/b/y.Dwg")});
+    EXPECT_FALSE(w.bezi());
+    EXPECT_EQ(w.statusBar()->currentMessage(), veta);
+    ASSERT_EQ(z.poziadavky.size(), 1u);
+    EXPECT_EQ(z.poziadavky[0].typ, QStringLiteral("sprava"));
+    EXPECT_EQ(z.poziadavky[0].druh, dialogy::Druh::varovanie);
+    EXPECT_EQ(z.poziadavky[0].titulok, QStringLiteral("DWG nie je podporované"));
+    EXPECT_EQ(z.poziadavky[0].text, QStringLiteral("x.dwg: ") + veta + QStringLiteral("\n\ny.Dwg: ") + veta);
+    EXPECT_TRUE(w.vystup.isEmpty());
+}
+
+TEST(Okno, ChybyBehuVChybovomOkne)
+{
+    dialogy::ZaznamDialogov z;
+    dialogy::NahradaDialogov g(z);
+    app::Okno w;
+    w.nacitaj({VYKRESY + QStringLiteral("text_file.dxf"), VYKRESY + QStringLiteral("bomba_sam.dxf"),
+               SAMPLES + QStringLiteral("hicad_ipe.dxf")});
+    ASSERT_TRUE(dockaj(w));
+    EXPECT_EQ(w.diely.size(), 1u);
+    EXPECT_EQ(w._problemove.size(), 2);
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              QStringLiteral("Načítané: hicad_ipe: 1 diel — 2 výkresov sa nepodarilo previesť."));
+    ASSERT_EQ(z.poziadavky.size(), 1u);
+    EXPECT_EQ(z.poziadavky[0].druh, dialogy::Druh::kriticka);
+    EXPECT_EQ(z.poziadavky[0].titulok, QStringLiteral("Chyba"));
+    EXPECT_TRUE(z.poziadavky[0].text.startsWith(QStringLiteral("Súbor „text_file.dxf“ nie je výkres DXF")));
+    EXPECT_TRUE(z.poziadavky[0].text.contains(QStringLiteral("\n\nVýkres „bomba_sam.dxf“ je poškodený")));
+}
+
+TEST(Okno, DialogyOtvoreniaAPriecinka)
+{
+    dialogy::ZaznamDialogov z;
+    dialogy::NahradaDialogov g(z);
+    app::Okno w;
+    w.otvor(); // cancelled
+    EXPECT_FALSE(w.bezi());
+    ASSERT_EQ(z.poziadavky.size(), 1u);
+    EXPECT_EQ(z.poziadavky[0].typ, QStringLiteral("otvor_subory"));
+    EXPECT_EQ(z.poziadavky[0].titulok, QStringLiteral("Výkresy"));
+    EXPECT_EQ(z.poziadavky[0].filter, app::_filter_vykresov());
+    z.odpovede_suborov.push_back({SAMPLES + QStringLiteral("hicad_uholnik.dxf")});
+    w.otvor();
+    ASSERT_TRUE(dockaj(w));
+    EXPECT_EQ(w.diely.size(), 1u);
+
+    w.vyber_vystup(); // cancelled
+    EXPECT_EQ(w.vystup, QDir(SAMPLES).filePath(QStringLiteral("NC1")));
+    EXPECT_EQ(z.poziadavky.back().priecinok, w.vystup);
+    z.odpovede_suborov.push_back({QStringLiteral("/dielna/nc1")});
+    w.vyber_vystup();
+    EXPECT_EQ(w.vystup, QStringLiteral("/dielna/nc1"));
+    EXPECT_EQ(w.lbl_vystup->text(), QStringLiteral("  NC1 → /dielna/nc1"));
 }
