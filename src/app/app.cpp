@@ -6,6 +6,7 @@
 #include "loading/dxf_chyby.h"
 #include "part/dxf_diery.h"
 #include "services/dstv_draw/parser.h"
+#include "ui/ui_preklad.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -50,13 +51,6 @@ QString stopa(const QString &path, const std::exception *e)
     if (const auto s = dxf_chyby::sprava_poskodeny(path, *e))
         t += QStringLiteral("  ") + *s + QLatin1Char('\n');
     return t + druh(*e) + QStringLiteral(": ") + QString::fromUtf8(e->what()) + QLatin1Char('\n');
-}
-
-// Converter messages in the interface language. Translations join with the
-// language files; the diagnostics run keeps the Slovak texts.
-QString preloz_hlasenie(const QString &s)
-{
-    return s;
 }
 
 } // namespace
@@ -184,14 +178,19 @@ int _kontrola(const QString &vystup, const QStringList &subory)
                 profil = zoznam.at(1);
             else if (a == QLatin1String("--nc1"))
                 nc1_dir = zoznam.at(1);
-            // --jazyk: loading an interface language joins with the language
-            // files; until then the run stays Slovak.
+            else {
+                // every --jazyk loads its language when it is read
+                ui_preklad::nacitaj(zoznam.at(1));
+                const QString problem = ui_preklad::problem_nacitania();
+                if (!problem.isEmpty())
+                    QTextStream(stderr) << "zolvirt: " << problem << '\n';
+            }
             zoznam.remove(0, 2);
         } else {
             break;
         }
     }
-    const bool en = false; // the interface language is Slovak
+    const bool en = ui_preklad::jazyk() != u"sk";
 
     QStringList riadky;
     detail::VystupNc1 vystup_nc1;
@@ -235,15 +234,15 @@ int _kontrola(const QString &vystup, const QStringList &subory)
                           .arg(chyby);
             for (const auto &r : rs) {
                 for (const QString &s : r.kontrola)
-                    riadky << QStringLiteral("  ✗ ") + preloz_hlasenie(s);
+                    riadky << QStringLiteral("  ✗ ") + ui_preklad::preloz_hlasenie(s);
                 for (const QString &s : r.varovania)
-                    riadky << QStringLiteral("  ⚠ ") + preloz_hlasenie(s);
+                    riadky << QStringLiteral("  ⚠ ") + ui_preklad::preloz_hlasenie(s);
                 QStringList videne;
                 for (const QString &s : r.info) {
                     if (videne.contains(s))
                         continue;
                     videne << s;
-                    riadky << QStringLiteral("  ℹ ") + preloz_hlasenie(s);
+                    riadky << QStringLiteral("  ℹ ") + ui_preklad::preloz_hlasenie(s);
                 }
             }
             if (!nc1_dir.isEmpty()) {
