@@ -112,8 +112,9 @@ TEST(Zolvirt, MoznostiPriecinkyAPodpriecinky)
                   .kod,
               0);
     QStringList r = citaj(sprava);
-    EXPECT_EQ(r.filter(QStringLiteral(": dielov ")),
-              QStringList{QStringLiteral("a.dxf: dielov 1, NC1 0, chyby čítania 0")});
+    // --jazyk de: the drawing lines are English
+    EXPECT_EQ(r.filter(QStringLiteral(": parts ")),
+              QStringList{QStringLiteral("a.dxf: parts 1, NC1 0, read errors 0")});
     EXPECT_TRUE(QDir(nc1).exists()); // created even without a ready part
 
     EXPECT_EQ(spusti({QStringLiteral("--kontrola"), sprava, QStringLiteral("--podpriecinky"),
