@@ -2,7 +2,7 @@
 
 #include "core/profile_tables.h"
 #include "core/profile_tables_data.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "export/plech_export.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "ui/dialogy.h"
 #include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"

@@ -1,7 +1,7 @@
 #include "app/hmotnost.h"
 #include "app/start.h"
 #include "core/profile_tables.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 #include "ui/dialogy.h"
 #include "ui/ui_tema.h"
 
