@@ -10,6 +10,7 @@
 #include "check/samokontrola.h"
 #include "core/cisla.h"
 #include "loading/dxf_diely.h"
+#include "preview/nc1_kreslenie.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -383,6 +384,33 @@ Okno::Okno() : QMainWindow(nullptr)
 
     statusBar()->showMessage(edicia::dwg_povolene() ? ui_preklad::tr(QStringLiteral("Otvor DXF alebo DWG výkres."))
                                                     : ui_preklad::tr(QStringLiteral("Otvor DXF výkres.")));
+    // The NC1 preview, told the stored options before their boxes are connected.
+    auto *nahlad = new nc1_kreslenie::Nc1Pohlad;
+    nc1_kreslenie::nastav_temu(ui_tema::current_theme() == QLatin1String("dark"));
+    nahlad->nastav_skratit(chk_skrat->isChecked());
+    nahlad->nastav_zozadu(chk_zozadu->isChecked());
+    nahlad->nastav_koty_x(cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne"));
+    nastav_nahlad(nahlad);
+    cmb_meranie->setEnabled(false); // no measuring tools yet
+    auto uloz = [this](const char *kluc, const QString &hodnota) {
+        if (_nast)
+            _nast->setValue(QLatin1String(kluc), hodnota);
+    };
+    connect(chk_rozvin, &QCheckBox::toggled, nahlad, &nc1_kreslenie::Nc1Pohlad::nastav_rozvin);
+    connect(chk_skrat, &QCheckBox::toggled, nahlad, [nahlad, uloz](bool on) {
+        nahlad->nastav_skratit(on);
+        uloz("nahlad_skratit", on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    connect(chk_zozadu, &QCheckBox::toggled, nahlad, [nahlad, uloz](bool on) {
+        nahlad->nastav_zozadu(on);
+        uloz("nahlad_zozadu", on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    connect(cmb_koty, &QComboBox::currentIndexChanged, nahlad, [nahlad, uloz](int i) {
+        const QString rezim = i == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne");
+        nahlad->nastav_koty_x(rezim);
+        uloz("koty_x", rezim);
+    });
+
     rezim_uprav(false);
     _obnov_vykroj_akcie();
     napln_zoznam();
@@ -823,6 +851,8 @@ void Okno::vyber(int row)
         return;
     aktual = _zobrazene[std::size_t(row)];
     btn_uprava->setChecked(false);
+    if (auto *n = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(nc1))
+        n->novy_diel();
     obnov_diel();
     _obnov_vykroj_akcie();
 }
@@ -832,6 +862,10 @@ void Okno::obnov_diel()
     if (!aktual)
         return;
     const Diel &d = *aktual;
+    if (auto *n = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(nc1)) {
+        n->nastav_znacky({});
+        n->nastav_nc1(d.nc1());
+    }
     lbl_nazov->setText(d.vykres + QStringLiteral(" · ") + d.r.pozicia);
     lbl_diel->setText(QString::number(d.r.pocet) + QStringLiteral("× ") + d.r.profil + QStringLiteral("  ") +
                       zoznam_dielov::kratke(d.r.dlzka) + QStringLiteral(" mm   ") + zoznam_dielov::znacka(d.stav()));
