@@ -3,6 +3,7 @@
 // drop, and the part list's rebuilds (selection kept, groups, counters).
 #include "app/okno.h"
 #include "check/samokontrola.h"
+#include "preview/nc1_kreslenie.h"
 #include "loading/dxf_diely.h"
 #include "ui/dialogy.h"
 #include "ui/edicia.h"
@@ -103,9 +104,10 @@ TEST(Okno, Konstrukcia)
     // commands whose window code is not part of the program say so instead of doing nothing
     EXPECT_FALSE(w.act_uloz_zelene->isEnabled());
     EXPECT_EQ(w.act_uloz_zelene->toolTip(), QStringLiteral("Táto funkcia zatiaľ nie je v programe."));
-    // the empty panes say what they lack
-    EXPECT_FALSE(qobject_cast<QLabel *>(w.nahlad_pane())->text().isEmpty());
-    EXPECT_FALSE(w.chk_skrat->isEnabled());
+    // the NC1 pane holds the preview, whose options are live; measuring is not built
+    EXPECT_TRUE(qobject_cast<nc1_kreslenie::Nc1Pohlad *>(w.nahlad_pane()));
+    EXPECT_TRUE(w.chk_skrat->isEnabled());
+    EXPECT_FALSE(w.cmb_meranie->isEnabled());
     auto *nahlad = new QWidget;
     w.nastav_nahlad(nahlad);
     EXPECT_EQ(w.nahlad_pane(), nahlad);
@@ -139,6 +141,11 @@ TEST(Okno, NacitanieCezSkutocnyWorker)
     EXPECT_EQ(w.statusBar()->currentMessage(),
               QStringLiteral("Načítané: hicad_ipe: 1 diel, bad_group_code: 1 diel, hicad_tri_diely: 3 diely"));
     EXPECT_EQ(w.lbl_sucet->text(), QStringLiteral("✓ 4   ⚠ 0   ✗ 1   💾 0"));
+    // the preview shows the selected part's NC1 as the reader reads it
+    const auto *nahlad = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(w.nahlad_pane());
+    ASSERT_TRUE(nahlad && nahlad->model());
+    EXPECT_EQ(nahlad->model()->views.size(), 3u);
+    EXPECT_TRUE(nahlad->chyby().isEmpty());
     // the damaged drawing's repair warning is in its part's messages
     w.zoznam->setCurrentRow(4);
     bool oprava = false;
