@@ -91,8 +91,8 @@ void Nc1Pohlad::nacitaj(const QString &text)
         {
             double faza;
             const char *face;
-            const char *nazov;
-        } fazy[] = {{0.0, "v", "bočný pohľad"}, {-std::numbers::pi / 2, "v90", "pootočené o 90°"}};
+            QString nazov;
+        } fazy[] = {{0.0, "v", tr("bočný pohľad")}, {-std::numbers::pi / 2, "v90", tr("pootočené o 90°")}};
         for (const auto &f : fazy) {
             const auto sil = dstv_draw::plast::silueta_z_plasta(ak, D, f.faza);
             if (!sil) {
@@ -109,7 +109,7 @@ void Nc1Pohlad::nacitaj(const QString &text)
             }
             FaceView w = *it;
             w.face = QString::fromLatin1(f.face);
-            w.nazov = tr(f.nazov);
+            w.nazov = f.nazov;
             std::vector<Contour> kontury;
             if (ak.points.size() > 5) {
                 kontury.push_back(ak);
