@@ -12,7 +12,6 @@
 #include "readers/common/mierka_prierez.h"
 #include "readers/common/plochy_dxf.h"
 #include "readers/common/zdroj_cad.h"
-#include "readers/hicad/dxf_diery_hicad.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -30,25 +29,6 @@ const QString SAMOKONTROLA = QStringLiteral("samokontrola: ");
 const QString ROZLOZENA_KRESBA = QStringLiteral("kresba celá v bloku — rozložená a čítaná ako plochý výkres");
 
 namespace {
-
-std::mutex &citatelia_m()
-{
-    static std::mutex m;
-    return m;
-}
-Citatelia vychodzi()
-{
-    Citatelia c;
-    c.hicad = [](const QString &path, dxf::Document &doc) {
-        return _spracuj_hicad(path, doc, samokontrola::TOLERANCIA_VYROBY.load());
-    };
-    return c;
-}
-Citatelia &citatelia_()
-{
-    static Citatelia c = vychodzi();
-    return c;
-}
 
 // Replaces every block reference of the snapshot by its block's entities,
 // in one sweep under the drawing's work budget; a reference that cannot be
@@ -162,18 +142,6 @@ QString opis_chyby(const std::exception &e)
 
 } // namespace detail
 
-Citatelia citatelia()
-{
-    std::lock_guard l(citatelia_m());
-    return citatelia_();
-}
-
-void nastav_citatelov(const Citatelia &c)
-{
-    std::lock_guard l(citatelia_m());
-    citatelia_() = c;
-}
-
 int _proxy_objekty(const dxf::Document &doc)
 {
     try {
@@ -189,35 +157,38 @@ int _proxy_objekty(const dxf::Document &doc)
     }
 }
 
-Diely _spracuj(const QString &path)
+Diely _spracuj(const QString &path, const Nastavenia &n)
 {
     const dxf_diely::Dokument doc = dxf_diely::nacitaj(path);
-    const Citatelia c = citatelia();
+    const std::vector<CitatelPtr> zoznam = citatelia();
     std::unique_lock zamok(doc->mutex());
-    if (c.je_bocad && c.bocad && c.je_bocad(*doc))
-        return c.bocad(path);
-    if (c.je_tekla_anonym && c.pomenuj_tekla_anonym && c.je_tekla_anonym(*doc))
-        c.pomenuj_tekla_anonym(*doc);
-    if (c.je_tekla && c.tekla && c.je_tekla(*doc))
-        return c.tekla(path);
-    if (c.plochy && plochy_dxf::je_plochy(*doc))
-        return c.plochy(path);
-    if (c.hicad) {
-        Diely r = c.hicad(path, *doc);
-        if (!r.empty())
+    for (const CitatelPtr &c : zoznam) {
+        if (c->druh() == Citatel::Druh::Nahradny || !c->rozpozna(*doc))
+            continue;
+        Diely r = c->citaj(path, *doc, n);
+        switch (c->druh()) {
+        case Citatel::Druh::Rozhoduje:
             return r;
+        case Citatel::Druh::Skusa:
+            if (!r.empty())
+                return r;
+            break;
+        case Citatel::Druh::Uprava:
+        case Citatel::Druh::Nahradny:
+            break;
+        }
     }
-    return _bez_dielov(path, *doc);
+    return _bez_dielov(path, *doc, n);
 }
 
-Diely _bez_dielov(const QString &path, dxf::Document &doc)
+Diely _bez_dielov(const QString &path, dxf::Document &doc, const Nastavenia &n)
 {
     std::unique_lock zamok(doc.mutex());
-    const Citatelia c = citatelia();
-    for (const auto *f : {&c.vypalky, &c.tekla_zoznam, &c.advance_zostava}) {
-        if (!*f)
+    const std::vector<CitatelPtr> zoznam = citatelia();
+    for (const CitatelPtr &c : zoznam) {
+        if (c->druh() != Citatel::Druh::Nahradny || !c->rozpozna(doc))
             continue;
-        Diely r = (*f)(path, doc);
+        Diely r = c->citaj(path, doc, n);
         if (!r.empty())
             return r;
     }
@@ -228,8 +199,10 @@ Diely _bez_dielov(const QString &path, dxf::Document &doc)
     plochy_dxf::Pamat &pam = plochy_dxf::_pamat(&doc);
     if (!pam.prazdna())
         pam.vycisti();
-    if (c.plochy && plochy_dxf::je_plochy(doc)) {
-        Diely r = c.plochy(path);
+    for (const CitatelPtr &c : zoznam) {
+        if (!c->po_rozlozeni() || !c->rozpozna(doc))
+            continue;
+        Diely r = c->citaj(path, doc, n);
         for (Vysledok &v : r)
             v.info << ROZLOZENA_KRESBA;
         return r;
@@ -250,8 +223,13 @@ bool je_hicad(const QString &path)
 
 Diely spracuj(const QString &path)
 {
+    return spracuj(path, Nastavenia{samokontrola::TOLERANCIA_VYROBY.load()});
+}
+
+Diely spracuj(const QString &path, const Nastavenia &n)
+{
     mierka_prierez::pripoj_katalog_uholnika();
-    Diely out = _spracuj(path);
+    Diely out = _spracuj(path, n);
 
     for (Vysledok &r : out) {
         if (je_plech(r) && !r.ak.empty())

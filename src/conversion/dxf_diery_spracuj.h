@@ -8,47 +8,17 @@
 // (accessories, repair warning, countersink notes, symmetric U and I parts,
 // substitution and catalogue notes, angle radii, the NC1 self-check).
 //
-// Readers join the dispatcher through the table of readers (Citatelia): each
-// slot holds the test and the reading of one reader, in the dispatcher's fixed
-// order; an empty slot is a reader this build does not have, and it is not
-// asked. Runs on the caller's thread; holds the document's lock while it
-// tests or changes the document.
+// Readers join the dispatcher as objects of the reader list (citatelia.h),
+// asked in the list's order. Runs on the caller's thread; holds the
+// document's lock while it tests or changes the document.
+#include "conversion/citatelia.h"
 #include "dxf/dxf.h"
 #include "part/dxf_diery.h"
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 namespace dxf_diery {
-
-using Diely = std::vector<Vysledok>;
-
-struct Citatelia
-{
-    // 1. BOCAD-3D sheet
-    std::function<bool(const dxf::Document &)> je_bocad;
-    std::function<Diely(const QString &)> bocad;
-    // 2. Tekla drawing exported through DWG: its anonymous blocks get names
-    std::function<bool(const dxf::Document &)> je_tekla_anonym;
-    std::function<void(dxf::Document &)> pomenuj_tekla_anonym;
-    // 3. Tekla DXF export
-    std::function<bool(const dxf::Document &)> je_tekla;
-    std::function<Diely(const QString &)> tekla;
-    // 4. flat drawing (its test is plochy_dxf::je_plochy)
-    std::function<Diely(const QString &)> plochy;
-    // 5. HiCAD part sheet
-    std::function<Diely(const QString &, dxf::Document &)> hicad;
-    // Fallbacks, in order: burn-out files, exploded Tekla part lists,
-    // Advance Steel assemblies.
-    std::function<Diely(const QString &, dxf::Document &)> vypalky;
-    std::function<Diely(const QString &, dxf::Document &)> tekla_zoznam;
-    std::function<Diely(const QString &, dxf::Document &)> advance_zostava;
-};
-
-// The readers of this build (a copy; set at start, before any drawing).
-Citatelia citatelia();
-void nastav_citatelov(const Citatelia &c);
 
 // Prefix of the self-check's findings in the message lists.
 extern const QString SAMOKONTROLA;
@@ -56,12 +26,14 @@ extern const QString SAMOKONTROLA;
 extern const QString ROZLOZENA_KRESBA;
 inline constexpr int PRECHODY_ROZLOZENIA = 3;
 
-Diely _spracuj(const QString &path);
-Diely _bez_dielov(const QString &path, dxf::Document &doc);
+Diely _spracuj(const QString &path, const Nastavenia &n);
+Diely _bez_dielov(const QString &path, dxf::Document &doc, const Nastavenia &n);
 int _proxy_objekty(const dxf::Document &doc);
 
 // The public entry: read and finish. Exceptions of the loader and the readers
 // reach the caller.
+Diely spracuj(const QString &path, const Nastavenia &n);
+// The same with the production tolerance the self-check holds.
 Diely spracuj(const QString &path);
 
 // Whether the producing program of the loaded drawing is HiCAD; false on any

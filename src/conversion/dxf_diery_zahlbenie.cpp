@@ -110,8 +110,8 @@ void _zahlbenie_mimo_tekly(const QString &path, Diely &out)
         return;
     const dxf_diely::Dokument doc = dxf_diely::nacitaj(path);
     std::lock_guard zamok(doc->mutex());
-    const Citatelia c = citatelia();
-    const bool tekla = c.je_tekla && c.je_tekla(*doc);
+    const CitatelPtr c = citatel(citatelia(), QStringLiteral("tekla"));
+    const bool tekla = c && c->rozpozna(*doc);
 
     QStringList surove;
     if (tekla) {

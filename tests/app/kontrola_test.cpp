@@ -18,6 +18,14 @@ namespace {
 
 const QString VYKRESY = QStringLiteral(ZV_TEST_DIR "/vykresy/");
 
+// One stand-in reader that takes every drawing and answers with `citaj`.
+std::vector<dxf_diery::CitatelPtr> len_citatel(std::function<dxf_diery::Diely()> citaj)
+{
+    return {std::make_shared<dxf_diery::CitatelFn>(
+        QStringLiteral("test"), dxf_diery::Citatel::Druh::Rozhoduje, dxf_diery::CitatelFn::Rozpozna{},
+        [citaj](const QString &, dxf::Document &, const dxf_diery::Nastavenia &) { return citaj(); })};
+}
+
 struct Beh
 {
     int kod = -1;
@@ -148,10 +156,9 @@ TEST(Zolvirt, MoznostiPriecinkyAPodpriecinky)
 
 TEST(Kontrola, Nc1SuboryLatin1CrLf)
 {
-    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
-    dxf_diery::Citatelia c;
-    c.je_bocad = [](const dxf::Document &) { return true; };
-    c.bocad = [](const QString &) {
+    const std::vector<dxf_diery::CitatelPtr> povodne = dxf_diery::citatelia();
+    std::function<dxf_diery::Diely()> c;
+    c = []() {
         dxf_diery::Vysledok p(QStringLiteral("P1"), 2, QStringLiteral("PL10*100"), 200.0);
         p.zdroj = QStringLiteral("test");
         p.kod = QStringLiteral("B");
@@ -166,7 +173,7 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
         z.kontrola << QStringLiteral("zadaj profil ručne");
         return dxf_diery::Diely{p, z, zly};
     };
-    dxf_diery::nastav_citatelov(c);
+    dxf_diery::nastav_citatelov(len_citatel(c));
     QTemporaryDir dir;
     const QString sprava = dir.filePath(QStringLiteral("r.txt"));
     const QString nc1 = dir.filePath(QStringLiteral("nc1"));
@@ -205,28 +212,27 @@ TEST(Kontrola, Nc1SuboryLatin1CrLf)
 
 TEST(Kontrola, ProfilNaZiadostAZnovaPrevod)
 {
-    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
+    const std::vector<dxf_diery::CitatelPtr> povodne = dxf_diery::citatelia();
     int volania = 0;
-    dxf_diery::Citatelia c;
-    c.je_bocad = [](const dxf::Document &) { return true; };
+    std::function<dxf_diery::Diely()> c;
     QTemporaryDir dir;
     const QString sprava = dir.filePath(QStringLiteral("r.txt"));
     const QString vykres = VYKRESY + QStringLiteral("A-B-C.dxf");
 
     // nobody asks: one conversion, the table stays empty
     dxf_diery::ZAMENY().vycisti();
-    c.bocad = [&volania](const QString &) {
+    c = [&volania]() {
         ++volania;
         return dxf_diery::Diely{dxf_diery::Vysledok(QStringLiteral("P1"), 1, QStringLiteral("IPE X"), 1.0)};
     };
-    dxf_diery::nastav_citatelov(c);
+    dxf_diery::nastav_citatelov(len_citatel(c));
     EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--profil"), QStringLiteral("HEA200"), vykres}), 0);
     EXPECT_EQ(volania, 1);
     EXPECT_TRUE(dxf_diery::ZAMENY().prazdne());
 
     // a part asks: the substitution joins the table and the drawing is read again
     volania = 0;
-    c.bocad = [&volania](const QString &) {
+    c = [&volania]() {
         ++volania;
         dxf_diery::Vysledok p(QStringLiteral("P1"), 1, QStringLiteral("  ipe  x "), 100.0);
         p.kontrola << (dxf_diery::ZAMENY().hodnota(dxf_diery::kluc_zameny(p.profil))
@@ -234,7 +240,7 @@ TEST(Kontrola, ProfilNaZiadostAZnovaPrevod)
                            : QStringLiteral("profil nie je známy — zadaj profil"));
         return dxf_diery::Diely{p};
     };
-    dxf_diery::nastav_citatelov(c);
+    dxf_diery::nastav_citatelov(len_citatel(c));
     EXPECT_EQ(app::_kontrola(sprava, {QStringLiteral("--profil"), QStringLiteral("HEA200"), vykres, vykres}),
               0);
     const auto zamena = dxf_diery::ZAMENY().hodnota(QStringLiteral("IPE X"));
@@ -251,10 +257,9 @@ TEST(Kontrola, ProfilNaZiadostAZnovaPrevod)
 
 TEST(Kontrola, ZlyhanieZapisuNc1)
 {
-    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
-    dxf_diery::Citatelia c;
-    c.je_bocad = [](const dxf::Document &) { return true; };
-    c.bocad = [](const QString &) {
+    const std::vector<dxf_diery::CitatelPtr> povodne = dxf_diery::citatelia();
+    std::function<dxf_diery::Diely()> c;
+    c = []() {
         dxf_diery::Diely d;
         for (const char *poz : {"P1", "P2", "P3"}) {
             dxf_diery::Vysledok p(QString::fromLatin1(poz), 1, QStringLiteral("PL10*100"), 200.0);
@@ -268,7 +273,7 @@ TEST(Kontrola, ZlyhanieZapisuNc1)
         }
         return d;
     };
-    dxf_diery::nastav_citatelov(c);
+    dxf_diery::nastav_citatelov(len_citatel(c));
     QTemporaryDir dir;
     const QString sprava = dir.filePath(QStringLiteral("r.txt"));
     const QString nc1 = dir.filePath(QStringLiteral("nc1"));
@@ -297,12 +302,11 @@ TEST(Kontrola, ZlyhanieZapisuNc1)
 
 TEST(Kontrola, ChybyCitaniaBezSikmychRur)
 {
-    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
-    dxf_diery::Citatelia c;
-    c.je_bocad = [](const dxf::Document &) { return true; };
+    const std::vector<dxf_diery::CitatelPtr> povodne = dxf_diery::citatelia();
+    std::function<dxf_diery::Diely()> c;
     // tubes without a shell outline: the NC1 reader warns that the file has no
     // AK, IK or BO block
-    c.bocad = [](const QString &) {
+    c = []() {
         dxf_diery::Diely d;
         for (const auto &[poz, kod, uhol] : std::vector<std::tuple<const char *, const char *, double>>{
                  {"R1", "RO", 30.0}, {"R2", "RO", 0.0}, {"R3", "RU", -15.0}, {"R4", "RU", 0.0}}) {
@@ -315,7 +319,7 @@ TEST(Kontrola, ChybyCitaniaBezSikmychRur)
         }
         return d;
     };
-    dxf_diery::nastav_citatelov(c);
+    dxf_diery::nastav_citatelov(len_citatel(c));
     QTemporaryDir dir;
     const QString sprava = dir.filePath(QStringLiteral("r.txt"));
     EXPECT_EQ(app::_kontrola(sprava, {VYKRESY + QStringLiteral("A-B-C.dxf")}), 0);
@@ -348,20 +352,18 @@ class NahradnyCitatel
 public:
     explicit NahradnyCitatel(QStringList pozicie) : povodne_(dxf_diery::citatelia())
     {
-        dxf_diery::Citatelia c;
-        c.je_bocad = [](const dxf::Document &) { return true; };
-        c.bocad = [pozicie](const QString &) {
+        const auto c = [pozicie]() {
             dxf_diery::Diely d;
             for (const QString &p : pozicie)
                 d.push_back(plech(p));
             return d;
         };
-        dxf_diery::nastav_citatelov(c);
+        dxf_diery::nastav_citatelov(len_citatel(c));
     }
     ~NahradnyCitatel() { dxf_diery::nastav_citatelov(povodne_); }
 
 private:
-    dxf_diery::Citatelia povodne_;
+    std::vector<dxf_diery::CitatelPtr> povodne_;
 };
 
 QStringList ulozene(const QStringList &r)

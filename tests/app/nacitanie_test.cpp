@@ -161,10 +161,15 @@ TEST(Nacitanie, VykresBezDielovATriChyby)
     const QString nula = dir.filePath(QStringLiteral("nula.dxf"));
     ASSERT_TRUE(QFile::copy(SAMPLES + QStringLiteral("hicad_ipe.dxf"), nula));
     const dxf::Document *doc = dxf_diely::nacitaj(nula).get();
-    const dxf_diery::Citatelia povodne = dxf_diery::citatelia();
-    dxf_diery::Citatelia c = povodne;
-    c.je_bocad = [doc](const dxf::Document &d) { return &d == doc; };
-    c.bocad = [](const QString &) { return dxf_diery::Diely{}; };
+    const std::vector<dxf_diery::CitatelPtr> povodne = dxf_diery::citatelia();
+    // a reader before the others that takes this one drawing and finds no part in it
+    std::vector<dxf_diery::CitatelPtr> c = povodne;
+    c.insert(c.begin(), std::make_shared<dxf_diery::CitatelFn>(
+                            QStringLiteral("test"), dxf_diery::Citatel::Druh::Rozhoduje,
+                            [doc](const dxf::Document &d) { return &d == doc; },
+                            [](const QString &, dxf::Document &, const dxf_diery::Nastavenia &) {
+                                return dxf_diery::Diely{};
+                            }));
     dxf_diery::nastav_citatelov(c);
     const QString chyba = dir.filePath(QStringLiteral("chyba.dxf"));
     Zaznam z;

@@ -21,6 +21,25 @@ QString cesta(const char *meno)
     return QStringLiteral(ZV_SOURCE_DIR "/tests/readers/common/vykresy/") + QLatin1String(meno);
 }
 
+using Druh = Citatel::Druh;
+
+// A stand-in reader: recognises what `rozpozna` accepts (every drawing when
+// empty) and answers with `citaj`.
+CitatelPtr citatel_(const char *meno, Druh druh, CitatelFn::Rozpozna rozpozna, std::function<Diely()> citaj,
+                    bool po_rozlozeni = false)
+{
+    return std::make_shared<CitatelFn>(
+        QString::fromUtf8(meno), druh, std::move(rozpozna),
+        [citaj](const QString &, dxf::Document &, const Nastavenia &) { return citaj ? citaj() : Diely{}; },
+        po_rozlozeni);
+}
+
+// The flat reader's own test of a drawing.
+bool je_plochy(const dxf::Document &d)
+{
+    return plochy_dxf::je_plochy(d);
+}
+
 Vysledok diel(const char *poz, const char *profil = "PL10*100")
 {
     Vysledok r(QString::fromUtf8(poz), 1, QString::fromUtf8(profil), 100.0);
@@ -43,7 +62,7 @@ protected:
         dxf_diely::DOCS_.vymaz();
         ZAMENY().vycisti();
     }
-    Citatelia povodne_;
+    std::vector<CitatelPtr> povodne_;
 };
 
 } // namespace
@@ -89,96 +108,107 @@ TEST_F(Dispatch, OdmietnutieRiadkyTabulky)
 TEST_F(Dispatch, PoradieCitatelov)
 {
     QStringList volane;
-    Citatelia c;
-    c.je_bocad = [&](const dxf::Document &) {
-        volane << "je_bocad";
-        return false;
+    bool bocad = false, pomenuj = false, tekla = false;
+    auto test = [&volane](const char *m, const bool *ano) {
+        return [&volane, m, ano](const dxf::Document &) {
+            volane << m;
+            return *ano;
+        };
     };
-    c.bocad = [&](const QString &) { return Diely{diel("B")}; };
-    c.je_tekla = [&](const dxf::Document &) {
-        volane << "je_tekla";
-        return false;
+    auto odpoved = [&volane](const char *m, Diely d) {
+        return [&volane, m, d]() {
+            volane << m;
+            return d;
+        };
     };
-    c.tekla = [&](const QString &) { return Diely{diel("T")}; };
-    c.plochy = [&](const QString &) {
-        volane << "plochy";
-        return Diely{};
-    };
-    c.hicad = [&](const QString &, dxf::Document &) {
-        volane << "hicad";
-        return Diely{};
-    };
-    c.vypalky = [&](const QString &, dxf::Document &) {
-        volane << "vypalky";
-        return Diely{};
-    };
-    c.tekla_zoznam = [&](const QString &, dxf::Document &) {
-        volane << "tekla_zoznam";
-        return Diely{diel("Z")};
-    };
-    c.advance_zostava = [&](const QString &, dxf::Document &) {
-        volane << "advance";
-        return Diely{};
-    };
-    nastav_citatelov(c);
+    nastav_citatelov({
+        citatel_("bocad", Druh::Rozhoduje, test("je_bocad", &bocad), [] { return Diely{diel("B")}; }),
+        citatel_("pomenuj", Druh::Uprava, test("je_anonym", &pomenuj), odpoved("pomenuj", {diel("X")})),
+        citatel_("tekla", Druh::Rozhoduje, test("je_tekla", &tekla), [] { return Diely{diel("T")}; }),
+        citatel_("plochy", Druh::Rozhoduje, je_plochy, odpoved("plochy", {}), true),
+        citatel_("hicad", Druh::Skusa, {}, odpoved("hicad", {})),
+        citatel_("vypalky", Druh::Nahradny, {}, odpoved("vypalky", {})),
+        citatel_("tekla_zoznam", Druh::Nahradny, {}, odpoved("tekla_zoznam", {diel("Z")})),
+        citatel_("advance", Druh::Nahradny, {}, odpoved("advance", {})),
+    });
 
     // a flat drawing goes to the flat reader; its empty answer is final
-    Diely d = _spracuj(cesta("plochy_2.dxf"));
+    Diely d = _spracuj(cesta("plochy_2.dxf"), {});
     EXPECT_TRUE(d.empty());
-    EXPECT_EQ(volane, (QStringList{"je_bocad", "je_tekla", "plochy"}));
+    EXPECT_EQ(volane, (QStringList{"je_bocad", "je_anonym", "je_tekla", "plochy"}));
 
     // nothing accepts, HiCAD finds nothing: the fallbacks in order, first answer wins
     volane.clear();
-    d = _spracuj(cesta("odm_bez_textu.dxf"));
+    d = _spracuj(cesta("odm_bez_textu.dxf"), {});
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].pozicia, QStringLiteral("Z"));
-    EXPECT_EQ(volane, (QStringList{"je_bocad", "je_tekla", "hicad", "vypalky", "tekla_zoznam"}));
+    EXPECT_EQ(volane, (QStringList{"je_bocad", "je_anonym", "je_tekla", "hicad", "vypalky", "tekla_zoznam"}));
+
+    // a preparing reader reads, its answer is dropped and the dispatch goes on
+    pomenuj = tekla = true;
+    volane.clear();
+    d = _spracuj(cesta("odm_bez_textu.dxf"), {});
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].pozicia, QStringLiteral("T"));
+    EXPECT_EQ(volane, (QStringList{"je_bocad", "je_anonym", "pomenuj", "je_tekla"}));
 
     // an accepting test decides, also over a later one
-    c.je_bocad = [](const dxf::Document &) { return true; };
-    c.je_tekla = [](const dxf::Document &) { return true; };
-    nastav_citatelov(c);
-    d = _spracuj(cesta("odm_bez_textu.dxf"));
+    bocad = true;
+    d = _spracuj(cesta("odm_bez_textu.dxf"), {});
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].pozicia, QStringLiteral("B"));
 }
 
+TEST_F(Dispatch, NastaveniaDoCitatela)
+{
+    // the settings handed to spracuj reach the reader
+    std::optional<double> tolerancia;
+    nastav_citatelov(
+        {std::make_shared<CitatelFn>(QStringLiteral("bocad"), Druh::Rozhoduje, CitatelFn::Rozpozna{},
+                                     [&](const QString &, dxf::Document &, const Nastavenia &n) {
+                                         tolerancia = n.tolerancia_vyroby;
+                                         return Diely{diel("B")};
+                                     })});
+    spracuj(cesta("plochy_2.dxf"), Nastavenia{0.3});
+    EXPECT_EQ(tolerancia, 0.3);
+    EXPECT_EQ(citatel(citatelia(), QStringLiteral("bocad"))->meno(), QStringLiteral("bocad"));
+    EXPECT_EQ(citatel(citatelia(), QStringLiteral("tekla")), nullptr);
+}
+
 TEST_F(Dispatch, PamatSaPoRozlozeniVyprazdni)
 {
-    Citatelia c;
     int plochy = 0;
-    c.plochy = [&](const QString &) {
-        ++plochy;
-        return Diely{diel("P")};
-    };
-    nastav_citatelov(c);
+    nastav_citatelov({citatel_(
+        "plochy", Druh::Rozhoduje, je_plochy,
+        [&] {
+            ++plochy;
+            return Diely{diel("P")};
+        },
+        true)});
     auto doc = dxf_diely::nacitaj(cesta("odm_bez_textu.dxf"));
     plochy_dxf::_pamat(doc.get()).list = true;
-    const Diely d = _bez_dielov(cesta("odm_bez_textu.dxf"), *doc);
+    const Diely d = _bez_dielov(cesta("odm_bez_textu.dxf"), *doc, {});
     EXPECT_TRUE(plochy_dxf::_pamat(doc.get()).prazdna() || !plochy_dxf::_pamat(doc.get()).list);
     EXPECT_EQ(plochy, 0); // one thick line is no flat drawing
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].zdroj, QStringLiteral("nerozpoznaný výkres"));
 
     // a flat drawing after the (empty) explosion: parts carry the info sentence
-    const Diely p = _bez_dielov(cesta("plochy_2.dxf"), *dxf_diely::nacitaj(cesta("plochy_2.dxf")));
+    const Diely p = _bez_dielov(cesta("plochy_2.dxf"), *dxf_diely::nacitaj(cesta("plochy_2.dxf")), {});
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].info, QStringList{ROZLOZENA_KRESBA});
 }
 
 TEST_F(Dispatch, DokoncenieDielov)
 {
-    Citatelia c;
-    c.je_bocad = [](const dxf::Document &) { return true; };
-    c.bocad = [](const QString &) {
+    nastav_citatelov({citatel_("bocad", Druh::Rozhoduje, {}, [] {
         Vysledok hadica = diel("H", "HADICA 1/2");
         hadica.diery.push_back(Diera(QStringLiteral("v"), 10, 10, 13));
         hadica.varovania << QStringLiteral("x");
         Vysledok zamena = diel("Z", "PROFIL X");
         Vysledok ipe = diel("I", "IPE200");
         return Diely{hadica, zamena, ipe};
-    };
-    nastav_citatelov(c);
+    })});
     ZAMENY().nastav(kluc_zameny(QStringLiteral("PROFIL X")), QStringLiteral("HEA200"));
     const Diely d = spracuj(cesta("plochy_2.dxf"));
     ASSERT_EQ(d.size(), 3u);
@@ -200,9 +230,7 @@ TEST_F(Dispatch, DokoncenieDielov)
 
 TEST_F(Dispatch, KolizieSamokontrolyOsobitne)
 {
-    Citatelia c;
-    c.je_bocad = [](const dxf::Document &) { return true; };
-    c.bocad = [](const QString &) {
+    nastav_citatelov({citatel_("bocad", Druh::Rozhoduje, {}, [] {
         Vysledok r = diel("I", "IPE200");
         r.kod = QStringLiteral("I");
         r.dlzka = 1000;
@@ -218,8 +246,7 @@ TEST_F(Dispatch, KolizieSamokontrolyOsobitne)
         r.diery.push_back(Diera(QStringLiteral("v"), 500, 100, 22));
         r.diery.push_back(Diera(QStringLiteral("v"), 300, 192, 10)); // reaches into the top flange
         return Diely{r};
-    };
-    nastav_citatelov(c);
+    })});
     const Diely d = spracuj(cesta("plochy_2.dxf"));
     ASSERT_EQ(d.size(), 1u);
     EXPECT_TRUE(d[0].kontrola.isEmpty()) << d[0].kontrola.join('|').toStdString();
@@ -232,16 +259,13 @@ TEST_F(Dispatch, KolizieSamokontrolyOsobitne)
 
 TEST_F(Dispatch, ZlyhanieSamokontrolyJeVetaDielu)
 {
-    Citatelia c;
-    c.je_bocad = [](const dxf::Document &) { return true; };
-    c.bocad = [](const QString &) {
+    nastav_citatelov({citatel_("bocad", Druh::Rozhoduje, {}, [] {
         Vysledok i = diel("I", "IPE200");
         i.kod = QStringLiteral("I");
         Vysledok p = diel("P", "PL10*100");
         p.kod = QStringLiteral("B");
         return Diely{i, p};
-    };
-    nastav_citatelov(c);
+    })});
     (void)TAB_();
     // without the section table the NC1 text of an I section cannot be made:
     // the self-check of that part fails, the next part is still checked
@@ -282,9 +306,7 @@ TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
 
 TEST_F(Dispatch, ZahlbenieVTekle)
 {
-    Citatelia c;
-    c.je_tekla = [](const dxf::Document &) { return true; };
-    nastav_citatelov(c);
+    nastav_citatelov({citatel_("tekla", Druh::Rozhoduje, {}, {})});
     Vysledok a = diel("A");
     a.diery.push_back(Diera(QStringLiteral("v"), 0, 0, 30));
     Diely out{a};
@@ -357,9 +379,12 @@ TEST(UAI, ObdlznikASumernost)
 
 TEST_F(Dispatch, RozlozenieBlokov)
 {
-    Citatelia c;
-    c.plochy = [](const QString &) { return Diely{diel("P1"), diel("P2")}; };
-    nastav_citatelov(c);
+    nastav_citatelov({citatel_(
+        "plochy", Druh::Rozhoduje, je_plochy,
+        [] {
+            return Diely{diel("P1"), diel("P2")};
+        },
+        true)});
     const Diely d = spracuj(cesta("odm_v_bloku.dxf"));
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0].info, QStringList{ROZLOZENA_KRESBA});
@@ -367,7 +392,7 @@ TEST_F(Dispatch, RozlozenieBlokov)
 
     // three passes: the innermost of four nested blocks stays a reference
     auto doc = dxf_diely::nacitaj(cesta("odm_hlboko.dxf"));
-    _bez_dielov(cesta("odm_hlboko.dxf"), *doc);
+    _bez_dielov(cesta("odm_hlboko.dxf"), *doc, {});
     const auto odkazy = doc->modelspace().query(QStringLiteral("INSERT"));
     ASSERT_EQ(odkazy.size(), 1u);
     EXPECT_EQ(odkazy[0]->as<dxf::Insert>()->name, QStringLiteral("L4"));
@@ -396,7 +421,7 @@ TEST_F(Dispatch, RozlozenieVnorenychBlokov)
     const dxf_diely::Dokument doc = dxf_diely::nacitaj(vykres);
     ASSERT_EQ(doc->modelspace().query(QStringLiteral("INSERT")).size(), 200u);
     const auto zaciatok = std::chrono::steady_clock::now();
-    const Diely d = _bez_dielov(vykres, *doc);
+    const Diely d = _bez_dielov(vykres, *doc, {});
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
     EXPECT_EQ(doc->modelspace().query(QStringLiteral("LINE")).size(), 200000u);
     EXPECT_TRUE(doc->modelspace().query(QStringLiteral("INSERT")).empty());

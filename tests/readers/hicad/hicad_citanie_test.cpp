@@ -37,7 +37,7 @@ const Vysledok &diel(const std::vector<Vysledok> &v, const QString &poz)
 
 TEST(HicadCitanie, DispecerMaCitatelaHicad)
 {
-    EXPECT_TRUE(bool(citatelia().hicad));
+    ASSERT_NE(citatel(citatelia(), QStringLiteral("hicad")), nullptr);
     // the dispatcher reaches it for a sheet that no earlier reader takes
     const std::vector<Vysledok> r = spracuj(DIR + QStringLiteral("hicad_upn.dxf"));
     ASSERT_EQ(r.size(), 1u);

@@ -1,0 +1,80 @@
+#include "conversion/citatelia.h"
+
+#include "readers/hicad/dxf_diery_hicad.h"
+
+#include <mutex>
+#include <utility>
+
+namespace dxf_diery {
+
+CitatelFn::CitatelFn(QString meno, Druh druh, Rozpozna rozpozna, Citaj citaj, bool po_rozlozeni)
+    : meno_(std::move(meno)), druh_(druh), rozpozna_(std::move(rozpozna)), citaj_(std::move(citaj)),
+      po_rozlozeni_(po_rozlozeni)
+{}
+
+bool CitatelFn::rozpozna(const dxf::Document &doc) const
+{
+    return !rozpozna_ || rozpozna_(doc);
+}
+
+Diely CitatelFn::citaj(const QString &path, dxf::Document &doc, const Nastavenia &n) const
+{
+    return citaj_ ? citaj_(path, doc, n) : Diely{};
+}
+
+namespace {
+
+// HiCAD part sheets: recognised by their part rows, so it is asked on every
+// drawing that no reader before it took.
+class CitatelHicad : public Citatel
+{
+public:
+    QString meno() const override { return QStringLiteral("hicad"); }
+    Druh druh() const override { return Druh::Skusa; }
+    bool rozpozna(const dxf::Document &) const override { return true; }
+    Diely citaj(const QString &path, dxf::Document &doc, const Nastavenia &n) const override
+    {
+        return _spracuj_hicad(path, doc, n.tolerancia_vyroby);
+    }
+};
+
+std::mutex &citatelia_m()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<CitatelPtr> &citatelia_()
+{
+    static std::vector<CitatelPtr> c = vychodzi_citatelia();
+    return c;
+}
+
+} // namespace
+
+std::vector<CitatelPtr> vychodzi_citatelia()
+{
+    return {std::make_shared<CitatelHicad>()};
+}
+
+std::vector<CitatelPtr> citatelia()
+{
+    std::lock_guard l(citatelia_m());
+    return citatelia_();
+}
+
+void nastav_citatelov(std::vector<CitatelPtr> c)
+{
+    std::lock_guard l(citatelia_m());
+    citatelia_() = std::move(c);
+}
+
+CitatelPtr citatel(const std::vector<CitatelPtr> &zoznam, const QString &meno)
+{
+    for (const CitatelPtr &c : zoznam)
+        if (c && c->meno() == meno)
+            return c;
+    return nullptr;
+}
+
+} // namespace dxf_diery
