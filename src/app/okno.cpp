@@ -11,6 +11,7 @@
 #include "core/cisla.h"
 #include "loading/dxf_diely.h"
 #include "preview/nc1_kreslenie.h"
+#include "preview/paleta.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -432,6 +433,15 @@ void Okno::nastav_original(QWidget *w)
     tl->replaceWidget(orig, w);
     orig->deleteLater();
     orig = w;
+}
+
+void Okno::_styl_temy()
+{
+    nc1_kreslenie::nastav_temu(ui_tema::current_theme() == QLatin1String("dark"));
+    nc1->update();
+    if (auto *r = qobject_cast<ui_reklama::ReklamaDralquin *>(reklama))
+        r->styl_temy();
+    napln_zoznam();
 }
 
 void Okno::nastav_nahlad(QWidget *w)

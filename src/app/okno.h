@@ -99,6 +99,10 @@ public:
     void _zmena_tolerancie(double v);
     void _zmena_kolizii(bool on);
 
+    // Colours of the panes and the list for the current theme (start-up calls
+    // it once; the theme switch after every change).
+    void _styl_temy();
+
     // ---- panes that other parts of the program fill
     void nastav_original(QWidget *w);
     void nastav_nahlad(QWidget *w);

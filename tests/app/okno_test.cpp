@@ -7,6 +7,7 @@
 #include "loading/dxf_diely.h"
 #include "ui/dialogy.h"
 #include "ui/edicia.h"
+#include "ui/ui_tema.h"
 #include "pomocne.h"
 
 #include <QAction>
@@ -550,4 +551,17 @@ TEST(Okno, DialogyOtvoreniaAPriecinka)
     w.vyber_vystup();
     EXPECT_EQ(w.vystup, QStringLiteral("/dielna/nc1"));
     EXPECT_EQ(w.lbl_vystup->text(), QStringLiteral("  NC1 → /dielna/nc1"));
+}
+
+TEST(Okno, TemaFarbiRiadky)
+{
+    Ini ini; // the theme is stored
+    app::Okno w;
+    w.diely.push_back(test_okno::diel(QStringLiteral("V"), test_okno::zaznam(QStringLiteral("1"))));
+    for (const auto &[tema, farba] : {std::pair{QStringLiteral("dark"), QStringLiteral("#1f3d24")},
+                                      std::pair{QStringLiteral("light"), QStringLiteral("#d9f2d0")}}) {
+        ui_tema::set_theme(tema);
+        w._styl_temy();
+        EXPECT_EQ(w.zoznam->item(0)->background().color(), QColor(farba)) << tema.toStdString();
+    }
 }
