@@ -418,7 +418,8 @@ void _pasnica_je_jedno(Vysledok &r)
                 return;
         auto sumerne = [&](const std::function<std::pair<double, double>(const Diera &)> &zobraz) {
             return std::all_of(st.begin(), st.end(), [&](const Diera *d) {
-                const auto [x2, y2] = zobraz(*d);
+                const std::pair<double, double> obraz = zobraz(*d);
+                const double x2 = obraz.first, y2 = obraz.second; // captured below
                 return std::any_of(st.begin(), st.end(), [&](const Diera *e) {
                     return std::fabs(e->x - x2) <= 0.6 && std::fabs(e->y - y2) <= 0.6 &&
                            std::fabs(e->d - d->d) <= 0.1;

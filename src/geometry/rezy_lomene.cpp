@@ -257,7 +257,11 @@ void _lomene_ak(dxf_diery::Vysledok &r, MapaLomenych lomene, const Rez &zac, con
     std::stable_sort(poradie.begin(), poradie.end(), [](const auto &a, const auto &c) {
         return (a.first == QLatin1String("p")) < (c.first == QLatin1String("p"));
     });
-    for (const auto &[f, dvojica] : poradie) {
+    for (const auto &polozka : poradie) {
+        // plain references: the lambdas below capture them, which some
+        // compilers refuse for structured bindings
+        const QString &f = polozka.first;
+        const auto &dvojica = polozka.second;
         const double W = f == QLatin1String("v") ? h : b;
         std::pair<double, double> ys_v{0.0, 0.0};
         if (code == QLatin1String("I") || code == QLatin1String("U"))

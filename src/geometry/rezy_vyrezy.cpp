@@ -249,7 +249,7 @@ zarezy_okraja(const std::vector<Usecka> &segs, double W, double L, double tol,
             const auto s = strana(e, okraj);
             if (!s)
                 continue;
-            const auto [y_e, y_d] = *s;
+            const double y_e = s->first, y_d = s->second; // captured below: no structured binding
             bool najdene = false;
             for (size_t j = 0; j < zv.size() && !najdene; ++j) {
                 const Zvisla &f = zv[j];
@@ -291,7 +291,7 @@ zarezy_okraja(const std::vector<Usecka> &segs, double W, double L, double tol,
                 const auto s = strana(e, okraj);
                 if (!s)
                     continue;
-                const auto [y_e, y_d] = *s;
+                const double y_e = s->first, y_d = s->second; // captured below: no structured binding
                 std::vector<std::pair<double, double>> hr;
                 for (const Vodorovna &v : vod)
                     if (std::abs(v.yv - y_d) <= tol)

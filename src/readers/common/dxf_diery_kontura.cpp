@@ -90,7 +90,10 @@ std::pair<rezy::Obrys, std::vector<rezy::Usecka>> _zarezy_pri_pate(const rezy::O
     std::set<std::size_t> pouz;
     const std::array<std::tuple<double, double, double>, 2> strany{
         std::make_tuple(box.y0, box.y0 + td, 1.0), std::make_tuple(box.y1, box.y1 - td, -1.0)};
-    for (const auto &[y_e, y_p, smer] : strany) {
+    for (const auto &strana : strany) {
+        // plain values: lambdas capture them, which some compilers refuse for
+        // structured bindings
+        const double y_e = std::get<0>(strana), y_p = std::get<1>(strana), smer = std::get<2>(strana);
         if (std::none_of(vod.begin(), vod.end(),
                          [&](std::size_t i) { return std::abs(nepouzite[i].y1 - y_p) <= tol; }))
             continue;

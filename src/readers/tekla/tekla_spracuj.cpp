@@ -388,7 +388,10 @@ private:
 
     void bez_detailu()
     {
-        for (const auto &[p, riadok] : kus.riadky) {
+        for (const auto &polozka : kus.riadky) {
+            // plain references: a lambda below captures `p`
+            const auto &p = polozka.first;
+            const auto &riadok = polozka.second;
             if (zoznam(p))
                 continue;
             QStringList kontrola;

@@ -548,7 +548,8 @@ PlechZMontaze _plech_z_montaze(const dxf::Document &doc, const MapaPohladov &vie
             dovody << D_MIERKA;
             continue;
         }
-        for (const auto &[zx, zy] : znacky) {
+        for (const auto &znacka : znacky) {
+            const double zx = znacka.first, zy = znacka.second; // captured below: no structured binding
             std::vector<std::pair<QString, std::vector<const dxf::Line *>>> kand;
             for (const QString &meno : v.bloky) {
                 if (!meno.startsWith(QLatin1String("Part")))
