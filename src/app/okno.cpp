@@ -185,12 +185,17 @@ Okno::Okno() : QMainWindow(nullptr)
 
     // ---- list pane
     filter = new QComboBox;
-    for (const char *t : {"všetky", "✓ hotové", "⚠ na kontrolu", "✗ ručne", "💾 uložené", "▢ len v zostave",
-                          "⊘ vyradené"})
-        filter->addItem(ui_preklad::tr(QString::fromUtf8(t)));
+    filter->addItem(ui_preklad::tr(QStringLiteral("všetky")));
+    filter->addItem(ui_preklad::tr(QStringLiteral("✓ hotové")));
+    filter->addItem(ui_preklad::tr(QStringLiteral("⚠ na kontrolu")));
+    filter->addItem(ui_preklad::tr(QStringLiteral("✗ ručne")));
+    filter->addItem(ui_preklad::tr(QStringLiteral("💾 uložené")));
+    filter->addItem(ui_preklad::tr(QStringLiteral("▢ len v zostave")));
+    filter->addItem(ui_preklad::tr(QStringLiteral("⊘ vyradené")));
     filter_druh = new QComboBox;
-    for (const char *t : {"profily aj plechy", "len profily", "len plechy"})
-        filter_druh->addItem(ui_preklad::tr(QString::fromUtf8(t)));
+    filter_druh->addItem(ui_preklad::tr(QStringLiteral("profily aj plechy")));
+    filter_druh->addItem(ui_preklad::tr(QStringLiteral("len profily")));
+    filter_druh->addItem(ui_preklad::tr(QStringLiteral("len plechy")));
     filter_skupina = new QComboBox;
     filter_skupina->setToolTip(ui_preklad::tr(QStringLiteral("Len diely jedného profilu alebo jednej hrúbky plechu")));
     hladaj = new QLineEdit;
@@ -248,9 +253,14 @@ Okno::Okno() : QMainWindow(nullptr)
         "Rúry: ukázať rozvinutý plášť presne ako v NC1 (šírka π·D) namiesto bočného pohľadu — na porovnanie so "
         "Steel Projects")));
     cmb_meranie = new QComboBox;
-    for (const char *t : {"📏 meranie vyp.", "📏 vzdialenosť", "📏 len v osi X", "📏 len v osi Y", "📐 uhol",
-                          "✛ súradnice bodu", "◎ info o diere", "⋯ rozteč"})
-        cmb_meranie->addItem(ui_preklad::tr(QString::fromUtf8(t)));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("📏 meranie vyp.")));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("📏 vzdialenosť")));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("📏 len v osi X")));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("📏 len v osi Y")));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("📐 uhol")));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("✛ súradnice bodu")));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("◎ info o diere")));
+    cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("⋯ rozteč")));
     cmb_meranie->setToolTip(ui_preklad::tr(QStringLiteral(
         "Meranie na NC1: klik bod A, klik bod B — prichytí sa k rohu obrysu / stredu diery. „len v osi X“ meria "
         "vodorovnú vzdialenosť, aj keď body nemajú rovnaké y. Pravé tlačidlo / Esc zruší.")));

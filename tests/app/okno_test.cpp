@@ -7,6 +7,7 @@
 #include "loading/dxf_diely.h"
 #include "ui/dialogy.h"
 #include "ui/edicia.h"
+#include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"
 #include "pomocne.h"
 
@@ -564,4 +565,20 @@ TEST(Okno, TemaFarbiRiadky)
         w._styl_temy();
         EXPECT_EQ(w.zoznam->item(0)->background().color(), QColor(farba)) << tema.toStdString();
     }
+}
+
+TEST(Okno, TextyVJazykuRozhrania)
+{
+    ui_preklad::detail::nastav_priecinok(QStringLiteral(ZV_SOURCE_DIR "/locales"));
+    ASSERT_EQ(ui_preklad::nacitaj(QStringLiteral("en")), QStringLiteral("en"));
+    {
+        app::Okno w;
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Dralquin Vodirezez — DXF → NC1")); // never translated
+        EXPECT_EQ(w.filter->itemText(1), QStringLiteral("✓ done"));
+        EXPECT_EQ(w.filter_druh->itemText(2), QStringLiteral("plates only"));
+        EXPECT_EQ(w.cmb_meranie->itemText(7), QStringLiteral("⋯ pitch"));
+        EXPECT_EQ(app::_pocet_dielov_text(QStringLiteral("V1"), 3), QStringLiteral("V1: 3 parts"));
+    }
+    ui_preklad::nacitaj(QStringLiteral("sk"));
+    ui_preklad::detail::nastav_priecinok(QString());
 }
