@@ -57,6 +57,9 @@ void zmeraj(const char *meno, const QString &text)
         najlepsie = std::min(najlepsie, t.nsecsElapsed() / 1e6);
     }
     std::printf("%-28s nastav_nc1 + paint: %.1f ms (best of 5)\n", meno, najlepsie);
+    if (!qEnvironmentVariableIsEmpty("BENCH_PNG")) {
+        img.save(qEnvironmentVariable("BENCH_PNG") + QString::fromUtf8(meno).left(4) + QStringLiteral(".png"));
+    }
 }
 
 } // namespace
