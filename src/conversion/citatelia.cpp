@@ -1,6 +1,8 @@
 #include "conversion/citatelia.h"
 
+#include "loading/dxf_poistka.h"
 #include "readers/hicad/dxf_diery_hicad.h"
+#include "readers/tekla/tekla_spracuj.h"
 
 #include <mutex>
 #include <utility>
@@ -23,6 +25,21 @@ Diely CitatelFn::citaj(const QString &path, dxf::Document &doc, const Nastavenia
 }
 
 namespace {
+
+// Tekla Structures exports: recognised by their "Part-" blocks in model space;
+// its answer decides. The part engine joins through tekla_dxf::nastav_stroj.
+class CitatelTekla : public Citatel
+{
+public:
+    QString meno() const override { return QStringLiteral("tekla"); }
+    Druh druh() const override { return Druh::Rozhoduje; }
+    bool rozpozna(const dxf::Document &doc) const override { return tekla_dxf::je_tekla(doc); }
+    Diely citaj(const QString &path, dxf::Document &doc, const Nastavenia &) const override
+    {
+        dxf_poistka::Rozpocet rozpocet(dxf_poistka::detail::meno_suboru(path));
+        return tekla_dxf::spracuj_dokument(doc, tekla_dxf::stroj(), rozpocet);
+    }
+};
 
 // HiCAD part sheets: recognised by their part rows, so it is asked on every
 // drawing that no reader before it took.
@@ -54,7 +71,7 @@ std::vector<CitatelPtr> &citatelia_()
 
 std::vector<CitatelPtr> vychodzi_citatelia()
 {
-    return {std::make_shared<CitatelHicad>()};
+    return {std::make_shared<CitatelTekla>(), std::make_shared<CitatelHicad>()};
 }
 
 std::vector<CitatelPtr> citatelia()

@@ -3,6 +3,7 @@
 
 #include "core/texty.h"
 #include "loading/dxf_diely.h"
+#include "readers/tekla/tekla_modul.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -12,61 +13,7 @@ namespace dxf_diery {
 
 namespace {
 
-// Note patterns of the Tekla reader (which this build does not have yet);
-// the Tekla reader takes them over when it lands.
 const QRegularExpression::PatternOptions UNI = QRegularExpression::UseUnicodePropertiesOption;
-const QRegularExpression::PatternOptions CI = QRegularExpression::CaseInsensitiveOption | UNI;
-
-const QRegularExpression &M_ROZMER()
-{
-    static const QRegularExpression re(QStringLiteral("(?<![A-Za-z])M\\s*_?\\s*(\\d+(?:[.,]\\d+)?)\\b"), UNI);
-    return re;
-}
-const QRegularExpression &ZAHLBENIE_TEXT()
-{
-    static const QRegularExpression re(
-        QStringLiteral(
-            "countersunk|countersink|\\bCSK\\b|\\bsenk(?:ung|schr|kopf|loch|bohr)|zahĺb|zahlb|zápustn|"
-            "zapustn|\\bfrais[ée]|⌵"),
-        CI);
-    return re;
-}
-const QRegularExpression &ZAVIT_TEXT()
-{
-    static const QRegularExpression re(
-        QStringLiteral("\\b(?:tap(?:ped)?|thread(?:ed)?|závit\\w*|zavit\\w*|gewinde\\w*|taraud\\w*)\\b"), CI);
-    return re;
-}
-const QRegularExpression &NAZOV()
-{
-    static const QRegularExpression re(QStringLiteral("^([A-Za-z]+)-(\\d+)-(\\d+)(?: - (\\d+))?$"));
-    return re;
-}
-
-std::optional<QString> norma_zapustna(const QString &t)
-{
-    static const QRegularExpression re(
-        QStringLiteral(
-            "\\b(?:(?:DIN\\s*)?(?:EN\\s*)?ISO\\s*(10642|2009|7046|7047|14581|14584|15482|15483|7050|7051|"
-            "1482|1483|15065)|DIN\\s*(7991|963|964|965|966|7969|7982|7983|7997|7995|7504)\\s*-?\\s*([A-Z]?)"
-            "\\b)"),
-        CI);
-    auto it = re.globalMatch(t);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (!m.captured(1).isEmpty())
-            return QStringLiteral("ISO ") + m.captured(1);
-        const QString din = m.captured(2);
-        if (din == QLatin1String("7504")) {
-            const QString p = m.captured(3).toUpper();
-            if (p == QLatin1String("P") || p == QLatin1String("O"))
-                return QStringLiteral("DIN 7504 ") + p;
-            continue;
-        }
-        return QStringLiteral("DIN ") + din;
-    }
-    return std::nullopt;
-}
 
 void texty_entity(const dxf::Entity &e, QStringList &surove)
 {
@@ -87,7 +34,7 @@ void blok_tekly(const dxf::Document &doc, const std::vector<const dxf::Entity *>
         const auto *i = e->as<dxf::Insert>();
         if (!i)
             continue;
-        const QRegularExpressionMatch m = NAZOV().match(i->name);
+        const QRegularExpressionMatch m = tekla_dxf::NAZOV().match(i->name);
         if (m.hasMatch() && m.hasCaptured(4) && !m.captured(4).isEmpty()) {
             const QString typ = m.captured(1);
             if (typ == QLatin1String("Text") || typ == QLatin1String("Mark") ||
@@ -135,8 +82,8 @@ void _zahlbenie_mimo_tekly(const QString &path, Diely &out)
         n.replace(r_cislo, QStringLiteral("Ø"));
         n.replace(QLatin1String("%%c"), QStringLiteral("Ø"))
             .replace(QLatin1String("%%C"), QStringLiteral("Ø"));
-        const bool je = ZAHLBENIE_TEXT().match(n).hasMatch() || norma_zapustna(n) ||
-                        (ZAVIT_TEXT().match(n).hasMatch() && M_ROZMER().match(n).hasMatch());
+        const bool je = tekla_dxf::ZAHLBENIE_TEXT_().match(n).hasMatch() || tekla_dxf::zapustna_norma(n) ||
+                        (tekla_dxf::ZAVIT_TEXT_().match(n).hasMatch() && tekla_dxf::M_ROZMER_().match(n).hasMatch());
         if (!je)
             continue;
         const QString p = texty::split(t).join(QLatin1Char(' '));

@@ -428,3 +428,23 @@ TEST_F(Dispatch, RozlozenieVnorenychBlokov)
     ASSERT_EQ(d.size(), 1u);
     EXPECT_LT(s, 20.0);
 }
+
+TEST_F(Dispatch, TeklaSheetsGoToTheTeklaReaderBeforeHicad)
+{
+    const auto zoznam = vychodzi_citatelia();
+    QStringList mena;
+    for (const CitatelPtr &c : zoznam)
+        mena << c->meno();
+    EXPECT_LT(mena.indexOf(QStringLiteral("tekla")), mena.indexOf(QStringLiteral("hicad")));
+    EXPECT_EQ(citatel(zoznam, QStringLiteral("tekla"))->druh(), Druh::Rozhoduje);
+
+    const Diely d = spracuj(QStringLiteral(ZV_SOURCE_DIR "/samples/tekla_zostava.dxf"), {});
+    ASSERT_EQ(d.size(), 6u);
+    for (const Vysledok &r : d)
+        EXPECT_EQ(r.zdroj, QStringLiteral("Tekla")) << r.pozicia.toStdString();
+    EXPECT_EQ(d[1].pozicia, QStringLiteral("n1"));
+    EXPECT_EQ(d[1].kod, QStringLiteral("RU"));
+    // a HiCAD sheet is no Tekla sheet
+    EXPECT_FALSE(citatel(zoznam, QStringLiteral("tekla"))
+                     ->rozpozna(*dxf_diely::nacitaj(QStringLiteral(ZV_SOURCE_DIR "/samples/hicad_ipe.dxf"))));
+}
