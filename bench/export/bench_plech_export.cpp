@@ -3,7 +3,7 @@
 // drawings, five thicknesses) into a temporary folder, CSV lists included,
 // and reports the time of the whole run and of its reading phase.
 #include "export/plech_export.h"
-#include "readers/common/dxf_diery.h"
+#include "part/dxf_diery.h"
 
 #include <QTemporaryDir>
 #include <chrono>
