@@ -315,10 +315,13 @@ Suhrn exportuj(const std::vector<Polozka> &polozky, const QString &ciel, bool zn
         const RiadkyHrubky &rh = riadky[i];
         QString csv;
         QStringList hlavicka;
-        for (const char *h : {"pozícia", "súbor", "profil", "rozmer [mm]", "hrúbka [mm]",
-                              "počet [ks] (súčet z načítaných výkresov)", "hmotnosť 1 ks [kg]",
-                              "hmotnosť spolu [kg]", "akosť", "výkres", "na kontrolu", "poznámka"})
-            hlavicka << detail::csv_bunka(tr(QString::fromUtf8(h)), odd, false);
+        for (const QString &h : {tr(QStringLiteral("pozícia")), tr(QStringLiteral("súbor")), tr(QStringLiteral("profil")),
+                                 tr(QStringLiteral("rozmer [mm]")), tr(QStringLiteral("hrúbka [mm]")),
+                                 tr(QStringLiteral("počet [ks] (súčet z načítaných výkresov)")),
+                                 tr(QStringLiteral("hmotnosť 1 ks [kg]")), tr(QStringLiteral("hmotnosť spolu [kg]")),
+                                 tr(QStringLiteral("akosť")), tr(QStringLiteral("výkres")),
+                                 tr(QStringLiteral("na kontrolu")), tr(QStringLiteral("poznámka"))})
+            hlavicka << detail::csv_bunka(h, odd, false);
         csv += csv_riadok(hlavicka, odd);
         for (const QStringList &r : rh.riadky) {
             QStringList bunky;
