@@ -545,8 +545,13 @@ void Nc1Pohlad::paintEvent(QPaintEvent *)
 }
 
 namespace {
-bool bod_v_nc1(const FaceView &v);
+// The side views of a tube show heights, not the shell's y: a point there has
+// no NC1 place of its own.
+bool bod_v_nc1(const FaceView &v)
+{
+    return v.nazov.isEmpty() && v.outlines_visible;
 }
+} // namespace
 
 std::optional<Vyber> Nc1Pohlad::diera_pod(const QPointF &pos) const
 {
@@ -572,15 +577,6 @@ std::optional<Vyber> Nc1Pohlad::diera_pod(const QPointF &pos) const
     }
     return std::nullopt;
 }
-
-namespace {
-// The side views of a tube show heights, not the shell's y: a point there has
-// no NC1 place of its own.
-bool bod_v_nc1(const FaceView &v)
-{
-    return v.nazov.isEmpty() && v.outlines_visible;
-}
-} // namespace
 
 std::optional<Vyber> Nc1Pohlad::bod_plochy(const QPointF &pos) const
 {

@@ -7,6 +7,8 @@
 #include "pomoc.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
@@ -171,4 +173,30 @@ TEST(Nc1Koniec, CutAwayFlangeOfTheWriter)
     EXPECT_DOUBLE_EQ(w.posun_stojiny(), 10);
     w.nastav_vyber("v", 500, 100);
     EXPECT_EQ(*w.vyber(), (Vyber{"v", 500, 110}));
+}
+
+// The NC1 files kept with the reader's tests (other programs' output among
+// them) load and paint from both sides without a failure escaping.
+TEST(Nc1Koniec, StoredNc1FilesPaint)
+{
+    aplikacia();
+    const QDir dir(QStringLiteral(ZV_SOURCE_DIR "/tests/services/dstv_draw/fixtures/nc1"));
+    const QStringList subory = dir.entryList({"*.nc1", "*.NC1", "*.nc"}, QDir::Files);
+    ASSERT_GE(subory.size(), 5);
+    for (const QString &s : subory) {
+        QFile f(dir.filePath(s));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(f.readAll());
+        for (const bool zozadu : {false, true}) {
+            Nc1Pohlad w;
+            w.resize(1000, 600);
+            w.nastav_skratit(true);
+            w.nastav_zozadu(zozadu);
+            w.nastav_nc1(text);
+            EXPECT_TRUE(w.model()) << s.toStdString();
+            QImage img(w.size(), QImage::Format_ARGB32);
+            w.render(&img);
+            EXPECT_GT(pocet_nepozadia(img, paleta().BG), 100) << s.toStdString();
+        }
+    }
 }
