@@ -43,12 +43,16 @@ int main(int argc, char **argv)
         w.show();
         QElapsedTimer hodiny;
         qint64 posledny = 0, najdlhsia = 0;
+        std::size_t dielov_pri_najdlhsej = 0;
         long tiknuti = 0;
         QTimer t;
         t.setInterval(0);
         QObject::connect(&t, &QTimer::timeout, [&] {
             const qint64 teraz = hodiny.nsecsElapsed();
-            najdlhsia = std::max(najdlhsia, teraz - posledny);
+            if (teraz - posledny > najdlhsia) {
+                najdlhsia = teraz - posledny;
+                dielov_pri_najdlhsej = w.diely.size();
+            }
             posledny = teraz;
             ++tiknuti;
         });
@@ -61,7 +65,8 @@ int main(int argc, char **argv)
         t.stop();
         out << "load of 200 drawings through the window: " << hodiny.elapsed() << " ms, " << w.diely.size()
             << " parts, " << tiknuti << " event-loop turns, longest gap " << QString::number(najdlhsia / 1e6, 'f', 1)
-            << " ms, longest list rebuild " << QString::number(w.najdlhsia_prestavba_ms, 'f', 1) << " ms\n";
+            << " ms (with " << dielov_pri_najdlhsej << " parts listed), longest list rebuild "
+            << QString::number(w.najdlhsia_prestavba_ms, 'f', 1) << " ms\n";
     }
 
     {

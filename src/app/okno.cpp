@@ -827,8 +827,9 @@ void Okno::napln_zoznam()
         int riadok = -1;
         for (std::size_t i = 0; i < _zobrazene.size(); ++i) {
             const Diel &d = *_zobrazene[i];
-            auto *it = new QListWidgetItem(zoznam_dielov::text_riadku(d));
-            it->setBackground(QBrush(QColor(zoznam_dielov::farba_stavu(d.stav(), tmava))));
+            const QString &stav = _skupiny.stav(d);
+            auto *it = new QListWidgetItem(zoznam_dielov::text_riadku(d, stav));
+            it->setBackground(QBrush(QColor(zoznam_dielov::farba_stavu(stav, tmava))));
             zoznam->addItem(it);
             if (pamat && _zobrazene[i] == pamat)
                 riadok = int(i);
@@ -838,7 +839,7 @@ void Okno::napln_zoznam()
         if (riadok >= 0)
             zoznam->setCurrentRow(riadok);
     }
-    lbl_sucet->setText(zoznam_dielov::sucet(diely, int(_zobrazene.size())));
+    lbl_sucet->setText(zoznam_dielov::sucet(diely, int(_zobrazene.size()), _skupiny));
     najdlhsia_prestavba_ms = std::max(najdlhsia_prestavba_ms, cas.nsecsElapsed() / 1e6);
 }
 

@@ -170,7 +170,12 @@ QString kratke(double x)
 
 QString text_riadku(const app::Diel &d)
 {
-    QString t = znacka(d.stav()) + QStringLiteral("  ");
+    return text_riadku(d, d.stav());
+}
+
+QString text_riadku(const app::Diel &d, const QString &stav)
+{
+    QString t = znacka(stav) + QStringLiteral("  ");
     if (d.z_vykroja())
         t += QStringLiteral("[V] ");
     t += d.vykres + QStringLiteral(" · ") + d.r.pozicia + QStringLiteral("   ") + QString::number(d.r.pocet) +
@@ -182,6 +187,14 @@ std::size_t Skupiny::Hash::operator()(const Kluc &k) const
 {
     return qHash(std::get<0>(k)) ^ (qHash(std::get<1>(k)) << 1) ^ (std::hash<double>()(std::get<2>(k)) << 2) ^
            (std::hash<double>()(std::get<3>(k)) << 3);
+}
+
+const QString &Skupiny::stav(const app::Diel &d)
+{
+    auto it = stavy_.find(&d);
+    if (it == stavy_.end())
+        it = stavy_.insert(&d, d.stav());
+    return *it;
 }
 
 const Skupina &Skupiny::skupina(const app::Diel &d)
@@ -214,7 +227,7 @@ app::Diely viditelne(const app::Diely &diely, const Filtre &f, Skupiny &skupiny)
     app::Diely out;
     out.reserve(diely.size());
     for (const app::DielPtr &d : diely) {
-        if (!stav.isEmpty() && d->stav() != stav)
+        if (!stav.isEmpty() && skupiny.stav(*d) != stav)
             continue;
         if (!f.iba.isEmpty() && !f.iba.contains({d->vykres, d->r.pozicia}))
             continue;
@@ -301,9 +314,15 @@ std::vector<Polozka> polozky_skupin(const app::Diely &diely, int druh, Skupiny &
 
 QString sucet(const app::Diely &diely, int zobrazenych)
 {
+    Skupiny s;
+    return sucet(diely, zobrazenych, s);
+}
+
+QString sucet(const app::Diely &diely, int zobrazenych, Skupiny &skupiny)
+{
     QHash<QString, int> n;
     for (const app::DielPtr &d : diely)
-        ++n[d->stav()];
+        ++n[skupiny.stav(*d)];
     QString t = QStringLiteral("✓ ") + QString::number(n.value(app::STAV_OK)) + QStringLiteral("   ⚠ ") +
                 QString::number(n.value(app::STAV_OVERIT)) + QStringLiteral("   ✗ ") +
                 QString::number(n.value(app::STAV_RUCNE)) + QStringLiteral("   💾 ") +

@@ -54,15 +54,23 @@ QString kluc_skupiny(const Skupina &sk);
 // printf "%g".
 QString kratke(double x);
 QString text_riadku(const app::Diel &d);
+QString text_riadku(const app::Diel &d, const QString &stav);
 
-// Group pairs of one rebuild, keyed by what the grouping rule reads.
+// What one rebuild asks of the parts more than once: group pairs, keyed by
+// what the grouping rule reads, and each part's state.
 class Skupiny
 {
 public:
     const Skupina &skupina(const app::Diel &d);
-    void vymaz() { mapa_.clear(); }
+    const QString &stav(const app::Diel &d);
+    void vymaz()
+    {
+        mapa_.clear();
+        stavy_.clear();
+    }
 
 private:
+    QHash<const app::Diel *, QString> stavy_;
     using Kluc = std::tuple<QString, QString, double, double>;
     struct Hash
     {
@@ -99,6 +107,7 @@ std::vector<Polozka> polozky_skupin(const app::Diely &diely, int druh, Skupiny &
 
 // The counters line over all parts, with "zobrazené n z spolu" when they differ.
 QString sucet(const app::Diely &diely, int zobrazenych);
+QString sucet(const app::Diely &diely, int zobrazenych, Skupiny &skupiny);
 
 // Replaces every part shown only inside an assembly by a copy of the same
 // position and profile drawn in full on another loaded drawing (lengths within
