@@ -5,12 +5,12 @@
 #include "ui/ui_preklad.h"
 
 #include "check/samokontrola.h"
+#include "core/zapis.h"
 #include "dxf/writer.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -22,15 +22,15 @@ namespace {
 using detail::_c;
 using ui_preklad::tr;
 
-// Writes a whole file safely: a temporary file beside it, renamed over the
-// old one only when everything was written.
+// Writes a whole file through the program's one safe writer (all or
+// nothing); its failure ends the run as a file-system failure of the export.
 void zapis_subor(const QString &cesta, const QByteArray &data)
 {
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw ChybaSuboru(
-            QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(QDir::toNativeSeparators(cesta), f.errorString())
-                .toStdString());
+    try {
+        zapis::zapis_subor(cesta, data);
+    } catch (const zapis::ChybaZapisu &e) {
+        throw ChybaSuboru(e.what());
+    }
 }
 
 void vytvor_priecinok(const QString &cesta)
