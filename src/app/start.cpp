@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "app/app.h"
+#include "app/okno.h"
 #include "export/plech_export.h"
 #include "part/dxf_diery.h"
 #include "ui/dialogy.h"
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextStream>
 #include <cxxabi.h>
@@ -174,11 +176,6 @@ void zluc_ulozene_zameny()
     }
 }
 
-QString logo_cesta()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets/logo.png"));
-}
-
 QSplashScreen *ikona_a_uvodna(QApplication &app, const QString &logo, bool ukaz_uvodnu, const QString &sprava)
 {
     if (!QFileInfo::exists(logo))
@@ -195,39 +192,41 @@ QSplashScreen *ikona_a_uvodna(QApplication &app, const QString &logo, bool ukaz_
     return s;
 }
 
-namespace {
-
-// Loads the stored interface language and says once why its file could not
-// be used.
-void jazyk_pri_starte()
-{
-    ui_preklad::nacitaj();
-    const QString p = ui_preklad::problem_nacitania();
-    if (!p.isEmpty())
-        QTextStream(stderr) << "zolvirt: " << p << '\n';
-}
-
-int okno(Aplikacia &app, const Prikaz &p)
+std::unique_ptr<Okno> postav_okno(Aplikacia &app, const Prikaz &p)
 {
     app.setApplicationName(QStringLiteral("Dralquin Vodirezez"));
-    jazyk_pri_starte();
+    ui_preklad::nacitaj();
+    const QString problem_jazyka = ui_preklad::problem_nacitania();
+    if (!problem_jazyka.isEmpty())
+        QTextStream(stderr) << "zolvirt: " << problem_jazyka << '\n';
     ui_tema::apply_theme(&app);
     zluc_ulozene_zameny();
     const bool offscreen = qEnvironmentVariable("QT_QPA_PLATFORM") == u"offscreen";
-    std::unique_ptr<QSplashScreen> uvodna(ikona_a_uvodna(
-        app, logo_cesta(), !offscreen && p.rezim != Prikaz::Rezim::samotest, NAZOV));
-    if (p.rezim == Prikaz::Rezim::samotest) {
-        QTextStream(stderr) << "zolvirt: --samotest: the self-test is not part of this build\n";
-        return 1;
-    }
-    // The main window is not part of this build yet: nothing was done, so the
-    // run must not look like a success.
-    QTextStream(stderr)
-        << "zolvirt: the window is not part of this build; use --kontrola <report.txt> <drawings…>\n";
-    return 1;
-}
+    std::unique_ptr<QSplashScreen> uvodna(
+        ikona_a_uvodna(app, _logo_cesta(), !offscreen && p.rezim != Prikaz::Rezim::samotest, _titulok()));
 
-} // namespace
+    auto w = std::make_unique<Okno>();
+    ui_tema::apply_native_titlebar(w.get());
+    w->show();
+    if (uvodna)
+        uvodna->finish(w.get());
+    if (!problem_jazyka.isEmpty())
+        w->statusBar()->showMessage(problem_jazyka);
+
+    QStringList vykresy = p.vykresy;
+    if (p.zoznam_bez_suboru)
+        throw std::runtime_error("--zoznam: chýba meno súboru so zoznamom pozícií");
+    if (p.zoznam) {
+        const ZoznamPozicii z = nacitaj_zoznam(*p.zoznam);
+        w->_iba = QSet<QPair<QString, QString>>(z.iba.begin(), z.iba.end());
+        vykresy = z.vykresy;
+        w->setWindowTitle(w->windowTitle() + titulok_zoznamu(z, *p.zoznam));
+        w->napln_zoznam();
+    }
+    if (!vykresy.isEmpty())
+        w->nacitaj(vykresy);
+    return w;
+}
 
 int spusti(int argc, char **argv)
 {
@@ -242,12 +241,20 @@ int spusti(int argc, char **argv)
         if (!arg.isEmpty() && arg.front() == u"--plechy-dxf")
             return plech_export::main(arg.mid(1), QStringLiteral("zolvirt --plechy-dxf"));
         Aplikacia app(argc, argv);
+        std::unique_ptr<Okno> w;
         try {
-            return okno(app, p);
+            if (p.rezim == Prikaz::Rezim::samotest) {
+                // the self-test drives the saving of NC1 files, which this
+                // build does not have yet: nothing was tested
+                QTextStream(stderr) << "zolvirt: --samotest: the self-test is not part of this build\n";
+                return 1;
+            }
+            w = postav_okno(app, p);
         } catch (const std::exception &e) {
             _chyba(e, QStringLiteral("  spustenie programu\n"));
             return 1;
         }
+        return app.exec();
     } catch (const std::exception &e) {
         _chyba(e, QStringLiteral("  spustenie programu\n"));
     } catch (...) {

@@ -8,11 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <memory>
 #include <utility>
 
 class QSplashScreen;
 
 namespace app {
+
+class Okno;
 
 // The application object of the window modes. No exception ever leaves an
 // event handler or slot: one that escapes is shown by the error hook and the
@@ -75,7 +78,13 @@ void zluc_ulozene_zameny();
 // `ukaz_uvodnu`. Nothing without a logo file.
 QSplashScreen *ikona_a_uvodna(QApplication &app, const QString &logo_cesta, bool ukaz_uvodnu,
                               const QString &sprava);
-QString logo_cesta();
+
+// The window modes up to the shown main window: language, theme, the user's
+// profile substitutions, icon and splash screen, the main window (shown, with
+// the drawings of the command line or of the position list handed to it).
+// Throws for a position list that cannot be read. The caller runs the event
+// loop; closing the window ends it.
+std::unique_ptr<Okno> postav_okno(Aplikacia &app, const Prikaz &p);
 
 // The whole start-up; the program's exit code.
 int spusti(int argc, char **argv);

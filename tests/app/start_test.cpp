@@ -1,8 +1,10 @@
 #include "app/hmotnost.h"
+#include "app/okno.h"
 #include "app/start.h"
 #include "core/profile_tables.h"
 #include "part/dxf_diery.h"
 #include "ui/dialogy.h"
+#include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"
 
 #include <QDir>
@@ -11,8 +13,11 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QStatusBar>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -190,6 +195,100 @@ TEST(Start, LongReportsShowTheirEnd)
     EXPECT_EQ(app::text_okna_chyby(QStringLiteral("krátka")), QStringLiteral("krátka"));
 }
 
+// --- the window modes ---
+
+class Okna : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("ZOLVIRT_NASTAVENIA", d_.filePath(QStringLiteral("n.ini")).toLocal8Bit());
+        ui_preklad::detail::nastav_priecinok(d_.filePath(QStringLiteral("locales")));
+    }
+    void TearDown() override
+    {
+        ui_preklad::detail::nastav_priecinok(QString());
+        ui_preklad::nacitaj(QStringLiteral("sk"));
+        qunsetenv("ZOLVIRT_NASTAVENIA");
+    }
+    void uloz(const QString &kluc, const QString &hodnota)
+    {
+        QSettings(d_.filePath(QStringLiteral("n.ini")), QSettings::IniFormat).setValue(kluc, hodnota);
+    }
+    // Builds the window as start-up does, closes it from the event loop and
+    // answers the loop's exit code.
+    int zavri(app::Okno &w)
+    {
+        QTimer::singleShot(0, &w, &QWidget::close);
+        return qApp->exec();
+    }
+    QTemporaryDir d_;
+};
+
+TEST_F(Okna, TheWindowIsBuiltInTheStoredLanguageAndThemeAndClosesCleanly)
+{
+    QDir().mkpath(d_.filePath(QStringLiteral("locales")));
+    QFile::copy(QStringLiteral(ZV_SOURCE_DIR "/locales/en.json"), d_.filePath(QStringLiteral("locales/en.json")));
+    uloz(QStringLiteral("jazyk"), QStringLiteral("en"));
+    uloz(QStringLiteral("tema"), QStringLiteral("dark"));
+    auto w = app::postav_okno(*static_cast<app::Aplikacia *>(qApp), app::rozober({}));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), app::_titulok());
+    EXPECT_EQ(ui_preklad::jazyk(), QStringLiteral("en"));
+    EXPECT_EQ(w->act_uloz_zelene->text(), QStringLiteral("💾 Save all green"));
+    EXPECT_EQ(ui_tema::current_theme(), QStringLiteral("dark"));
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty() ||
+                !w->statusBar()->currentMessage().contains(QStringLiteral(".json")));
+    EXPECT_EQ(zavri(*w), 0);
+    EXPECT_FALSE(w->isVisible());
+    ui_tema::set_theme(QStringLiteral("light"));
+}
+
+TEST_F(Okna, ABrokenLocaleFileStartsInSlovakAndSaysWhyInTheStatusLine)
+{
+    zapis(d_.filePath(QStringLiteral("locales/de.json")), "{");
+    uloz(QStringLiteral("jazyk"), QStringLiteral("de"));
+    auto w = app::postav_okno(*static_cast<app::Aplikacia *>(qApp), app::rozober({}));
+    EXPECT_EQ(w->act_uloz_zelene->text(), QStringLiteral("💾 Uložiť všetky zelené"));
+    const QString stav = w->statusBar()->currentMessage();
+    EXPECT_TRUE(stav.contains(QStringLiteral("de.json")) && stav.contains(QStringLiteral("en.json"))) << stav.toStdString();
+    EXPECT_EQ(zavri(*w), 0);
+}
+
+TEST_F(Okna, APositionListLimitsThePartListAndNamesItselfInTheTitle)
+{
+    const QString z = d_.filePath(QStringLiteral("pozicie.txt"));
+    zapis(z, "niet/A1.dxf|P1\nniet/A1.dxf|P2\n");
+    auto w = app::postav_okno(*static_cast<app::Aplikacia *>(qApp),
+                              app::rozober({QStringLiteral(ZV_SOURCE_DIR "/tests/app/vykresy/A-B-C.dxf"),
+                                            QStringLiteral("--zoznam"), z}));
+    ASSERT_TRUE(w->_iba.has_value());
+    EXPECT_EQ(*w->_iba, (QSet<QPair<QString, QString>>{{"A1", "P1"}, {"A1", "P2"}}));
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" — zoznam: 2 položiek (pozicie.txt)")));
+    EXPECT_FALSE(w->bezi()); // the list's drawings replace those of the command line, and none exists
+    EXPECT_EQ(zavri(*w), 0);
+
+    EXPECT_THROW(app::postav_okno(*static_cast<app::Aplikacia *>(qApp), app::rozober({QStringLiteral("--zoznam")})),
+                 std::runtime_error);
+}
+
+TEST_F(Okna, DrawingsOfTheCommandLineAreLoaded)
+{
+    auto w = app::postav_okno(*static_cast<app::Aplikacia *>(qApp),
+                              app::rozober({QStringLiteral(ZV_SOURCE_DIR "/tests/app/vykresy/A-B-C.dxf"),
+                                            QStringLiteral("niet.dxf")}));
+    EXPECT_TRUE(w->bezi() || !w->diely.empty());
+    QEventLoop slucka;
+    QObject::connect(w.get(), &app::Okno::nacitanie_skoncilo, &slucka, &QEventLoop::quit);
+    QTimer::singleShot(60000, &slucka, &QEventLoop::quit);
+    if (w->bezi())
+        slucka.exec();
+    EXPECT_FALSE(w->bezi());
+    EXPECT_FALSE(w->diely.empty());
+    EXPECT_EQ(zavri(*w), 0);
+}
+
 // --- the program itself ---
 
 struct Beh
@@ -255,9 +354,19 @@ TEST(Start, BrokenLocaleFilesStillStartInSlovakAndSayWhyOnce)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith(QStringLiteral("Qt premenné v prostredí:")));
 
-    // the window start reads the stored language the same way
-    const Beh o = spusti(pr.cesta(), {}, env);
-    EXPECT_EQ(o.chyby.count(QStringLiteral("de.json")), 1) << o.chyby.toStdString();
+    // the window start reads the stored language the same way; the window
+    // then runs until it is closed, so the test ends the process itself
+    QProcess okno;
+    okno.setProcessEnvironment(env);
+    okno.setReadChannel(QProcess::StandardError);
+    okno.start(pr.cesta(), {});
+    QString chyby;
+    while (!chyby.contains(QStringLiteral("po slovensky")) && okno.waitForReadyRead(30000))
+        chyby += QString::fromUtf8(okno.readAllStandardError());
+    okno.kill();
+    okno.waitForFinished(10000);
+    chyby += QString::fromUtf8(okno.readAllStandardError());
+    EXPECT_EQ(chyby.count(QStringLiteral("de.json")), 1) << chyby.toStdString();
 
     // no locales folder at all
     QDir(pr.subor(QStringLiteral("locales"))).removeRecursively();
