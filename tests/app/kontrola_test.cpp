@@ -147,11 +147,8 @@ TEST(Zolvirt, MoznostiPriecinkyAPodpriecinky)
     // only the closing entry
     EXPECT_EQ(spusti({QStringLiteral("--kontrola"), sprava}).kod, 0);
     EXPECT_EQ(citaj(sprava).size(), 2);
-
-    // without the output argument nothing runs, and the exit status says so
-    const Beh bez = spusti({QStringLiteral("--kontrola")});
-    EXPECT_EQ(bez.kod, 1);
-    EXPECT_FALSE(bez.chyby.isEmpty());
+    // "--kontrola" without its output argument selects no mode: the window
+    // starts (start-up's command-line tests)
 }
 
 TEST(Kontrola, Nc1SuboryLatin1CrLf)
