@@ -840,6 +840,7 @@ void Okno::napln_zoznam()
             zoznam->setCurrentRow(riadok);
     }
     lbl_sucet->setText(zoznam_dielov::sucet(diely, int(_zobrazene.size()), _skupiny));
+    ++prestavieb;
     najdlhsia_prestavba_ms = std::max(najdlhsia_prestavba_ms, cas.nsecsElapsed() / 1e6);
 }
 

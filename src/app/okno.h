@@ -150,8 +150,9 @@ public:
                 *btn_vpred = nullptr, *btn_obnov = nullptr, *btn_uloz = nullptr;
     QSplitter *spl = nullptr;
 
-    // The longest time the GUI thread spent in one list rebuild (ms), for
-    // the benchmark.
+    // Number of list rebuilds and the longest time one took (ms): the
+    // benchmark and the tests read them.
+    int prestavieb = 0;
     double najdlhsia_prestavba_ms = 0.0;
 
 public Q_SLOTS:

@@ -358,6 +358,34 @@ TEST(Okno, PrestavbaZachovaVyberAUpravy)
     EXPECT_EQ(w.aktual, a);
 }
 
+TEST(Okno, VykresyZJednehoKolaJednouPrestavbou)
+{
+    app::Okno w;
+    const int pred = w.prestavieb;
+    // three drawings reported in one turn of the event loop
+    for (int v = 0; v < 3; ++v) {
+        app::Diely d;
+        for (int i = 0; i < 4; ++i)
+            d.push_back(test_okno::diel(QStringLiteral("V%1").arg(v), test_okno::zaznam(QString::number(i))));
+        w._nacitany_vykres(d, QStringLiteral("V%1").arg(v));
+    }
+    EXPECT_EQ(w.diely.size(), 12u);
+    EXPECT_EQ(w.prestavieb, pred);
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Čítam výkresy… 3 hotových (posledný V2)"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.prestavieb, pred + 1);
+    EXPECT_EQ(w.zoznam->count(), 12);
+    ASSERT_TRUE(w.aktual);
+    EXPECT_EQ(w.aktual, w.diely.front());
+    // the end of the run rebuilds at once; a rebuild still pending is dropped
+    w._nacitany_vykres({test_okno::diel(QStringLiteral("V9"), test_okno::zaznam(QStringLiteral("1")))}, QStringLiteral("V9"));
+    w.nacitane({}, QStringLiteral("V9: 1 diel"));
+    EXPECT_EQ(w.prestavieb, pred + 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.prestavieb, pred + 2);
+    EXPECT_EQ(w.zoznam->count(), 13);
+}
+
 TEST(Okno, LimitPrikazovehoRiadka)
 {
     test_okno::aplikacia();
