@@ -2,6 +2,9 @@
 
 #include "core/cisla.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <utility>
 
 namespace upravy {
@@ -48,6 +51,49 @@ template <typename T> void vymen(std::map<QString, T> &m, const QString &a, cons
 }
 
 } // namespace
+
+ChybaUpravy::ChybaUpravy(const QString &veta) : std::runtime_error(veta.toStdString()) {}
+
+double _sirka(const Vysledok &r, const QString &plocha)
+{
+    if (r.kod == QLatin1String("RO") || r.kod == QLatin1String("RU"))
+        return std::numbers::pi * r.h;
+    if (plocha == QLatin1String("v") || plocha == QLatin1String("h"))
+        return r.h;
+    return r.b;
+}
+
+bool _rovnoramenny(const Vysledok &r)
+{
+    return r.kod == QLatin1String("L") && std::fabs(r.h - r.b) < 1e-6;
+}
+
+void _zamen_rameno_l(dxf_diery::Diera &d, const QString &nova)
+{
+    // Surfaces of an angle by leg: outer, inner.
+    QString vonkajsia, vnutorna;
+    if (nova == QLatin1String("v")) {
+        vonkajsia = QStringLiteral("h");
+        vnutorna = QStringLiteral("v");
+    } else if (nova == QLatin1String("u")) {
+        vonkajsia = QStringLiteral("u");
+        vnutorna = QStringLiteral("o");
+    } else {
+        throw std::invalid_argument("_zamen_rameno_l: leg must be v or u");
+    }
+    const QString povrch = d.strana.isEmpty() ? d.plocha : d.strana;
+    const bool vonku = povrch == QLatin1String("h") || povrch == QLatin1String("u");
+    d.plocha = nova;
+    const QString novy = vonku ? vonkajsia : vnutorna;
+    d.strana = d.zahlbenie && novy != nova ? novy : QString();
+}
+
+void _otoc_stranu_stojiny(dxf_diery::Diera &d)
+{
+    if (d.plocha != QLatin1String("v") || !d.zahlbenie)
+        return;
+    d.strana = d.strana == QLatin1String("h") ? QString() : QStringLiteral("h");
+}
 
 void _obrat_uhol(dxf_diery::Diera &d)
 {
