@@ -89,7 +89,7 @@ std::vector<std::size_t> rovnake_diery(const dxf_diery::Vysledok &r, const dxf_d
 inline constexpr double ZDVOJENA_DIERA = 0.1;
 QStringList kontrola_dier(const dxf_diery::Vysledok &r);
 
-// -------------------------------------------------- machine position
+// ------------------------------------- mirroring after one reflection
 
 // The axis of a slanted oval after one reflection: theta -> (180 - theta) mod
 // 180, in [0, 180), rounded to two decimals; an absent angle stays absent.
@@ -99,6 +99,8 @@ void _obrat_uhol(dxf_diery::Diera &d);
 // stays first, the rest follow reversed, each point carries the radius and the
 // (negated) bevel of the edge that now leaves it. pts holds at least one point.
 dxf_diery::Obrys _obrat_ak(const dxf_diery::Obrys &pts, const Prevod &fx, const Prevod &fy);
+
+// -------------------------------------------------- machine position
 
 // Turns r in place by its side record `strana` (U from the back about its
 // length axis, L with heel/leg reversed about the drawing's normal), with the
