@@ -3,6 +3,7 @@
 // drop, and the part list's rebuilds (selection kept, groups, counters).
 #include "app/okno.h"
 #include "check/samokontrola.h"
+#include "conversion/dxf_diery_spracuj.h"
 #include "preview/nc1_kreslenie.h"
 #include "loading/dxf_diely.h"
 #include "ui/dialogy.h"
@@ -609,4 +610,38 @@ TEST(Okno, TextyVJazykuRozhrania)
     }
     ui_preklad::nacitaj(QStringLiteral("sk"));
     ui_preklad::detail::nastav_priecinok(QString());
+}
+
+TEST(Okno, VykresBezDielovJeProblemovy)
+{
+    QTemporaryDir dir;
+    const QString nula = dir.filePath(QStringLiteral("nula.dxf"));
+    ASSERT_TRUE(QFile::copy(SAMPLES + QStringLiteral("hicad_ipe.dxf"), nula));
+    const dxf::Document *doc = dxf_diely::nacitaj(nula).get();
+    const std::vector<dxf_diery::CitatelPtr> povodne = dxf_diery::citatelia();
+    std::vector<dxf_diery::CitatelPtr> c = povodne;
+    c.insert(c.begin(), std::make_shared<dxf_diery::CitatelFn>(
+                            QStringLiteral("test"), dxf_diery::Citatel::Druh::Rozhoduje,
+                            [doc](const dxf::Document &d) { return &d == doc; },
+                            [](const QString &, dxf::Document &, const dxf_diery::Nastavenia &) {
+                                return dxf_diery::Diely{};
+                            }));
+    dxf_diery::nastav_citatelov(c);
+    dialogy::ZaznamDialogov z;
+    dialogy::NahradaDialogov g(z);
+    app::Okno w;
+    w.nacitaj({SAMPLES + QStringLiteral("hicad_uholnik.dxf"), nula});
+    const bool dobehol = dockaj(w);
+    dxf_diery::nastav_citatelov(povodne);
+    ASSERT_TRUE(dobehol);
+    EXPECT_EQ(w.diely.size(), 1u);
+    ASSERT_EQ(w._problemove.size(), 1);
+    EXPECT_EQ(w._problemove[0], (app::Problem{nula, QStringLiteral("výkres bez dielov (0 dielov)")}));
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              QStringLiteral("Načítané: hicad_uholnik: 1 diel, nula: 0 dielov — 1 výkresov sa nepodarilo previesť."));
+    EXPECT_TRUE(z.poziadavky.empty()); // no failure, no error box
+    // a drawing without parts is not "listed": it may be opened again
+    w.nacitaj({nula});
+    EXPECT_TRUE(w.bezi());
+    ASSERT_TRUE(dockaj(w));
 }
