@@ -205,6 +205,24 @@ Plech plech_z_nc1(const QString &text, const QString &vykres, const QStringList 
     if (p.t <= 0)
         p.chyby << tr(QStringLiteral("hrúbka plechu v NC1 chýba"));
 
+    // A number too long for a double reads as infinite; no geometry can be
+    // built from it (and none is: the plate is refused at once).
+    bool konecne = std::isfinite(p.t);
+    for (const dm::Contour &c : P.contours)
+        for (const dm::ContourPoint &q : c.points) {
+            konecne = konecne && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.radius);
+            for (const double e : q.extra)
+                konecne = konecne && std::isfinite(e);
+        }
+    for (const dm::Hole &h : P.holes)
+        konecne = konecne && std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.diameter) &&
+                  std::isfinite(h.depth) && std::isfinite(h.slot_dx) && std::isfinite(h.slot_dy) &&
+                  std::isfinite(h.slot_angle);
+    if (!konecne) {
+        p.chyby << tr(QStringLiteral("NC1 obsahuje číslo mimo rozsahu — plech sa nedá nakresliť"));
+        return p;
+    }
+
     std::set<QString> ine_plochy;
     for (const dm::Contour &c : P.contours)
         ine_plochy.insert(c.face);

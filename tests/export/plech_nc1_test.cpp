@@ -419,3 +419,24 @@ TEST(PlechMiery, ShapeFingerprint)
     std::swap(dva_inak.obrysy[0], dva_inak.obrysy[1]);
     EXPECT_FALSE(dva.tvar() == dva_inak.tvar()) << "outlines keep their order";
 }
+
+TEST(PlechZNc1, NumbersOutOfRangeRefuseThePlate)
+{
+    const QString obrovske = QString(400, QLatin1Char('9'));
+    for (const QString &bloky : {AK + "BO\n  v 50 " + obrovske + " 10\n", "AK\n  v 0 0 0\n  v " + obrovske + " 0 0\n  v 0 50 0\n",
+}) {
+        const Plech p = citaj(bloky);
+        SCOPED_TRACE(bloky.left(30).toStdString());
+        EXPECT_EQ(p.chyby, QStringList{u("NC1 obsahuje číslo mimo rozsahu — plech sa nedá nakresliť")});
+        EXPECT_TRUE(p.obrysy.empty() && p.kruhy.empty() && p.ohyby.empty());
+    }
+    Hlavicka h;
+    h.sirka = obrovske;
+    EXPECT_EQ(citaj(AK, h).chyby, QStringList{u("NC1 obsahuje číslo mimo rozsahu — plech sa nedá nakresliť")});
+    // A bend line with such a number has fewer than five numbers.
+    const Plech p = citaj(AK + "KA\n  v 0 10 " + obrovske + " 10 90\n");
+    EXPECT_TRUE(p.chyby.isEmpty());
+    EXPECT_TRUE(p.ohyby.empty());
+    ASSERT_EQ(p.varovania.size(), 1);
+    EXPECT_TRUE(p.varovania[0].startsWith(u("nečitateľný riadok KA: ")));
+}
