@@ -385,13 +385,13 @@ TEST(Start, DiagnosticsInTheLanguageOfJazyk)
     struct Pripad
     {
         QStringList jazyk;
-        QString riadok;
+        QString riadok, hlasenie;
     } pripady[] = {
-        {{}, "A-B-C.dxf: dielov "},
-        {{"--jazyk", "en"}, "A-B-C.dxf: parts "},
-        {{"--jazyk", "de"}, "A-B-C.dxf: parts "},
-        {{"--jazyk", "EN"}, "A-B-C.dxf: dielov "}, // codes are case-sensitive: Slovak
-        {{"--jazyk", "en", "--jazyk", "sk"}, "A-B-C.dxf: dielov "},
+        {{}, "A-B-C.dxf: dielov ", "  ✗ nerozpoznaný formát výkresu"},
+        {{"--jazyk", "en"}, "A-B-C.dxf: parts ", "  ✗ unrecognised drawing format"},
+        {{"--jazyk", "de"}, "A-B-C.dxf: parts ", "  ✗ unbekanntes Zeichnungsformat"},
+        {{"--jazyk", "EN"}, "A-B-C.dxf: dielov ", "  ✗ nerozpoznaný formát výkresu"}, // codes are case-sensitive
+        {{"--jazyk", "en", "--jazyk", "sk"}, "A-B-C.dxf: dielov ", "  ✗ nerozpoznaný formát výkresu"},
     };
     for (const auto &p : pripady) {
         const Beh b = spusti(QStringLiteral(ZV_ZOLVIRT), QStringList{"--kontrola", sprava} + p.jazyk + QStringList{vykres},
@@ -400,7 +400,10 @@ TEST(Start, DiagnosticsInTheLanguageOfJazyk)
         EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.toStdString();
         QFile f(sprava);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith(p.riadok)) << p.jazyk.join(' ').toStdString();
+        const QStringList riadky = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        ASSERT_GE(riadky.size(), 2);
+        EXPECT_TRUE(riadky.at(0).startsWith(p.riadok)) << p.jazyk.join(' ').toStdString();
+        EXPECT_TRUE(riadky.at(1).startsWith(p.hlasenie)) << riadky.at(1).toStdString();
     }
 }
 
