@@ -6,6 +6,7 @@
 #include "part/zavity.h"
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 namespace upravy {
@@ -165,13 +166,13 @@ QStringList kontrola_dier(const Vysledok &r)
         }
         const double w = _sirka(r, d.plocha);
         const double rad = d.d / 2;
-        const QString kde = d.plocha + QStringLiteral(" x=") + g(d.x);
+        auto kde = [&d] { return d.plocha + QStringLiteral(" x=") + g(d.x); };
         if (d.d <= 0)
-            vety << kde + QStringLiteral(": priemer ") + g(d.d);
+            vety << kde() + QStringLiteral(": priemer ") + g(d.d);
         if (!(rad <= d.x && d.x <= r.dlzka - rad))
-            vety << kde + QStringLiteral(": diera zasahuje za koniec dielu");
+            vety << kde() + QStringLiteral(": diera zasahuje za koniec dielu");
         if (!(rad <= d.y && d.y <= w - rad))
-            vety << kde + QStringLiteral(" y=") + g(d.y) + QStringLiteral(": diera mimo plochy (šírka ") +
+            vety << kde() + QStringLiteral(" y=") + g(d.y) + QStringLiteral(": diera mimo plochy (šírka ") +
                         g(w) + QStringLiteral(")");
     }
 
@@ -186,10 +187,19 @@ QStringList kontrola_dier(const Vysledok &r)
     };
     struct HashBunky
     {
+        static std::uint64_t mix(std::uint64_t x)
+        {
+            // splitmix64 finaliser: neighbouring cells spread over all buckets.
+            x += 0x9e3779b97f4a7c15ull;
+            x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+            x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+            return x ^ (x >> 31);
+        }
         std::size_t operator()(const Bunka &b) const noexcept
         {
-            return qHash(b.plocha) ^ (std::hash<long long>()(b.i) * 31u) ^
-                   (std::hash<long long>()(b.j) * 1000003u);
+            const std::uint64_t h =
+                mix(std::uint64_t(b.i)) ^ (mix(std::uint64_t(b.j)) * 3u) ^ qHash(b.plocha);
+            return std::size_t(mix(h));
         }
     };
     std::unordered_map<Bunka, std::vector<const Diera *>, HashBunky> mriezka;
