@@ -30,7 +30,7 @@ QStringList bez_opakovania(const QStringList &in)
 } // namespace
 
 Diel::Diel(const QString &vykres_, const dxf_diery::Vysledok &r_, std::shared_ptr<const Original> original_)
-    : vykres(vykres_), povodny(r_), r(r_), original(std::move(original_))
+    : vykres(vykres_), povodny(r_), r(r_), hist(r_), original(std::move(original_))
 {}
 
 QString Diel::stav() const
@@ -65,6 +65,7 @@ bool Diel::nastav_akost(const std::optional<QString> &akost)
         return false;
     r.akost = a;
     povodny.akost = a;
+    hist.nastav_akost(a);
     ulozene.clear();
     return true;
 }
@@ -73,10 +74,13 @@ QStringList Diel::problemy() const
 {
     if (!podporovany())
         return {};
-    QStringList out;
+    QStringList out = upravy::kontrola_dier(r);
     try {
         out += samokontrola::skontroluj_nc1(r, nc1()).chyby;
-        out += samokontrola::skontroluj_vykres(r).chyby;
+        // an edited part is not compared with its drawing: the edits moved
+        // features away from their drawn places
+        if (!hist.zmenene())
+            out += samokontrola::skontroluj_vykres(r).chyby;
     } catch (const std::exception &e) {
         out << QStringLiteral("samokontrola zlyhala (") + dxf_diery::detail::opis_chyby(e) + QLatin1Char(')');
     } catch (...) {

@@ -3,12 +3,14 @@
 // decides its state), a working copy for the user's edits and the NC1 text,
 // the shared view of its drawing, and the file it was last saved to.
 //
-// A Diel is a value: povodny and r are independent copies. It is built on the
+// A Diel is a value: povodny, r and the snapshots of hist are independent
+// copies. It is built on the
 // loading worker's thread and crosses to the GUI thread as a
 // std::shared_ptr<Diel> in a queued signal; from then on only the GUI thread
 // uses it.
 #include "app/original.h"
 #include "part/dxf_diery.h"
+#include "part/upravy.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +42,8 @@ public:
     QString vykres;
     dxf_diery::Vysledok povodny;
     dxf_diery::Vysledok r;
+    // Undo history of the working copy; tells whether the part was edited.
+    upravy::Historia hist;
     std::shared_ptr<const Original> original;
     QString ulozene;
 

@@ -3,6 +3,7 @@
 // number, and the small texts of its unit.
 #include "app/diel.h"
 #include "pomocne.h"
+#include "part/upravy.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +184,57 @@ TEST(Diel, MiestaVSprave)
     };
     for (const auto &[t, m] : pripady)
         EXPECT_EQ(app::_miesta(t), m) << t.toStdString();
+}
+
+TEST(Diel, UpravenyDielSaNeporovnavaSVykresom)
+{
+    // a plate whose drawn view shows no circle where its hole is
+    dxf_diery::Vysledok r(QStringLiteral("P2"), 1, QStringLiteral("PL10*200"), 500);
+    r.kod = QStringLiteral("B");
+    r.h = 200, r.b = 10, r.tf = 10, r.tw = 10;
+    r.ak[QStringLiteral("v")] = {{0, 0}, {500, 0}, {500, 200}, {0, 200}};
+    r.diery = {dxf_diery::Diera(QStringLiteral("v"), 100, 100, 22)};
+    dxf_diery::MapaPohladu m;
+    m.segs = {{0, 100000, 0}};
+    m.X0 = 0;
+    m.s = 1;
+    m.Y0 = 0;
+    m.Y1 = 1000;
+    m.plocha = QStringLiteral("v");
+    m.ref = QStringLiteral("dole");
+    m.ine[QStringLiteral("kruhy")] = QVariantList{};
+    r.mapa = {m};
+    const QString VYKRES = QStringLiteral("diera v x=100 y=100 Ø22: vo výkrese na tom mieste nie je");
+    Diel d(QStringLiteral("V"), r, nullptr);
+    EXPECT_EQ(d.problemy(), QStringList{VYKRES});
+    // an edit recorded in the history: the drawing check is left out
+    d.r.diery.front().x = 120;
+    d.hist.zapis(d.r);
+    EXPECT_TRUE(d.problemy().isEmpty()) << d.problemy().join(QLatin1Char('\n')).toStdString();
+    // undone back to the first state: it is back
+    d.r = *d.hist.spat();
+    EXPECT_EQ(d.problemy(), QStringList{VYKRES});
+    // the hole check of the working copy comes first
+    d.r.diery.push_back(dxf_diery::Diera(QStringLiteral("v"), 900, 100, 22));
+    const QStringList p = d.problemy();
+    ASSERT_GE(p.size(), 2);
+    EXPECT_EQ(p.first(), upravy::kontrola_dier(d.r).first());
+}
+
+TEST(Diel, AkostVHistoriiPrezijeSpatAVpred)
+{
+    Diel d(QStringLiteral("V"), zaznam(QStringLiteral("1")), nullptr);
+    d.r.pocet = 5;
+    d.hist.zapis(d.r);
+    EXPECT_TRUE(d.nastav_akost(QStringLiteral("S355J2")));
+    EXPECT_TRUE(d.hist.zmenene()); // a grade is no edit: the position did not move
+    const auto spat = d.hist.spat();
+    ASSERT_TRUE(spat);
+    EXPECT_EQ(spat->akost, QStringLiteral("S355J2"));
+    EXPECT_EQ(spat->pocet, 1);
+    EXPECT_FALSE(d.hist.zmenene());
+    const auto vpred = d.hist.vpred();
+    ASSERT_TRUE(vpred);
+    EXPECT_EQ(vpred->akost, QStringLiteral("S355J2"));
+    EXPECT_EQ(vpred->pocet, 5);
 }
