@@ -337,6 +337,39 @@ def sheet_titles(path):
     s.save(path)
 
 
+def sheet_grouping(path):
+    """Grouping cases: hatch fills and circles in Bolt blocks, circles in Part
+    blocks, a Part block inserted twice, a block without a view number, a
+    mark of empty texts, a Text block without a line."""
+    s = Sheet()
+    n = s.name("Bolt", 1)
+    b = s.block(n)
+    h = b.add_hatch()  # a solid disc: two vertices with bulge 1
+    h.paths.add_polyline_path([(9, 10, 1.0), (11, 10, 1.0)], is_closed=True)
+    h = b.add_hatch()  # an oval outline of eight straight sides
+    h.paths.add_polyline_path([(20, 9), (22, 9), (23, 9.5), (23, 10.5), (22, 11), (20, 11), (19, 10.5),
+                               (19, 9.5)], is_closed=True)
+    h = b.add_hatch()  # a triangle: neither
+    h.paths.add_polyline_path([(30, 9), (32, 9), (31, 11)], is_closed=True)
+    b.add_circle((40, 10), 1.0, dxfattribs={"linetype": "HIDDEN"})
+    b.add_arc((50, 10), 1.0, 0, 180)
+    b.add_ellipse((60, 10), (1, 0), 0.5)
+    part = s.name("Part", 1)
+    p = s.block(part)
+    p.add_line((0, 0), (100, 0))
+    p.add_circle((5, 5), 1.0)
+    p.add_circle((6, 6), 1.0, dxfattribs={"linetype": "HIDDEN"})
+    p.add_arc((7, 7), 1.0, 0, 90, dxfattribs={"linetype": "HIDDEN"})
+    p.add_arc((8, 8), 1.0, 0, 90)
+    s.msp.add_blockref(part, (0, 0))  # the same block once more
+    s.block(s.name("Part", None)).add_line((0, 0), (1, 1))  # no view number: skipped
+    m = s.block(s.name("Mark", 1))
+    m.add_text("  ", dxfattribs={"insert": (0, 0)})
+    t = s.block(s.name("Text", 1))
+    t.add_text("POZOR", dxfattribs={"insert": (0, 0)})
+    s.save(path)
+
+
 def sheet_many(path, parts=50):
     """A sheet of `parts` positions, each with a broken front view (teeth),
     an end view, dimensions, holes and a title; one material list."""
@@ -376,6 +409,7 @@ def main():
     sheet_dimensions(os.path.join(out, "tekla_koty.dxf"))
     sheet_hidden_parts(os.path.join(out, "tekla_skryte.dxf"))
     sheet_titles(os.path.join(out, "tekla_nadpisy.dxf"))
+    sheet_grouping(os.path.join(out, "tekla_skupiny.dxf"))
     sheet_many(os.path.join(out, "tekla_50.dxf"))
 
 

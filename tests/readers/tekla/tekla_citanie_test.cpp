@@ -212,3 +212,36 @@ TEST(TeklaPohlady, PartMarkForms)
     auto doc = nacitaj_vykres("tekla_koty.dxf"); // no Tekla views: an empty map
     EXPECT_TRUE(nacitaj_pohlady(*doc).empty());
 }
+
+TEST(TeklaPohlady, WhatEachBlockKindContributes)
+{
+    const auto doc = nacitaj_vykres("tekla_skupiny.dxf");
+    const MapaPohladov views = nacitaj_pohlady(*doc);
+    ASSERT_EQ(views.size(), 1u);
+    const TPohlad &v = *views.poradie[0];
+    ASSERT_EQ(v.bolty.size(), 1u);
+    const SkupinaDier &g = v.bolty[0];
+    ASSERT_EQ(g.kruhy.size(), 2u);
+    EXPECT_EQ(g.kruhy[0], (KruhTyp{10, 10, 1, {}}));                        // the solid disc
+    EXPECT_EQ(g.kruhy[1], (KruhTyp{40, 10, 1, QStringLiteral("HIDDEN")})); // any line type
+    EXPECT_EQ(g.ciary.size(), 8u);                                         // the oval's sides, not the triangle
+    EXPECT_EQ(g.pocet_oblukov, 1);
+    EXPECT_EQ(g.oblukyg, (std::vector<Kruh>{{50, 10, 1}}));
+    EXPECT_TRUE(g.id.has_value());
+
+    // the Part block inserted twice: its lines twice, two ranges; only the
+    // full circle counts and only the full arc is kept
+    EXPECT_EQ(v.segs.size(), 2u);
+    EXPECT_EQ(v.part_rozsahy.size(), 2u);
+    EXPECT_EQ(v.part_rozsahy[1].seg, 1);
+    EXPECT_EQ(v.plne_kruhy_elipsy, 2);
+    EXPECT_EQ(v.arcs, (std::vector<Oblk>{{8, 8, 1, 0, 90}, {8, 8, 1, 0, 90}}));
+
+    // the mark of empty texts: an empty reference text and an empty part mark;
+    // the Text block has no line
+    ASSERT_EQ(v.texty_odkaz.size(), 2u);
+    EXPECT_EQ(v.texty_odkaz[0], (TextBod{QString(), std::nullopt, std::nullopt}));
+    EXPECT_EQ(v.texty_odkaz[1], (TextBod{QStringLiteral("POZOR"), std::nullopt, std::nullopt}));
+    EXPECT_EQ(v.znacky_dielu, (std::vector<QStringList>{QStringList{}}));
+    EXPECT_EQ(v.bloky.size(), 5u); // no entry for the block without a view number
+}
