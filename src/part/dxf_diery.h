@@ -212,6 +212,8 @@ struct Vysledok
     // Outside the field list; not compared by ==, carried by copies.
     std::optional<StranaPohladu> strana;
     std::optional<QString> vykroj;
+    // The length as the part list or the drawing describes it (Tekla), mm.
+    std::optional<double> dlzka_popis;
 
     bool operator==(const Vysledok &o) const;
 };

@@ -267,6 +267,7 @@ private:
         Vysledok r(p, na_int(pocet), profil, cisla::zaokruhli(dlzka, 1));
         r.zdroj = QStringLiteral("Tekla");
         r.akost = akost;
+        r.dlzka_popis = r.dlzka;
         r.kontrola << kontrola;
         poznamky_pozicie(r, vs);
         out.push_back(r);
@@ -410,6 +411,7 @@ private:
             Vysledok r(p, na_int(*n), riadok.value(QStringLiteral("PROFILE")), cisla::zaokruhli(*d, 1));
             r.zdroj = QStringLiteral("Tekla");
             r.akost = riadok.value(QStringLiteral("MATERIAL"));
+            r.dlzka_popis = r.dlzka;
             r.kontrola << kontrola << chyby_vykresu;
             QStringList kde;
             for (const TPohladPtr &v : views.poradie)

@@ -58,6 +58,7 @@ TEST(TeklaCitac, BeamSheetTakesCountTitleAndListsInTheirOrder)
     EXPECT_EQ(r.pocet, 4); // the title's count before the list's 2
     EXPECT_EQ(r.profil, QStringLiteral("HEA200"));
     EXPECT_DOUBLE_EQ(r.dlzka, 2400.0);
+    EXPECT_EQ(r.dlzka_popis, 2400.0);
     EXPECT_EQ(r.akost, QStringLiteral("S355"));
     EXPECT_EQ(r.zdroj, QStringLiteral("Tekla"));
     EXPECT_EQ(r.kod, QStringLiteral("I"));
