@@ -370,6 +370,18 @@ def sheet_grouping(path):
     s.save(path)
 
 
+def sheet_other_list(path):
+    """One position whose single-part list names another mark and has no
+    length; two material lists that count the position differently."""
+    s = Sheet()
+    s.rect(1, 0, 0, 70, 10)
+    s.mark(1, ["HEA100 ... 700 Pos. B5"], leader=(35, 10))
+    s.part_list({"MARK": "999", "PROFILE": "IPE100", "QUANTITY": "7"})
+    s.material_list([("B5", "HEA200", "S235", "2", "450")], 1, y=-200)
+    s.material_list([("B5", "HEA200", "S235", "3", "450")], 1, y=-400)
+    s.save(path)
+
+
 def sheet_many(path, parts=50):
     """A sheet of `parts` positions, each with a broken front view (teeth),
     an end view, dimensions, holes and a title; one material list."""
@@ -410,6 +422,7 @@ def main():
     sheet_hidden_parts(os.path.join(out, "tekla_skryte.dxf"))
     sheet_titles(os.path.join(out, "tekla_nadpisy.dxf"))
     sheet_grouping(os.path.join(out, "tekla_skupiny.dxf"))
+    sheet_other_list(os.path.join(out, "tekla_ina_tabulka.dxf"))
     sheet_many(os.path.join(out, "tekla_50.dxf"))
 
 

@@ -202,3 +202,22 @@ TEST(TeklaCitac, ViewsPlacedByTitlesAndMarksOfListedParts)
                                                      "len v montážnom pohľade 9, ručne")});
     EXPECT_FALSE(najdi(out, "6")); // a mark without lines makes no part
 }
+
+TEST(TeklaCitac, PrecedenceOfTheListsAndTwoCounts)
+{
+    const auto out = citaj("tekla_ina_tabulka.dxf");
+    ASSERT_EQ(out.size(), 1u);
+    const Vysledok &r = out[0];
+    EXPECT_EQ(r.pozicia, QStringLiteral("B5"));
+    EXPECT_EQ(r.profil, QStringLiteral("IPE100")); // the single-part list, though it names mark 999
+    EXPECT_DOUBLE_EQ(r.dlzka, 450.0);              // its missing length set 0, the material list's applies
+    EXPECT_EQ(r.pocet, 2);                         // the first material list; the 7 is of mark 999
+    EXPECT_EQ(r.akost, QStringLiteral("S235"));
+    EXPECT_EQ(r.varovania, QStringList{QStringLiteral("pozícia B5 je v kusovníkoch výkresu s rôznym počtom (2 a 3) — "
+                                                      "použitý prvý, overiť")});
+}
+
+TEST(TeklaCitac, SheetWithoutViewsGivesNoParts)
+{
+    EXPECT_TRUE(citaj("tekla_koty.dxf").empty());
+}

@@ -366,3 +366,17 @@ TEST(TeklaKusovnik, ColumnsUnitsAndAcceptance)
         EXPECT_EQ(r->front().first, QStringLiteral("d2")) << p.km;
     }
 }
+
+TEST(TeklaKusovnik, HeadersTiedOnXAreOrderedByRole)
+{
+    // MARK and QUANTITY headers at one x: QUANTITY sorts last and takes the cell
+    const std::vector<BlokText> tx{T("POS", 10, 100), T("QTY", 10, 100), T("PROFILE", 30, 100),
+                                   T("a1", 10, 96), T("HEA200", 30, 96)};
+    const auto tab = detail::tabulka_zostavy(QStringLiteral("x_part_list"), tx, {});
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->empty()); // the row has no mark cell
+    // the same headers in the other input order give the same reading
+    const std::vector<BlokText> tx2{T("QTY", 10, 100), T("POS", 10, 100), T("PROFILE", 30, 100),
+                                    T("a1", 10, 96), T("HEA200", 30, 96)};
+    EXPECT_TRUE(detail::tabulka_zostavy(QStringLiteral("x_part_list"), tx2, {})->empty());
+}
