@@ -1,5 +1,6 @@
 #include "ui/ui_preklad.h"
 
+#include "loading/sablona.h"
 #include "ui/ui_tema.h"
 
 #include <QCoreApplication>
@@ -447,6 +448,8 @@ QString nacitaj(const std::optional<QString> &j)
     }
     const QString kod_jazyka = novy.jazyk;
     stav() = std::move(novy);
+    // the loader's user messages take their translation from the same table
+    sablona::nastav_prekladac(&tr);
     // The reason, in the language just loaded as far as its tables go.
     QStringList vety;
     for (const Dovod &d : dovody) {

@@ -38,11 +38,12 @@ QString literal(const QString &telo)
     return out;
 }
 
-// Every text passed literally to tr in src/, with the file it is in.
+// Every text passed literally to tr (or to the loader's template translation,
+// which is tr) in src/, with the file it is in.
 std::vector<std::pair<QString, QString>> texty_tr()
 {
     static const QRegularExpression volanie(
-        QStringLiteral(R"re(\btr\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|u)?\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
+        QStringLiteral(R"re(\b(?:tr|preloz)\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|u)?\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
     static const QRegularExpression kus(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     std::vector<std::pair<QString, QString>> out;
     QDirIterator it(QStringLiteral(ZV_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

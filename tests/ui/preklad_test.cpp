@@ -1,4 +1,5 @@
 #include "pomocne.h"
+#include "loading/sablona.h"
 #include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"
 
@@ -106,6 +107,16 @@ TEST_F(Preklad, NoArgumentTakesTheStoredLanguage)
     EXPECT_EQ(tr(QStringLiteral("Otvoriť")), "Öffnen");
     ui_tema::nastavenia()->setValue(QStringLiteral("jazyk"), QStringLiteral("Deutsch"));
     EXPECT_EQ(nacitaj(), "sk");
+}
+
+TEST_F(Preklad, TheLoadersMessagesTranslateThroughTheSameTable)
+{
+    zapis("de", R"({"Súbor „{meno}“ je zlý.": "Die Datei „{meno}“ ist schlecht."})");
+    nacitaj(QStringLiteral("de"));
+    EXPECT_EQ(sablona::vypln(sablona::preloz(QStringLiteral("Súbor „{meno}“ je zlý.")), {{"meno", "a{meno}.dxf"}}),
+              QStringLiteral("Die Datei „a{meno}.dxf“ ist schlecht."));
+    nacitaj(QStringLiteral("sk"));
+    EXPECT_EQ(sablona::preloz(QStringLiteral("Súbor „{meno}“ je zlý.")), QStringLiteral("Súbor „{meno}“ je zlý."));
 }
 
 TEST_F(Preklad, InterfaceTexts)
