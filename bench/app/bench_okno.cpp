@@ -98,6 +98,23 @@ int main(int argc, char **argv)
             std::sort(ms.begin(), ms.end());
             return ms[ms.size() / 2];
         };
+        {
+            std::vector<double> ms;
+            for (int k = 0; k < 7; ++k) {
+                QElapsedTimer c;
+                c.start();
+                zoznam_dielov::Skupiny sk;
+                zoznam_dielov::polozky_skupin(w.diely, 0, sk);
+                const auto vid = zoznam_dielov::viditelne(w.diely, {}, sk);
+                QStringList t;
+                for (const auto &d : vid)
+                    t << zoznam_dielov::text_riadku(*d, sk.stav(*d));
+                zoznam_dielov::sucet(w.diely, int(vid.size()), sk);
+                ms.push_back(c.nsecsElapsed() / 1e6);
+            }
+            std::sort(ms.begin(), ms.end());
+            out << "rules of a 5000-part rebuild without widgets: median " << QString::number(ms[3], 'f', 1) << " ms\n";
+        }
         out << "rebuild of a 5000-part list: median " << QString::number(zmeraj(QString()), 'f', 1)
             << " ms; with the search \"heb 240\": " << QString::number(zmeraj(QStringLiteral("heb 240")), 'f', 1)
             << " ms\n";

@@ -8,6 +8,7 @@
 #include "ui/ui_tema.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QSet>
 
 namespace app {
@@ -43,7 +44,12 @@ QString Diel::stav() const
         return STAV_ZOSTAVA;
     if (rucne())
         return STAV_RUCNE;
-    if (!varovania().isEmpty())
+    // varovania() is not empty: any sentence that the grade does not remove
+    const bool s_akostou = !r.akost.isEmpty();
+    auto ostava = [s_akostou](const QStringList &vety) {
+        return std::any_of(vety.begin(), vety.end(), [s_akostou](const QString &v) { return !s_akostou || !bez_akosti(v); });
+    };
+    if (ostava(povodny.varovania) || (UKAZ_KOLIZIE.load() && ostava(povodny.kolizie)))
         return STAV_OVERIT;
     return STAV_OK;
 }

@@ -822,6 +822,7 @@ void Okno::napln_zoznam()
     const bool tmava = ui_tema::current_theme() == QLatin1String("dark");
     {
         const QSignalBlocker b(zoznam);
+        zoznam->setUpdatesEnabled(false);
         zoznam->clear();
         _zobrazene = zoznam_dielov::viditelne(diely, f, _skupiny);
         int riadok = -1;
@@ -838,6 +839,7 @@ void Okno::napln_zoznam()
         // points: the row is only marked again, the part is not shown anew
         if (riadok >= 0)
             zoznam->setCurrentRow(riadok);
+        zoznam->setUpdatesEnabled(true);
     }
     lbl_sucet->setText(zoznam_dielov::sucet(diely, int(_zobrazene.size()), _skupiny));
     ++prestavieb;
