@@ -4,6 +4,7 @@
 #include "conversion/dxf_diery_spracuj.h"
 #include "core/zapis.h"
 #include "loading/dxf_chyby.h"
+#include "loading/dxf_diely.h"
 #include "part/dxf_diery.h"
 #include "services/dstv_draw/parser.h"
 #include "ui/ui_preklad.h"
@@ -15,8 +16,19 @@
 #include <QProcessEnvironment>
 #include <QStringConverter>
 #include <QTextStream>
+#include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <cxxabi.h>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <memory>
 #include <typeinfo>
 
@@ -53,9 +65,201 @@ QString stopa(const QString &path, const std::exception *e)
     return t + druh(*e) + QStringLiteral(": ") + QString::fromUtf8(e->what()) + QLatin1Char('\n');
 }
 
+std::atomic<int> vlakna_behu{0};
+
+int pocet_vlakien()
+{
+    const int n = vlakna_behu.load();
+    return n > 0 ? n : std::max(1, QThread::idealThreadCount());
+}
+
+// One drawing converted: its parts, the bytes of the NC1 file of every ready
+// part (by index into rs) and the read errors of the self-check of those bytes;
+// or the failure's trace text.
+struct PrevedenyVykres
+{
+    std::vector<dxf_diery::Vysledok> rs;
+    std::vector<std::pair<std::size_t, QByteArray>> ok;
+    int chyby = 0;
+    std::optional<QString> chyba;
+};
+
+PrevedenyVykres preved(const QString &path, const QString &profil)
+{
+    PrevedenyVykres v;
+    try {
+        v.rs = dxf_diery::spracuj(path);
+        if (!profil.isEmpty()) {
+            QMap<QString, QString> mapa;
+            for (const auto &r : v.rs)
+                if (std::any_of(r.kontrola.begin(), r.kontrola.end(),
+                                [](const QString &k) { return k.contains(QLatin1String("zadaj profil")); }))
+                    mapa.insert(dxf_diery::kluc_zameny(r.profil), profil);
+            if (!mapa.isEmpty()) {
+                dxf_diery::ZAMENY().zluc(mapa);
+                v.rs = dxf_diery::spracuj(path);
+            }
+        }
+        const QString stem = QFileInfo(meno_suboru(path)).completeBaseName();
+        // The check reads exactly the bytes that are written, decoded as the
+        // NC1 reader decodes a file.
+        for (std::size_t i = 0; i < v.rs.size(); ++i)
+            if (v.rs[i].kontrola.isEmpty())
+                v.ok.emplace_back(i, detail::nc1_bajty(dxf_diery::nc1_text(v.rs[i], stem, stem)));
+        for (const auto &[i, bajty] : v.ok) {
+            const dxf_diery::Vysledok &r = v.rs[i];
+            if ((r.kod == QLatin1String("RO") || r.kod == QLatin1String("RU")) &&
+                std::any_of(r.uhly.begin(), r.uhly.end(), [](double u) { return u != 0.0; }))
+                continue;
+            const auto part = dstv_draw::parser::parse_text(dstv_draw::parser::decode_nc1_bytes(bajty));
+            if (!part.warnings.empty())
+                ++v.chyby;
+        }
+    } catch (const std::exception &e) {
+        v = PrevedenyVykres{};
+        v.chyba = stopa(path, &e);
+    } catch (...) {
+        v = PrevedenyVykres{};
+        v.chyba = stopa(path, nullptr);
+    }
+    return v;
+}
+
+// Converts the drawings on `vlakna` threads (one drawing per task) and hands
+// each result to `hotovy` on the calling thread in the order of the drawings.
+// At most a few results per thread wait for their turn, and every drawing's
+// cached document is released once it is converted, so memory stays flat.
+void preved_vsetky(const QStringList &vykresy, const QString &profil, int vlakna,
+                   const std::function<void(const QString &, const PrevedenyVykres &)> &hotovy)
+{
+    const int n = int(vykresy.size());
+    if (vlakna <= 1 || n <= 1) {
+        for (const QString &path : vykresy) {
+            const PrevedenyVykres v = preved(path, profil);
+            dxf_diely::uvolni(path);
+            hotovy(path, v);
+        }
+        return;
+    }
+    const int okno = 4 * vlakna;
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::optional<PrevedenyVykres>> vysledky(static_cast<std::size_t>(n));
+    int dalsi = 0;   // next drawing to take
+    int odovzdane = 0; // drawings handed over in order
+    auto pracuj = [&] {
+        for (;;) {
+            int i;
+            {
+                std::unique_lock l(m);
+                cv.wait(l, [&] { return dalsi >= n || dalsi < odovzdane + okno; });
+                if (dalsi >= n)
+                    return;
+                i = dalsi++;
+            }
+            PrevedenyVykres v = preved(vykresy[i], profil);
+            dxf_diely::uvolni(vykresy[i]);
+            {
+                std::lock_guard l(m);
+                vysledky[std::size_t(i)] = std::move(v);
+            }
+            cv.notify_all();
+        }
+    };
+    std::vector<std::thread> pracovnici;
+    for (int t = 0; t < std::min(vlakna, n); ++t)
+        pracovnici.emplace_back(pracuj);
+    for (int i = 0; i < n; ++i) {
+        PrevedenyVykres v;
+        {
+            std::unique_lock l(m);
+            cv.wait(l, [&] { return vysledky[std::size_t(i)].has_value(); });
+            v = std::move(*vysledky[std::size_t(i)]);
+            vysledky[std::size_t(i)].reset();
+            odovzdane = i + 1;
+        }
+        cv.notify_all();
+        hotovy(vykresy[i], v);
+    }
+    for (std::thread &t : pracovnici)
+        t.join();
+}
+
+// A few threads that run whole-file writes in the order they are given; with
+// one thread the writes run at once on the caller's thread.
+class ZapisovaciePrace
+{
+public:
+    using Vysledok = std::pair<std::size_t, std::optional<QString>>;
+
+    explicit ZapisovaciePrace(int vlakna) : vlakna_(vlakna)
+    {
+        if (vlakna_ > 1)
+            for (int i = 0; i < vlakna_; ++i)
+                vlakna_prace_.emplace_back([this] { pracuj(); });
+    }
+    ~ZapisovaciePrace()
+    {
+        {
+            std::lock_guard l(m_);
+            koniec_ = true;
+        }
+        cv_.notify_all();
+        for (std::thread &t : vlakna_prace_)
+            t.join();
+    }
+    // How many drawings may wait for their writes before the report waits.
+    std::size_t okno() const { return std::size_t(4 * std::max(1, vlakna_)); }
+
+    std::future<Vysledok> pridaj(std::function<Vysledok()> f)
+    {
+        std::packaged_task<Vysledok()> uloha(std::move(f));
+        std::future<Vysledok> out = uloha.get_future();
+        if (vlakna_ <= 1) {
+            uloha();
+            return out;
+        }
+        {
+            std::lock_guard l(m_);
+            fronta_.push_back(std::move(uloha));
+        }
+        cv_.notify_one();
+        return out;
+    }
+
+private:
+    void pracuj()
+    {
+        for (;;) {
+            std::packaged_task<Vysledok()> uloha;
+            {
+                std::unique_lock l(m_);
+                cv_.wait(l, [&] { return koniec_ || !fronta_.empty(); });
+                if (fronta_.empty())
+                    return;
+                uloha = std::move(fronta_.front());
+                fronta_.pop_front();
+            }
+            uloha();
+        }
+    }
+
+    int vlakna_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::packaged_task<Vysledok()>> fronta_;
+    bool koniec_ = false;
+    std::vector<std::thread> vlakna_prace_;
+};
+
 } // namespace
 
 namespace detail {
+
+void nastav_vlakna(int n)
+{
+    vlakna_behu.store(n);
+}
 
 QStringList vykresy(const QStringList &cesty, bool podpriecinky)
 {
@@ -125,9 +329,52 @@ VystupNc1::Miesto VystupNc1::pridel(const QString &priecinok, const QString &naz
     }
 }
 
-void VystupNc1::zapisane(const Miesto &m)
+void VystupNc1::zaber(const Miesto &m, int vykres)
 {
     drzitelia_.insert(kluc(m.cesta), m.kto);
+    rozpisane_.insert(kluc(m.cesta), vykres);
+}
+
+void VystupNc1::potvrd(const Miesto &m)
+{
+    rozpisane_.remove(kluc(m.cesta));
+}
+
+void VystupNc1::uvolni(const Miesto &m)
+{
+    rozpisane_.remove(kluc(m.cesta));
+    drzitelia_.remove(kluc(m.cesta));
+}
+
+bool VystupNc1::caka_na_zapis(const QString &priecinok, const QString &nazov, int vykres) const
+{
+    if (rozpisane_.isEmpty())
+        return false;
+    const QDir d(priecinok);
+    auto ine = [&](const QString &cesta) {
+        const auto it = rozpisane_.constFind(kluc(cesta));
+        return it != rozpisane_.constEnd() && *it != vykres;
+    };
+    if (ine(d.filePath(nazov)))
+        return true;
+    if (!drzitelia_.contains(kluc(d.filePath(nazov))))
+        return false;
+    // the same walk over NAME~2, NAME~3 ... as pridel
+    QString stem = nazov;
+    QString pripona;
+    if (const qsizetype bodka = nazov.lastIndexOf(QLatin1Char('.')); bodka > 0) {
+        stem = nazov.left(bodka);
+        pripona = nazov.mid(bodka);
+    }
+    for (int n = 2;; ++n) {
+        const QString znacka = QStringLiteral("~%1").arg(n);
+        const QString cesta =
+            d.filePath(stem.left(samokontrola::NAZOV_MAX - pripona.size() - znacka.size()) + znacka + pripona);
+        if (ine(cesta))
+            return true;
+        if (!drzitelia_.contains(kluc(cesta)))
+            return false;
+    }
 }
 
 QString VystupNc1::kluc(const QString &cesta)
@@ -192,86 +439,157 @@ int _kontrola(const QString &vystup, const QStringList &subory)
     }
     const bool en = ui_preklad::jazyk() != u"sk";
 
+    const QStringList vykresy = detail::vykresy(zoznam, podpriecinky);
     QStringList riadky;
     detail::VystupNc1 vystup_nc1;
-    for (const QString &path : detail::vykresy(zoznam, podpriecinky)) {
+
+    // One drawing on its way into the report: the lines before its files, the
+    // files it writes (names given out in drawing order) and the write's outcome.
+    struct Subor
+    {
+        detail::VystupNc1::Miesto miesto;
+        QByteArray bajty;
+    };
+    struct Cakajuci
+    {
+        int index = 0;
+        QString path;
+        QStringList riadky;
+        std::vector<Subor> subory;
+        std::optional<QString> chyba;
+        std::future<std::pair<std::size_t, std::optional<QString>>> zapis;
+    };
+    // Writes a drawing's files in order and stops at the first failure: how
+    // many were written, and the failure's trace.
+    auto zapis_subory = [](const QString &path, const std::vector<Subor> &subory) {
+        std::size_t n = 0;
         try {
-            std::vector<dxf_diery::Vysledok> rs = dxf_diery::spracuj(path);
-            if (!profil.isEmpty()) {
-                QMap<QString, QString> mapa;
-                for (const auto &r : rs)
-                    if (std::any_of(r.kontrola.begin(), r.kontrola.end(), [](const QString &k) {
-                            return k.contains(QLatin1String("zadaj profil"));
-                        }))
-                        mapa.insert(dxf_diery::kluc_zameny(r.profil), profil);
-                if (!mapa.isEmpty()) {
-                    dxf_diery::ZAMENY().zluc(mapa);
-                    rs = dxf_diery::spracuj(path);
-                }
-            }
-            const QString meno = meno_suboru(path);
-            const QString stem = QFileInfo(meno).completeBaseName();
-            // Each ready part with the bytes of its NC1 file: the check reads
-            // exactly what is written, decoded as the NC1 reader decodes a file.
-            std::vector<std::pair<const dxf_diery::Vysledok *, QByteArray>> ok;
-            for (const auto &r : rs)
-                if (r.kontrola.isEmpty())
-                    ok.emplace_back(&r, detail::nc1_bajty(dxf_diery::nc1_text(r, stem, stem)));
-            int chyby = 0;
-            for (const auto &[r, bajty] : ok) {
-                if ((r->kod == QLatin1String("RO") || r->kod == QLatin1String("RU")) &&
-                    std::any_of(r->uhly.begin(), r->uhly.end(), [](double u) { return u != 0.0; }))
-                    continue;
-                const auto part = dstv_draw::parser::parse_text(dstv_draw::parser::decode_nc1_bytes(bajty));
-                if (!part.warnings.empty())
-                    ++chyby;
-            }
-            riadky << (en ? QStringLiteral("%1: parts %2, NC1 %3, read errors %4")
-                          : QStringLiteral("%1: dielov %2, NC1 %3, chyby čítania %4"))
-                          .arg(meno)
-                          .arg(rs.size())
-                          .arg(ok.size())
-                          .arg(chyby);
-            for (const auto &r : rs) {
-                for (const QString &s : r.kontrola)
-                    riadky << QStringLiteral("  ✗ ") + ui_preklad::preloz_hlasenie(s);
-                for (const QString &s : r.varovania)
-                    riadky << QStringLiteral("  ⚠ ") + ui_preklad::preloz_hlasenie(s);
-                QStringList videne;
-                for (const QString &s : r.info) {
-                    if (videne.contains(s))
-                        continue;
-                    videne << s;
-                    riadky << QStringLiteral("  ℹ ") + ui_preklad::preloz_hlasenie(s);
-                }
-            }
-            if (!nc1_dir.isEmpty()) {
-                const QString cielovy = detail::cielovy_priecinok(nc1_dir, podpriecinky ? stem : QString());
-                for (const auto &[r, bajty] : ok) {
-                    const QString kto = QStringLiteral("diel „%1“ (výkres %2)").arg(r->pozicia, meno);
-                    const auto miesto =
-                        vystup_nc1.pridel(cielovy, samokontrola::nazov_suboru({r->pozicia}), kto);
-                    zapis::zapis_subor(miesto.cesta, bajty);
-                    vystup_nc1.zapisane(miesto);
-                    if (miesto.drzitel)
-                        riadky << QStringLiteral(
-                                      "  ✗ %1 má rovnaký názov NC1 súboru %2 ako %3 — uložený ako %4")
-                                      .arg(kto, miesto.nazov, *miesto.drzitel,
-                                           QFileInfo(miesto.cesta).fileName());
-                    riadky << QStringLiteral("  NC1 uložené: ") + miesto.cesta;
-                    QStringList r14 = dstv_draw::parser::decode_nc1_bytes(bajty).split(QLatin1Char('\n'));
-                    if (!r14.isEmpty() && r14.last().isEmpty())
-                        r14.removeLast();
-                    for (const QString &l : r14.mid(0, 14))
-                        riadky << QStringLiteral("    ") + l;
-                }
+            for (const Subor &s : subory) {
+                zapis::zapis_subor(s.miesto.cesta, s.bajty);
+                ++n;
             }
         } catch (const std::exception &e) {
-            riadky << meno_suboru(path) + QStringLiteral(": CHYBA\n") + stopa(path, &e);
-        } catch (...) {
-            riadky << meno_suboru(path) + QStringLiteral(": CHYBA\n") + stopa(path, nullptr);
+            return std::pair{n, std::optional<QString>(stopa(path, &e))};
         }
+        return std::pair{n, std::optional<QString>()};
+    };
+    // The whole-file writes wait for the disk; they run on threads of their
+    // own, while the report keeps the order of the drawings.
+    ZapisovaciePrace prace(profil.isEmpty() ? pocet_vlakien() : 1);
+    std::deque<Cakajuci> cakajuci;
+    auto dokonci = [&](Cakajuci &c) {
+        const QString meno = meno_suboru(c.path);
+        riadky << c.riadky;
+        std::size_t zapisane = c.subory.size();
+        std::optional<QString> chyba = c.chyba;
+        if (c.zapis.valid()) {
+            auto [n, ch] = c.zapis.get();
+            zapisane = n;
+            if (ch)
+                chyba = ch;
+        }
+        for (std::size_t k = 0; k < c.subory.size(); ++k) {
+            if (k < zapisane)
+                vystup_nc1.potvrd(c.subory[k].miesto);
+            else
+                vystup_nc1.uvolni(c.subory[k].miesto);
+        }
+        for (std::size_t k = 0; k < zapisane; ++k) {
+            const auto &miesto = c.subory[k].miesto;
+            if (miesto.drzitel)
+                riadky << QStringLiteral("  ✗ %1 má rovnaký názov NC1 súboru %2 ako %3 — uložený ako %4")
+                              .arg(miesto.kto, miesto.nazov, *miesto.drzitel, QFileInfo(miesto.cesta).fileName());
+            riadky << QStringLiteral("  NC1 uložené: ") + miesto.cesta;
+            QStringList r14 = dstv_draw::parser::decode_nc1_bytes(c.subory[k].bajty).split(QLatin1Char('\n'));
+            if (!r14.isEmpty() && r14.last().isEmpty())
+                r14.removeLast();
+            for (const QString &l : r14.mid(0, 14))
+                riadky << QStringLiteral("    ") + l;
+        }
+        if (chyba)
+            riadky << meno + QStringLiteral(": CHYBA\n") + *chyba;
+    };
+    // Reports one converted drawing and gives out its NC1 names; always in the
+    // order of the drawings, so the result does not depend on threads.
+    int poradie = 0;
+    auto dokonci_vsetky = [&] {
+        for (Cakajuci &c : cakajuci)
+            dokonci(c);
+        cakajuci.clear();
+    };
+    auto zapis_vykres = [&](const QString &path, const PrevedenyVykres &v) {
+        Cakajuci c;
+        c.index = poradie++;
+        c.path = path;
+        const QString meno = meno_suboru(path);
+        if (v.chyba) {
+            c.chyba = *v.chyba;
+        } else {
+            try {
+                const QString stem = QFileInfo(meno).completeBaseName();
+                c.riadky << (en ? QStringLiteral("%1: parts %2, NC1 %3, read errors %4")
+                                : QStringLiteral("%1: dielov %2, NC1 %3, chyby čítania %4"))
+                                .arg(meno)
+                                .arg(v.rs.size())
+                                .arg(v.ok.size())
+                                .arg(v.chyby);
+                for (const auto &r : v.rs) {
+                    for (const QString &s : r.kontrola)
+                        c.riadky << QStringLiteral("  ✗ ") + ui_preklad::preloz_hlasenie(s);
+                    for (const QString &s : r.varovania)
+                        c.riadky << QStringLiteral("  ⚠ ") + ui_preklad::preloz_hlasenie(s);
+                    QStringList videne;
+                    for (const QString &s : r.info) {
+                        if (videne.contains(s))
+                            continue;
+                        videne << s;
+                        c.riadky << QStringLiteral("  ℹ ") + ui_preklad::preloz_hlasenie(s);
+                    }
+                }
+                if (!nc1_dir.isEmpty()) {
+                    const QString cielovy =
+                        detail::cielovy_priecinok(nc1_dir, podpriecinky ? stem : QString());
+                    for (const auto &[i, bajty] : v.ok) {
+                        const dxf_diery::Vysledok &r = v.rs[i];
+                        const QString kto = QStringLiteral("diel „%1“ (výkres %2)").arg(r.pozicia, meno);
+                        const QString nazov = samokontrola::nazov_suboru({r.pozicia});
+                        if (vystup_nc1.caka_na_zapis(cielovy, nazov, c.index))
+                            dokonci_vsetky();
+                        Subor s{vystup_nc1.pridel(cielovy, nazov, kto), bajty};
+                        vystup_nc1.zaber(s.miesto, c.index);
+                        c.subory.push_back(std::move(s));
+                    }
+                }
+            } catch (const std::exception &e) {
+                c.chyba = stopa(path, &e);
+            } catch (...) {
+                c.chyba = stopa(path, nullptr);
+            }
+        }
+        if (!c.subory.empty())
+            c.zapis = prace.pridaj([zapis_subory, path, subory = c.subory] { return zapis_subory(path, subory); });
+        cakajuci.push_back(std::move(c));
+        while (!cakajuci.empty() &&
+               (cakajuci.size() > prace.okno() || !cakajuci.front().zapis.valid() ||
+                cakajuci.front().zapis.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+            dokonci(cakajuci.front());
+            cakajuci.pop_front();
+        }
+    };
+
+    // Substitutions asked for by one drawing apply to the following ones, and a
+    // file named twice is converted from a fresh read each time: both need the
+    // drawings one after another.
+    QSet<QString> cesty;
+    bool opakovane = false;
+    for (const QString &p : vykresy) {
+        const QString k = dxf_diely::kluc_cesty(p);
+        opakovane = opakovane || cesty.contains(k);
+        cesty.insert(k);
     }
+    const int vlakna = profil.isEmpty() && !opakovane ? pocet_vlakien() : 1;
+    preved_vsetky(vykresy, profil, vlakna, zapis_vykres);
+    dokonci_vsetky();
 
     QStringList mena;
     for (const QString &k : QProcessEnvironment::systemEnvironment().keys()) {

@@ -24,6 +24,9 @@ namespace detail {
 QStringList vykresy(const QStringList &cesty, bool podpriecinky);
 // Text of an NC1 file as written: Latin-1 ("?" for what it cannot hold), CR LF.
 QByteArray nc1_bajty(const QString &text);
+// Threads of the window-less run; 0 (the default) = one per core. The report
+// and the files are the same for every count.
+void nastav_vlakna(int n);
 
 // The folder that receives a drawing's NC1 files: the --nc1 folder, or, for
 // `vykres` (the drawing's file name without extension) not empty, its
@@ -46,12 +49,22 @@ public:
         std::optional<QString> drzitel; // the part that had the name first
     };
     Miesto pridel(const QString &priecinok, const QString &nazov, const QString &kto) const;
-    // Marks the place as written: only written names are taken.
-    void zapisane(const Miesto &m);
+    // Marks the place as taken by drawing `vykres` while its file is still
+    // being written: a later part asking for the name gets another.
+    void zaber(const Miesto &m, int vykres);
+    // The file was written: the place stays taken for good.
+    void potvrd(const Miesto &m);
+    // The file was not written: the place is free again.
+    void uvolni(const Miesto &m);
+    // Whether handing out `nazov` would look at a place that another drawing
+    // than `vykres` has taken and not yet written; the caller then waits for
+    // those writes first, so names follow what was really written.
+    bool caka_na_zapis(const QString &priecinok, const QString &nazov, int vykres) const;
 
 private:
     static QString kluc(const QString &cesta);
     QHash<QString, QString> drzitelia_;
+    QHash<QString, int> rozpisane_; // taken places whose file is being written, by drawing
 };
 } // namespace detail
 

@@ -39,6 +39,9 @@ struct Stav
     // first one's result instead of parsing the file again.
     std::unordered_map<Kluc, std::shared_future<Dokument>, KlucHash> rozpracovane;
     std::unordered_map<Kluc, Pohlady, KlucHash> pohlady; // `_POHLADY`
+    // The cached version of each path, so that storing a new version finds
+    // the old one in one look-up instead of a walk over the whole cache.
+    QHash<QString, Kluc> verzia;
     std::function<void(const QString &)> hak;
 };
 
@@ -199,6 +202,8 @@ void Dokumenty::odstran(const Kluc &k)
     Stav &s = stav();
     std::lock_guard l(s.m);
     s.docs.erase(k);
+    if (const auto it = s.verzia.constFind(k.cesta); it != s.verzia.constEnd() && *it == k)
+        s.verzia.erase(it);
 }
 
 std::size_t Dokumenty::size() const
@@ -213,6 +218,22 @@ void Dokumenty::vymaz()
     Stav &s = stav();
     std::lock_guard l(s.m);
     s.docs.clear();
+    s.verzia.clear();
+}
+
+void uvolni(const QString &path)
+{
+    const QString cesta = kluc_cesty(path);
+    Stav &s = stav();
+    std::lock_guard l(s.m);
+    const auto it = s.verzia.constFind(cesta);
+    if (it == s.verzia.constEnd())
+        return;
+    const Kluc k = *it;
+    s.verzia.erase(it);
+    s.docs.erase(k);
+    s.opravene.erase(k);
+    s.pohlady.erase(k);
 }
 
 std::optional<QString> Opravene::najdi(const Kluc &k) const
@@ -277,12 +298,9 @@ Dokument nacitaj(const QString &path)
             // An older version of the same file will never be asked for again
             // (its key needs the old size and time): drop it, or every
             // rewrite of a drawing during a session would stay in memory.
-            for (auto it = s.docs.begin(); it != s.docs.end();) {
-                if (it->first.cesta == k.cesta && !(it->first == k))
-                    it = s.docs.erase(it);
-                else
-                    ++it;
-            }
+            if (const auto it = s.verzia.constFind(k.cesta); it != s.verzia.constEnd() && !(*it == k))
+                s.docs.erase(*it);
+            s.verzia.insert(k.cesta, k);
             s.docs[k] = doc;
             if (p.varovanie)
                 s.opravene[k] = *p.varovanie;

@@ -68,6 +68,11 @@ public:
 };
 extern Dokumenty DOCS_;
 
+// Forgets everything cached for the file (its document, repair warning and
+// views memo) in one look-up; callers still holding the document keep it. A
+// run that is done with a drawing calls it so memory stays flat over a job.
+void uvolni(const QString &path);
+
 // `OPRAVENE`: the warning of each drawing that was repaired while read.
 class Opravene
 {

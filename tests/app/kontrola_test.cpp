@@ -6,6 +6,7 @@
 #include "loading/dxf_diely.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -538,4 +539,68 @@ TEST(Kontrola, NieObycajnySuborSaOdmietne)
     ASSERT_GE(i, 0) << r.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(r.mid(i).join(QLatin1Char('\n')).contains(QStringLiteral("not a regular file")));
     EXPECT_EQ(r.filter(QStringLiteral("A-B-C.dxf: dielov 1")).size(), 1);
+}
+
+// The run converts on several threads but reports and writes in the order of
+// the drawings: the report and every NC1 file are the same for 1, 2 and 8
+// threads, with subfolders or without, with name collisions across drawings
+// (`~2` files), failing and missing drawings and a drawing named twice.
+TEST(Kontrola, RovnakyVysledokPriLubovolnomPocteVlakien)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("in"));
+    QStringList vykresy;
+    const QString hicad = QStringLiteral(ZV_SOURCE_DIR "/tests/readers/hicad/");
+    int n = 0;
+    for (int kopia = 0; kopia < 3; ++kopia)
+        for (const char *meno : {"hicad_ipe.dxf", "hicad_tri_diely.dxf", "hicad_uholnik.dxf", "hicad_upn.dxf",
+                                 "hicad_plech.dxf"}) {
+            const QString ciel = dir.filePath(QStringLiteral("in/%1_%2").arg(++n, 2, 10, QLatin1Char('0'))
+                                                  .arg(QString::fromLatin1(meno)));
+            ASSERT_TRUE(QFile::copy(hicad + QString::fromLatin1(meno), ciel));
+            vykresy << ciel;
+        }
+    vykresy.insert(3, VYKRESY + QStringLiteral("text_file.dxf"));
+    vykresy.insert(7, dir.filePath(QStringLiteral("chyba.dxf")));
+
+    // Report and files of one run, with the run's own folder taken out of the paths.
+    auto beh = [&](int vlakna, bool podpriecinky, const QStringList &v) {
+        const QString nc1 = dir.filePath(QStringLiteral("nc1_%1_%2_%3").arg(vlakna).arg(podpriecinky).arg(v.size()));
+        const QString sprava = nc1 + QStringLiteral(".txt");
+        QStringList arg{QStringLiteral("--nc1"), nc1};
+        if (podpriecinky)
+            arg.prepend(QStringLiteral("--podpriecinky"));
+        app::detail::nastav_vlakna(vlakna);
+        EXPECT_EQ(app::_kontrola(sprava, arg + v), 0);
+        app::detail::nastav_vlakna(0);
+        QString text = citaj(sprava).join(QLatin1Char('\n'));
+        text.replace(nc1, QStringLiteral("<nc1>"));
+        QStringList subory;
+        QDirIterator it(nc1, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString s = it.next();
+            QFile f(s);
+            f.open(QIODevice::ReadOnly);
+            subory << s.mid(nc1.size()) + QLatin1Char('=') + QString::fromLatin1(f.readAll().toHex());
+        }
+        subory.sort();
+        return std::pair{text, subory};
+    };
+    for (const bool podpriecinky : {false, true}) {
+        const auto jeden = beh(1, podpriecinky, vykresy);
+        if (!podpriecinky) {
+            EXPECT_TRUE(jeden.first.contains(QStringLiteral("~2.nc1"))) << "copies collide by name";
+        }
+        EXPECT_TRUE(jeden.first.contains(QStringLiteral("text_file.dxf: CHYBA")));
+        EXPECT_TRUE(jeden.first.contains(QStringLiteral("chyba.dxf: CHYBA")));
+        EXPECT_GT(jeden.second.size(), 15);
+        EXPECT_EQ(beh(2, podpriecinky, vykresy), jeden) << podpriecinky;
+        EXPECT_EQ(beh(8, podpriecinky, vykresy), jeden) << podpriecinky;
+    }
+    // A drawing named twice is converted twice from fresh reads, whatever the count.
+    const QStringList dvakrat = vykresy + QStringList{vykresy.front()};
+    EXPECT_EQ(beh(8, false, dvakrat), beh(1, false, dvakrat));
+    for (const QString &v : vykresy)
+        if (QFile::exists(v))
+            EXPECT_FALSE(dxf_diely::DOCS_.obsahuje(dxf_diely::_kluc(v))) << "released after its conversion";
 }

@@ -344,3 +344,33 @@ TEST(Rozlozenie, CalledAgainOnAPrivateCopy)
     dxf_diely::_kresba_z_rozlozenia(*doc);
     EXPECT_EQ(doc->modelspace().size(), n);
 }
+
+// Releasing a drawing forgets its document, repair warning and views memo in
+// one look-up; the next load parses it afresh. Other drawings stay cached.
+TEST(Nacitaj, ReleasedDrawingIsForgottenWhole)
+{
+    QTemporaryDir dir;
+    const QString cesta = pomocne::kopia(dir, QStringLiteral("poskodeny_3.dxf"));
+    const QString ina = pomocne::kopia(dir, QStringLiteral("kresba.dxf"));
+    Citania citania;
+    const auto a = nacitaj(cesta);
+    nacitaj(ina);
+    const auto k = _kluc(cesta);
+    ASSERT_TRUE(OPRAVENE.najdi(k));
+    dxf_diely::uvolni(cesta);
+    dxf_diely::uvolni(cesta); // nothing left: nothing happens
+    EXPECT_FALSE(DOCS_.obsahuje(k));
+    EXPECT_FALSE(OPRAVENE.najdi(k));
+    EXPECT_TRUE(DOCS_.obsahuje(_kluc(ina)));
+    EXPECT_FALSE(a->modelspace().entities().empty()) << "a holder keeps its document";
+    const auto b = nacitaj(cesta);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(citania.pocet, 3);
+    // after a rewrite the release finds the newest version
+    posun_cas(cesta, 2);
+    nacitaj(cesta);
+    dxf_diely::uvolni(cesta);
+    EXPECT_FALSE(DOCS_.obsahuje(_kluc(cesta)));
+    dxf_diely::uvolni(ina);
+    EXPECT_FALSE(DOCS_.obsahuje(_kluc(ina)));
+}
