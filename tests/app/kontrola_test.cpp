@@ -600,7 +600,9 @@ TEST(Kontrola, RovnakyVysledokPriLubovolnomPocteVlakien)
     // A drawing named twice is converted twice from fresh reads, whatever the count.
     const QStringList dvakrat = vykresy + QStringList{vykresy.front()};
     EXPECT_EQ(beh(8, false, dvakrat), beh(1, false, dvakrat));
-    for (const QString &v : vykresy)
-        if (QFile::exists(v))
+    for (const QString &v : vykresy) {
+        if (QFile::exists(v)) {
             EXPECT_FALSE(dxf_diely::DOCS_.obsahuje(dxf_diely::_kluc(v))) << "released after its conversion";
+        }
+    }
 }
