@@ -5,6 +5,8 @@
 //   snimka_okna OUT.png [--diel N] drawings-or-folders…
 #include "app/app.h"
 #include "app/okno.h"
+#include "ui/ui_preklad.h"
+#include "ui/ui_tema.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -35,7 +37,11 @@ int main(int argc, char **argv)
         }
         arg.remove(0, 2);
     }
+    // the language and theme as start-up applies them
+    ui_preklad::nacitaj();
+    ui_tema::apply_theme(&a);
     app::Okno w;
+    w._styl_temy();
     w.show();
     const QStringList vykresy = app::detail::vykresy(arg, false);
     if (!vykresy.isEmpty()) {
