@@ -268,6 +268,13 @@ def sheet_hidden_parts(path):
     s.doc.blocks.new("Obal").add_blockref("Part-1-5 - 1", (0, 0))
     s.msp.add_blockref("Obal", (0, 0))
     s.doc.layouts.get("Layout1").add_blockref("Part-1-5 - 1", (0, 0))
+    # candidate table blocks: anything that is no drawing object, each once
+    for n in ("MarkupTable", "MarkSet-1-2 - 1", "Unknown-1-3", "Tab_PART_LIST"):
+        s.doc.blocks.new(n).add_text("x", dxfattribs={"insert": (0, 0)})
+    for n in ("MarkupTable", "MarkSet-1-2 - 1", "Unknown-1-3"):
+        s.msp.add_blockref(n, (0, 0))
+    for n in ("Tab_PART_LIST", "Unknown-1-3"):
+        s.doc.layouts.get("Layout1").add_blockref(n, (0, 0))
     s.save(path)
     t = Sheet()
     t.doc.blocks.new("Part-12-345").add_line((0, 0), (1, 0))

@@ -380,3 +380,9 @@ TEST(TeklaKusovnik, HeadersTiedOnXAreOrderedByRole)
                                     T("a1", 10, 96), T("HEA200", 30, 96)};
     EXPECT_TRUE(detail::tabulka_zostavy(QStringLiteral("x_part_list"), tx2, {})->empty());
 }
+
+TEST(TeklaTabulky, CandidateTableBlocksOfAllLayouts)
+{
+    const auto doc = nacitaj_vykres("tekla_skryte.dxf");
+    EXPECT_EQ(_bloky_tabuliek(*doc), (QStringList{"Tab_PART_LIST", "Obal", "MarkupTable", "Unknown-1-3"}));
+}
