@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     std::sort(casy.begin(), casy.end());
     const double median = casy[casy.size() / 2];
     std::printf("loading the DXF: %.1f ms\n", nacitanie);
-    std::printf("views and lists: %zu parts, median of %d rounds %.2f ms, %.3f ms per part\n", dielov, kola, median,
-                dielov ? median / double(dielov) : 0.0);
+    std::printf("views and lists: %zu parts, median of %d rounds %.2f ms, %.3f ms per part\n", dielov, kola,
+                median, dielov ? median / double(dielov) : 0.0);
     return 0;
 }

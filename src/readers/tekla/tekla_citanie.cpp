@@ -92,14 +92,16 @@ std::optional<Kota> _kota(const dxf::Document &doc, const QString &name, dxf_poi
             if (std::abs(l.x1 - l.x2) > std::abs(hl->x1 - hl->x2))
                 hl = &l;
         const double y_hl = (hl->y1 + hl->y2) / 2.0;
-        const bool jedna = std::all_of(hor.begin(), hor.end(),
-                                       [&](const Usecka &l) { return std::abs((l.y1 + l.y2) / 2.0 - y_hl) < 0.05; });
+        const bool jedna = std::all_of(hor.begin(), hor.end(), [&](const Usecka &l) {
+            return std::abs((l.y1 + l.y2) / 2.0 - y_hl) < 0.05;
+        });
         if (jedna) {
             std::set<double> xs;
             for (const Usecka &l : ver)
                 xs.insert(cisla::zaokruhli((l.x1 + l.x2) / 2.0, 3));
             if (xs.size() >= 2)
-                return Kota{val, {*xs.begin(), 0.0}, {*xs.rbegin(), 0.0}, true, cisla::zaokruhli(y_hl, 2), {}};
+                return Kota{val,  {*xs.begin(), 0.0},        {*xs.rbegin(), 0.0},
+                            true, cisla::zaokruhli(y_hl, 2), {}};
         }
     }
     if (ver.empty())
@@ -109,8 +111,8 @@ std::optional<Kota> _kota(const dxf::Document &doc, const QString &name, dxf_poi
         if (std::abs(l.y1 - l.y2) > std::abs(vl->y1 - vl->y2))
             vl = &l;
     const double x_vl = (vl->x1 + vl->x2) / 2.0;
-    const bool jedna = std::all_of(ver.begin(), ver.end(),
-                                   [&](const Usecka &l) { return std::abs((l.x1 + l.x2) / 2.0 - x_vl) < 0.05; });
+    const bool jedna = std::all_of(
+        ver.begin(), ver.end(), [&](const Usecka &l) { return std::abs((l.x1 + l.x2) / 2.0 - x_vl) < 0.05; });
     if (!jedna || hor.size() < 2)
         return std::nullopt;
     std::set<double> ys;

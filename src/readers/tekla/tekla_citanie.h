@@ -28,7 +28,8 @@ private:
 };
 
 // One straight dimension from a StraightDimension block, or nothing.
-std::optional<Kota> _kota(const dxf::Document &doc, const QString &name, dxf_poistka::Rozpocet *rozpocet = nullptr);
+std::optional<Kota> _kota(const dxf::Document &doc, const QString &name,
+                          dxf_poistka::Rozpocet *rozpocet = nullptr);
 
 // A hatch fill read as a circle, or its sides when it is an oval outline.
 std::optional<Kruh> _hatch_kruh(const dxf::Hatch &h);

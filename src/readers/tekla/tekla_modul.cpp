@@ -27,28 +27,37 @@ const QRegularExpression &NAZOV()
 
 const QStringList &BLOKY_KRESBY_()
 {
-    static const QStringList l{
-        QStringLiteral("Part-"),          QStringLiteral("Bolt-"),        QStringLiteral("StraightDimension-"),
-        QStringLiteral("AngleDimension-"), QStringLiteral("RadiusDimension-"), QStringLiteral("CurvedDimension-"),
-        QStringLiteral("Mark-"),          QStringLiteral("MarkSet-"),     QStringLiteral("Connection-"),
-        QStringLiteral("WeldMark-"),      QStringLiteral("SectionMark-"), QStringLiteral("DetailMark-"),
-        QStringLiteral("Line-"),          QStringLiteral("Weld-")};
+    static const QStringList l{QStringLiteral("Part-"),
+                               QStringLiteral("Bolt-"),
+                               QStringLiteral("StraightDimension-"),
+                               QStringLiteral("AngleDimension-"),
+                               QStringLiteral("RadiusDimension-"),
+                               QStringLiteral("CurvedDimension-"),
+                               QStringLiteral("Mark-"),
+                               QStringLiteral("MarkSet-"),
+                               QStringLiteral("Connection-"),
+                               QStringLiteral("WeldMark-"),
+                               QStringLiteral("SectionMark-"),
+                               QStringLiteral("DetailMark-"),
+                               QStringLiteral("Line-"),
+                               QStringLiteral("Weld-")};
     return l;
 }
 
 const QRegularExpression &NUM_()
 {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("\\d+(?:[.,]\\d+)?")),
-                                       U);
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d+(?:[.,]\\d+)?")), U);
     return re;
 }
 
 const QRegularExpression &ZAPUSTNE_NORMY_()
 {
     static const QRegularExpression re(
-        QStringLiteral("\\b(?:(?:DIN\\s*)?(?:EN\\s*)?ISO\\s*(10642|2009|7046|7047|14581|14584|15482|15483|7050|"
-                       "7051|1482|1483|15065)|DIN\\s*(7991|963|964|965|966|7969|7982|7983|7997|7995|7504)\\s*-?"
-                       "\\s*([A-Z]?)\\b)"),
+        QStringLiteral(
+            "\\b(?:(?:DIN\\s*)?(?:EN\\s*)?ISO\\s*(10642|2009|7046|7047|14581|14584|15482|15483|7050|"
+            "7051|1482|1483|15065)|DIN\\s*(7991|963|964|965|966|7969|7982|7983|7997|7995|7504)\\s*-?"
+            "\\s*([A-Z]?)\\b)"),
         U | I);
     return re;
 }
@@ -62,8 +71,9 @@ const std::map<QString, QString> &DIN_ZAPUSTNE_TVARY_()
 const QRegularExpression &ZAHLBENIE_TEXT_()
 {
     static const QRegularExpression re(
-        QStringLiteral("countersunk|countersink|\\bCSK\\b|\\bsenk(?:ung|schr|kopf|loch|bohr)|zahĺb|zahlb|zápustn|"
-                       "zapustn|\\bfrais[ée]|\u2335"),
+        QStringLiteral(
+            "countersunk|countersink|\\bCSK\\b|\\bsenk(?:ung|schr|kopf|loch|bohr)|zahĺb|zahlb|zápustn|"
+            "zapustn|\\bfrais[ée]|\u2335"),
         U | I);
     return re;
 }
@@ -71,7 +81,8 @@ const QRegularExpression &ZAHLBENIE_TEXT_()
 const QRegularExpression &ZAVIT_TEXT_()
 {
     static const QRegularExpression re(
-        QStringLiteral("\\b(?:tap(?:ped)?|thread(?:ed)?|závit\\w*|zavit\\w*|gewinde\\w*|taraud\\w*)\\b"), U | I);
+        QStringLiteral("\\b(?:tap(?:ped)?|thread(?:ed)?|závit\\w*|zavit\\w*|gewinde\\w*|taraud\\w*)\\b"),
+        U | I);
     return re;
 }
 
@@ -90,20 +101,21 @@ const QRegularExpression &VELKOST_ZA_NORMOU_()
 
 const QStringList &SKRUTKY_DO_PLECHU_()
 {
-    static const QStringList l{QStringLiteral("DIN 7504"),  QStringLiteral("DIN 7982"),  QStringLiteral("DIN 7983"),
-                               QStringLiteral("DIN 7997"),  QStringLiteral("DIN 7995"),  QStringLiteral("ISO 1482"),
-                               QStringLiteral("ISO 1483"),  QStringLiteral("ISO 7050"),  QStringLiteral("ISO 7051"),
-                               QStringLiteral("ISO 15482"), QStringLiteral("ISO 15483"), QStringLiteral("ISO 14584"),
-                               QStringLiteral("ISO 15065")};
+    static const QStringList l{
+        QStringLiteral("DIN 7504"),  QStringLiteral("DIN 7982"),  QStringLiteral("DIN 7983"),
+        QStringLiteral("DIN 7997"),  QStringLiteral("DIN 7995"),  QStringLiteral("ISO 1482"),
+        QStringLiteral("ISO 1483"),  QStringLiteral("ISO 7050"),  QStringLiteral("ISO 7051"),
+        QStringLiteral("ISO 15482"), QStringLiteral("ISO 15483"), QStringLiteral("ISO 14584"),
+        QStringLiteral("ISO 15065")};
     return l;
 }
 
 const std::vector<std::pair<int, double>> &STUPANIE_()
 {
-    static const std::vector<std::pair<int, double>> t{
-        {3, 0.5},  {4, 0.7},  {5, 0.8},  {6, 1.0},  {8, 1.25}, {10, 1.5}, {12, 1.75},
-        {14, 2.0}, {16, 2.0}, {18, 2.5}, {20, 2.5}, {22, 2.5}, {24, 3.0}, {27, 3.0},
-        {30, 3.5}, {33, 3.5}, {36, 4.0}, {42, 4.5}, {48, 5.0}};
+    static const std::vector<std::pair<int, double>> t{{3, 0.5},  {4, 0.7},   {5, 0.8},  {6, 1.0},  {8, 1.25},
+                                                       {10, 1.5}, {12, 1.75}, {14, 2.0}, {16, 2.0}, {18, 2.5},
+                                                       {20, 2.5}, {22, 2.5},  {24, 3.0}, {27, 3.0}, {30, 3.5},
+                                                       {33, 3.5}, {36, 4.0},  {42, 4.5}, {48, 5.0}};
     return t;
 }
 
@@ -118,22 +130,30 @@ const std::vector<std::pair<std::pair<QString, double>, Zahlbenie>> &ZAHLBENIE_T
 const std::vector<std::pair<QString, QString>> &STLPCE_()
 {
     static const std::vector<std::pair<QString, QString>> t = [] {
-        const QString M = QStringLiteral("MARK"), P = QStringLiteral("PROFILE"), MA = QStringLiteral("MATERIAL"),
-                      Q = QStringLiteral("QUANTITY"), L = QStringLiteral("LENGTH");
+        const QString M = QStringLiteral("MARK"), P = QStringLiteral("PROFILE"),
+                      MA = QStringLiteral("MATERIAL"), Q = QStringLiteral("QUANTITY"),
+                      L = QStringLiteral("LENGTH");
         return std::vector<std::pair<QString, QString>>{
-            {QStringLiteral("PART"), M},      {QStringLiteral("MARK"), M},      {QStringLiteral("POS"), M},
-            {QStringLiteral("POS."), M},      {QStringLiteral("POSITION"), M},  {QStringLiteral("PROFIL"), P},
-            {QStringLiteral("PROFILE"), P},   {QStringLiteral("MATERIAL"), MA}, {QStringLiteral("GRADE"), MA},
-            {QStringLiteral("QUANTITY"), Q},  {QStringLiteral("QTY"), Q},       {QStringLiteral("LENGTH"), L},
-            {QStringLiteral("LENGHT"), L},    {QStringLiteral("NO."), Q},       {QStringLiteral("NO"), Q},
-            {QStringLiteral("POLOŽKA"), M},   {QStringLiteral("POLOZKA"), M},   {QStringLiteral("POZÍCIA"), M},
-            {QStringLiteral("POZICIA"), M},   {QStringLiteral("POZICE"), M},    {QStringLiteral("DĹŽKA"), L},
-            {QStringLiteral("DLŽKA"), L},     {QStringLiteral("DLZKA"), L},     {QStringLiteral("DÉLKA"), L},
-            {QStringLiteral("DELKA"), L},     {QStringLiteral("LÄNGE"), L},     {QStringLiteral("POCET KS"), Q},
-            {QStringLiteral("POČET KS"), Q},  {QStringLiteral("POČET"), Q},     {QStringLiteral("POCET"), Q},
-            {QStringLiteral("KS"), Q},        {QStringLiteral("ANZAHL"), Q},    {QStringLiteral("STK"), Q},
-            {QStringLiteral("STK."), Q},      {QStringLiteral("MATERIÁL"), MA}, {QStringLiteral("AKOSŤ"), MA},
-            {QStringLiteral("AKOST"), MA},    {QStringLiteral("JAKOST"), MA},   {QStringLiteral("GÜTE"), MA}};
+            {QStringLiteral("PART"), M},      {QStringLiteral("MARK"), M},
+            {QStringLiteral("POS"), M},       {QStringLiteral("POS."), M},
+            {QStringLiteral("POSITION"), M},  {QStringLiteral("PROFIL"), P},
+            {QStringLiteral("PROFILE"), P},   {QStringLiteral("MATERIAL"), MA},
+            {QStringLiteral("GRADE"), MA},    {QStringLiteral("QUANTITY"), Q},
+            {QStringLiteral("QTY"), Q},       {QStringLiteral("LENGTH"), L},
+            {QStringLiteral("LENGHT"), L},    {QStringLiteral("NO."), Q},
+            {QStringLiteral("NO"), Q},        {QStringLiteral("POLOŽKA"), M},
+            {QStringLiteral("POLOZKA"), M},   {QStringLiteral("POZÍCIA"), M},
+            {QStringLiteral("POZICIA"), M},   {QStringLiteral("POZICE"), M},
+            {QStringLiteral("DĹŽKA"), L},     {QStringLiteral("DLŽKA"), L},
+            {QStringLiteral("DLZKA"), L},     {QStringLiteral("DÉLKA"), L},
+            {QStringLiteral("DELKA"), L},     {QStringLiteral("LÄNGE"), L},
+            {QStringLiteral("POCET KS"), Q},  {QStringLiteral("POČET KS"), Q},
+            {QStringLiteral("POČET"), Q},     {QStringLiteral("POCET"), Q},
+            {QStringLiteral("KS"), Q},        {QStringLiteral("ANZAHL"), Q},
+            {QStringLiteral("STK"), Q},       {QStringLiteral("STK."), Q},
+            {QStringLiteral("MATERIÁL"), MA}, {QStringLiteral("AKOSŤ"), MA},
+            {QStringLiteral("AKOST"), MA},    {QStringLiteral("JAKOST"), MA},
+            {QStringLiteral("GÜTE"), MA}};
     }();
     return t;
 }
@@ -242,7 +262,8 @@ private:
 
 } // namespace
 
-bool _ents(const dxf::Document &doc, const QString &name, const Navsteva &navsteva, dxf_poistka::Rozpocet *rozpocet)
+bool _ents(const dxf::Document &doc, const QString &name, const Navsteva &navsteva,
+           dxf_poistka::Rozpocet *rozpocet)
 {
     std::optional<dxf_poistka::Rozpocet> vlastny;
     if (!rozpocet)

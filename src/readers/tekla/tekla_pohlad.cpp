@@ -199,8 +199,7 @@ Pohlad11::Pohlad11(std::shared_ptr<const TPohlad> v, double s_) : view(std::move
             const Seg &g = ciara(i);
             if (std::min(g.x1, g.x2) < m.a - 0.05 && std::max(g.x1, g.x2) > m.b + 0.05)
                 preskoc = true;
-            if (std::abs(g.x1 - g.x2) < 0.001 &&
-                (std::abs(g.x1 - m.a) < 0.05 || std::abs(g.x1 - m.b) < 0.05))
+            if (std::abs(g.x1 - g.x2) < 0.001 && (std::abs(g.x1 - m.a) < 0.05 || std::abs(g.x1 - m.b) < 0.05))
                 preskoc = true;
             if (preskoc)
                 break;
@@ -214,7 +213,8 @@ Pohlad11::Pohlad11(std::shared_ptr<const TPohlad> v, double s_) : view(std::move
             return false;
         };
         auto os_pri = [&](double x) {
-            return std::any_of(osi_zv.begin(), osi_zv.end(), [&](double o) { return std::abs(o - x) < 0.05; });
+            return std::any_of(osi_zv.begin(), osi_zv.end(),
+                               [&](double o) { return std::abs(o - x) < 0.05; });
         };
         if ((koniec_pri(m.a) && koniec_pri(m.b)) || (os_pri(m.a) && os_pri(m.b)))
             br.push_back(m);
@@ -255,7 +255,8 @@ Pohlad11::Pohlad11(std::shared_ptr<const TPohlad> v, double s_) : view(std::move
         auto v_pasme = [&](const Seg &g) {
             for (const Medzera &m : uzke) {
                 const double w = m.b - m.a;
-                if (m.a - 3.5 * w - 0.05 <= std::min(g.x1, g.x2) && std::max(g.x1, g.x2) <= m.b + 3.5 * w + 0.05)
+                if (m.a - 3.5 * w - 0.05 <= std::min(g.x1, g.x2) &&
+                    std::max(g.x1, g.x2) <= m.b + 3.5 * w + 0.05)
                     return true;
             }
             return false;
@@ -303,8 +304,8 @@ Pohlad11::Pohlad11(std::shared_ptr<const TPohlad> v, double s_) : view(std::move
         std::set<std::array<double, 4>> kluce_zubov;
         for (int i : zuby) {
             const Seg &g = ciara(i);
-            kluce_zubov.insert({cisla::zaokruhli(g.x1, 4), cisla::zaokruhli(g.y1, 4), cisla::zaokruhli(g.x2, 4),
-                                cisla::zaokruhli(g.y2, 4)});
+            kluce_zubov.insert({cisla::zaokruhli(g.x1, 4), cisla::zaokruhli(g.y1, 4),
+                                cisla::zaokruhli(g.x2, 4), cisla::zaokruhli(g.y2, 4)});
         }
         bool ciara_vycnieva = false;
         for (int i : ciary_zl) {
@@ -420,8 +421,8 @@ void Pohlad11::_dopocitaj_y(const std::vector<std::pair<double, double>> &pevne)
     }
     const double y0_ = Y0, s_ = s;
     const auto vysl = _retaz_kot(
-        kotvy, kk, [&uzly, y0_, s_](Uzol i) -> std::optional<double> { return (uzly[std::size_t(i)] - y0_) * s_; },
-        0.5);
+        kotvy, kk,
+        [&uzly, y0_, s_](Uzol i) -> std::optional<double> { return (uzly[std::size_t(i)] - y0_) * s_; }, 0.5);
     std::set<int> spojene;
     for (const auto &[u, h] : kotvy)
         spojene.insert(u);
@@ -447,7 +448,8 @@ void Pohlad11::_dopocitaj_y(const std::vector<std::pair<double, double>> &pevne)
         _y_dv.emplace_back(uzly[std::size_t(u)], h.neistota);
     }
     std::stable_sort(_y_kot.begin(), _y_kot.end(), [](const auto &a, const auto &b) {
-        return std::make_pair(std::get<0>(a), std::get<1>(a)) < std::make_pair(std::get<0>(b), std::get<1>(b));
+        return std::make_pair(std::get<0>(a), std::get<1>(a)) <
+               std::make_pair(std::get<0>(b), std::get<1>(b));
     });
 }
 
@@ -564,7 +566,8 @@ QStringList Pohlad11::nastav_x(const std::optional<std::vector<std::optional<dou
         _x_kot.emplace_back(p, h.hodnota, usek(p), r);
     }
     std::sort(_x_kot.begin(), _x_kot.end(), [](const auto &a, const auto &b) {
-        return std::make_pair(std::get<0>(a), std::get<1>(a)) < std::make_pair(std::get<0>(b), std::get<1>(b));
+        return std::make_pair(std::get<0>(a), std::get<1>(a)) <
+               std::make_pair(std::get<0>(b), std::get<1>(b));
     });
     return spravy;
 }
@@ -584,7 +587,8 @@ std::optional<double> Pohlad11::xr(double x11) const
             return std::min(std::max(x11 + posun, r->lo), r->hi);
         }
     }
-    const std::tuple<double, double, std::optional<int>, std::optional<Rozsah>> *pod = nullptr, *nad = nullptr;
+    const std::tuple<double, double, std::optional<int>, std::optional<Rozsah>> *pod = nullptr,
+                                                                                *nad = nullptr;
     for (const auto &z : _x_kot) {
         if (std::get<2>(z) != i)
             continue;

@@ -40,7 +40,8 @@ const QString BEZ_STROJA = QStringLiteral("tvar, diery a rezy dielu sa z pohľad
 namespace detail {
 std::optional<qint64> cely_pocet(const QString &s)
 {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("\\s*[+-]?\\d+\\s*")));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\s*[+-]?\\d+\\s*")));
     if (!re.match(s).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -88,13 +89,16 @@ public:
         views = nacitaj_pohlady(doc_, &rozpocet_);
         tab = precitaj(QStringLiteral("tabuľka dielu"), [&] { return _tabulka(doc_, &rozpocet_); });
         nadpisy = precitaj(QStringLiteral("nadpisy detailov"), [&] { return _nadpisy(doc_, &rozpocet_); });
-        mierka = precitaj(QStringLiteral("mierka výkresu"), [&] { return _mierka_vykresu(doc_, &rozpocet_); });
+        mierka =
+            precitaj(QStringLiteral("mierka výkresu"), [&] { return _mierka_vykresu(doc_, &rozpocet_); });
         vlastne_pohlady();
         if (!nadpisy.empty())
-            poloha = precitaj(QStringLiteral("nadpisy detailov"), [&] { return _nadpisy_poloha(doc_, &rozpocet_); });
+            poloha = precitaj(QStringLiteral("nadpisy detailov"),
+                              [&] { return _nadpisy_poloha(doc_, &rozpocet_); });
         podla_nadpisov();
         tabulka_dielu();
-        kus = precitaj(QStringLiteral("kusovník zostavy"), [&] { return _kusovnik_zostavy(doc_, &rozpocet_); });
+        kus =
+            precitaj(QStringLiteral("kusovník zostavy"), [&] { return _kusovnik_zostavy(doc_, &rozpocet_); });
         for (const auto &[p, vs] : podla_pozicie)
             s_detailom << p;
         podla_kusovnika();
@@ -112,7 +116,8 @@ private:
         } catch (const dxf_poistka::ChybaZlozitosti &) {
             throw;
         } catch (const std::exception &e) {
-            chyby_vykresu << QStringLiteral("%1 sa nedá prečítať (%2) — ručne").arg(co, QString::fromUtf8(e.what()));
+            chyby_vykresu
+                << QStringLiteral("%1 sa nedá prečítať (%2) — ručne").arg(co, QString::fromUtf8(e.what()));
             return {};
         }
     }
@@ -240,7 +245,8 @@ private:
         qint64 pocet = pocet_zo_zoznamov(p, kontrola);
         QString profil = vedenie.profil;
         double dlzka = vedenie.dlzka;
-        QString akost = tab.value(QStringLiteral("MARK")) == p ? tab.value(QStringLiteral("MATERIAL")) : QString();
+        QString akost =
+            tab.value(QStringLiteral("MARK")) == p ? tab.value(QStringLiteral("MATERIAL")) : QString();
         if (const RiadokZoznamu *riadok = kus.najdi(p); riadok && !riadok->isEmpty()) {
             if (profil.isEmpty())
                 profil = riadok->value(QStringLiteral("PROFILE"));
@@ -259,7 +265,8 @@ private:
                 if (const auto n = cely_pocet(q))
                     pocet = *n;
                 else
-                    kontrola << QStringLiteral("počet „%1“ z kusovníka nie je celé číslo — počet ručne").arg(q);
+                    kontrola
+                        << QStringLiteral("počet „%1“ z kusovníka nie je celé číslo — počet ručne").arg(q);
             }
             if (akost.isEmpty())
                 akost = riadok->value(QStringLiteral("MATERIAL"));
@@ -277,7 +284,8 @@ private:
         } catch (const dxf_poistka::ChybaZlozitosti &) {
             throw;
         } catch (const std::exception &e) {
-            v.kontrola << QStringLiteral("čítanie dielu zlyhalo: %1 — ručne").arg(QString::fromUtf8(e.what()));
+            v.kontrola
+                << QStringLiteral("čítanie dielu zlyhalo: %1 — ručne").arg(QString::fromUtf8(e.what()));
         }
     }
 
@@ -292,8 +300,9 @@ private:
         if (const RiadokZoznamu *riadok = kus.najdi(r.pozicia))
             for (const auto &[pp, q] : kus.ine_pocty)
                 if (pp == r.pozicia)
-                    r.varovania << QStringLiteral("pozícia %1 je v kusovníkoch výkresu s rôznym počtom (%2 a %3) — "
-                                                  "použitý prvý, overiť")
+                    r.varovania << QStringLiteral(
+                                       "pozícia %1 je v kusovníkoch výkresu s rôznym počtom (%2 a %3) — "
+                                       "použitý prvý, overiť")
                                        .arg(r.pozicia, riadok->value(QStringLiteral("QUANTITY")), q);
     }
 
@@ -322,8 +331,9 @@ private:
                     r.kod = QStringLiteral("RU");
                     r.h = r.b = s;
                     r.tw = r.tf = 0.0;
-                    r.info << QStringLiteral("matica M%1 — nakupovaný diel; NC1 ako Tekla (guľatina Ø%2 × %3), na "
-                                             "pílu nie")
+                    r.info << QStringLiteral(
+                                  "matica M%1 — nakupovaný diel; NC1 ako Tekla (guľatina Ø%2 × %3), na "
+                                  "pílu nie")
                                   .arg(m.captured(1), cisla::g(s), cisla::g(r.dlzka));
                     return;
                 }
@@ -358,8 +368,9 @@ private:
             if (diery)
                 r.kontrola << QStringLiteral("%1 s dierami — katalóg Tekly diery nemá, ručne").arg(profil);
             else
-                r.info << QStringLiteral("%1: rebríková priečka (DIN 24532) — NC1 z katalógu ako Tekla (I %2 × %3, "
-                                         "%4 kg/m), dĺžka z kusovníka")
+                r.info << QStringLiteral(
+                              "%1: rebríková priečka (DIN 24532) — NC1 z katalógu ako Tekla (I %2 × %3, "
+                              "%4 kg/m), dĺžka z kusovníka")
                               .arg(profil, cisla::g(k->h), cisla::g(k->b), cisla::g(k->kgm));
             return;
         }
@@ -371,8 +382,9 @@ private:
                 hore.startsWith(QLatin1String("FL")))
                 r.kontrola << QStringLiteral("plech — nie pre linku");
             else if (meno.kod == QLatin1String("?"))
-                r.kontrola << QStringLiteral("profil %1 zatiaľ nepodporovaný — prierez nie je v tabuľke profilov ani "
-                                             "vo výkrese, ručne")
+                r.kontrola << QStringLiteral(
+                                  "profil %1 zatiaľ nepodporovaný — prierez nie je v tabuľke profilov ani "
+                                  "vo výkrese, ručne")
                                   .arg(profil);
             else
                 r.kontrola << QStringLiteral("profil nie je v tabuľke");
@@ -404,7 +416,8 @@ private:
                 if (!d)
                     kontrola << QStringLiteral("dĺžka „%1“ z kusovníka nie je číslo — ručne").arg(lt);
                 if (!n)
-                    kontrola << QStringLiteral("počet „%1“ z kusovníka nie je celé číslo — počet ručne").arg(qt);
+                    kontrola
+                        << QStringLiteral("počet „%1“ z kusovníka nie je celé číslo — počet ručne").arg(qt);
                 d = 0.0;
                 n = 1;
             }
@@ -429,29 +442,35 @@ private:
                     r.tw = pr->tw;
                     r.tf = pr->tf;
                     r.r = pr->r;
-                    auto vysl = _plech_z_montaze(doc_, views, p, r, mierka, stroj_.mierka_pohladu, &rozpocet_);
+                    auto vysl =
+                        _plech_z_montaze(doc_, views, p, r, mierka, stroj_.mierka_pohladu, &rozpocet_);
                     if (!vysl.pohlady.empty()) {
-                        r.varovania << QStringLiteral("plech bez vlastného detailu — tvar z montážneho pohľadu %1 "
-                                                      "(presná kresba, bez kót) — overiť")
+                        r.varovania << QStringLiteral(
+                                           "plech bez vlastného detailu — tvar z montážneho pohľadu %1 "
+                                           "(presná kresba, bez kót) — overiť")
                                            .arg(vysl.pohlady.front()->vid);
                         spusti_stroj(r, vysl.pohlady);
                     } else {
-                        r.kontrola << QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — v montážnom "
-                                                     "pohľade %1 %2, ručne")
+                        r.kontrola << QStringLiteral(
+                                          "položka kusovníka bez vlastného detailu vo výkrese — v montážnom "
+                                          "pohľade %1 %2, ručne")
                                           .arg(kde3, vysl.dovod);
                     }
                 } else if (!kde.isEmpty()) {
-                    r.kontrola << QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — označená len v "
-                                                 "montážnom pohľade %1, ručne")
+                    r.kontrola << QStringLiteral(
+                                      "položka kusovníka bez vlastného detailu vo výkrese — označená len v "
+                                      "montážnom pohľade %1, ručne")
                                       .arg(kde3);
                 } else {
-                    r.kontrola << QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — značka vo "
-                                                 "výkrese nenájdená, ručne");
+                    r.kontrola << QStringLiteral(
+                        "položka kusovníka bez vlastného detailu vo výkrese — značka vo "
+                        "výkrese nenájdená, ručne");
                 }
             } catch (const dxf_poistka::ChybaZlozitosti &) {
                 throw;
             } catch (const std::exception &e) {
-                r.kontrola << QStringLiteral("čítanie dielu zlyhalo: %1 — ručne").arg(QString::fromUtf8(e.what()));
+                r.kontrola
+                    << QStringLiteral("čítanie dielu zlyhalo: %1 — ručne").arg(QString::fromUtf8(e.what()));
             }
             out.push_back(r);
         }
@@ -475,7 +494,8 @@ private:
 
 } // namespace
 
-std::vector<Vysledok> spracuj_dokument(dxf::Document &doc, const StrojDielov &s, dxf_poistka::Rozpocet &rozpocet)
+std::vector<Vysledok> spracuj_dokument(dxf::Document &doc, const StrojDielov &s,
+                                       dxf_poistka::Rozpocet &rozpocet)
 {
     std::lock_guard zamok(doc.mutex());
     return Citanie(doc, s, rozpocet).spusti();

@@ -119,12 +119,14 @@ RiadokZoznamu stitky_tabulky(const std::vector<BlokText> &tx)
 
 bool prijata_tabulka(const QString &meno, const RiadokZoznamu &out)
 {
-    static const QRegularExpression znacka(QRegularExpression::anchoredPattern(QStringLiteral("[^\\s:]*\\d[^\\s:]*")),
-                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression znacka(
+        QRegularExpression::anchoredPattern(QStringLiteral("[^\\s:]*\\d[^\\s:]*")),
+        QRegularExpression::UseUnicodePropertiesOption);
     if (!out.isEmpty() && je_part_list(meno))
         return true;
     const QString profil = out.value(QStringLiteral("PROFILE"));
-    return znacka.match(out.value(QStringLiteral("MARK"))).hasMatch() && !profil.isEmpty() && znamy_profil(profil);
+    return znacka.match(out.value(QStringLiteral("MARK"))).hasMatch() && !profil.isEmpty() &&
+           znamy_profil(profil);
 }
 
 } // namespace detail
@@ -153,7 +155,8 @@ namespace {
 
 std::optional<qint64> cele(const QString &s)
 {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("\\s*[+-]?\\d+\\s*")));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\s*[+-]?\\d+\\s*")));
     if (!re.match(s).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -168,14 +171,16 @@ namespace detail {
 std::optional<std::vector<std::pair<QString, RiadokZoznamu>>>
 tabulka_zostavy(const QString &meno, const std::vector<BlokText> &vsetky, std::vector<double> vysky)
 {
-    static const QRegularExpression zostavy(QStringLiteral("ASSEMBLY\\s*:?\\s*\\S+\\s*:\\s*(\\d+)\\s*-?\\s*PCS"),
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression cislica(QStringLiteral("\\d"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression zostavy(
+        QStringLiteral("ASSEMBLY\\s*:?\\s*\\S+\\s*:\\s*(\\d+)\\s*-?\\s*PCS"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression cislica(QStringLiteral("\\d"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression len_cisla(QRegularExpression::anchoredPattern(QStringLiteral("[\\d.,]+")),
                                               QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression bez_medzier(QRegularExpression::anchoredPattern(QStringLiteral("[^\\s:]+")),
-                                                QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression bez_medzier(
+        QRegularExpression::anchoredPattern(QStringLiteral("[^\\s:]+")),
+        QRegularExpression::UseUnicodePropertiesOption);
     std::vector<BlokText> tx;
     for (const BlokText &t : vsetky)
         if (!t.t.isEmpty())
@@ -205,8 +210,9 @@ tabulka_zostavy(const QString &meno, const std::vector<BlokText> &vsetky, std::v
         if (std::abs(t.y - yh) <= 1.5 * km)
             hl.push_back({t.x, rola_stlpca(_stlpec(t.t)).value_or(QString())});
     // entries tied on x are ordered by their role text, the greatest role last
-    std::stable_sort(hl.begin(), hl.end(),
-                     [](const Hlavicka &a, const Hlavicka &b) { return std::tie(a.x, a.rola) < std::tie(b.x, b.rola); });
+    std::stable_sort(hl.begin(), hl.end(), [](const Hlavicka &a, const Hlavicka &b) {
+        return std::tie(a.x, a.rola) < std::tie(b.x, b.rola);
+    });
     const auto rady = _rady_textov(tx, km);
     qint64 zostav = 1;
     {
@@ -469,7 +475,8 @@ bool _podlozka(dxf_diery::Vysledok &r, const std::vector<TPohladPtr> &vs)
             }
         if (!s)
             continue;
-        const double stred = (*std::max_element(ys.begin(), ys.end()) + *std::min_element(ys.begin(), ys.end())) / 2.0;
+        const double stred =
+            (*std::max_element(ys.begin(), ys.end()) + *std::min_element(ys.begin(), ys.end())) / 2.0;
         std::set<double> skryte_m;
         for (const Seg &g : v.segs)
             if (!_plna(g.typ) && !_os(g.typ) && std::abs(g.y1 - g.y2) < 1e-6 &&
@@ -527,7 +534,8 @@ PlechZMontaze _plech_z_montaze(const dxf::Document &doc, const MapaPohladov &vie
         std::vector<std::pair<double, double>> znacky;
         for (const QString &meno : v.bloky) {
             const auto m = NAZOV().match(meno);
-            if (!m.hasMatch() || (m.captured(1) != QLatin1String("Mark") && m.captured(1) != QLatin1String("MarkSet")))
+            if (!m.hasMatch() ||
+                (m.captured(1) != QLatin1String("Mark") && m.captured(1) != QLatin1String("MarkSet")))
                 continue;
             QStringList texty_;
             for (const BlokText &t : _texty(doc, meno, rozpocet))
@@ -571,7 +579,8 @@ PlechZMontaze _plech_z_montaze(const dxf::Document &doc, const MapaPohladov &vie
                 std::vector<std::pair<QString, std::vector<const dxf::Line *>>> blizke;
                 for (const auto &k : kand)
                     if (std::any_of(k.second.begin(), k.second.end(), [&](const dxf::Line *c) {
-                            return rezy::vzd_od_useku(zx, zy, {c->start.x, c->start.y}, {c->end.x, c->end.y}) < 0.05;
+                            return rezy::vzd_od_useku(zx, zy, {c->start.x, c->start.y},
+                                                      {c->end.x, c->end.y}) < 0.05;
                         }))
                         blizke.push_back(k);
                 kand = std::move(blizke);
@@ -594,7 +603,8 @@ PlechZMontaze _plech_z_montaze(const dxf::Document &doc, const MapaPohladov &vie
                     if (e.dxftype() == u"ARC") {
                         if (_plna(typ_ciary(e))) {
                             const auto &a = static_cast<const dxf::Arc &>(e);
-                            nv->arcs.push_back({a.center.x, a.center.y, a.radius, a.start_angle, a.end_angle});
+                            nv->arcs.push_back(
+                                {a.center.x, a.center.y, a.radius, a.start_angle, a.end_angle});
                         }
                     } else if (e.dxftype() == u"CIRCLE" || e.dxftype() == u"ELLIPSE") {
                         ++nv->plne_kruhy_elipsy;

@@ -43,8 +43,11 @@ TEST(TeklaZnacky, HoleMarksAndPartMarks)
         bool diera;
     };
     const Pripad pripady[] = {
-        {"2xD22", false}, {"D22", true},          {"4 D18", true},       {"f 14", true},  {"2 f14", true},
-        {"xf14", false},  {"*D22 Pos. 3", false}, {"*D22", true},        {"d22", false},  {"HEA200 ... 2400 Pos. 1", false},
+        {"2xD22", false},       {"D22", true},
+        {"4 D18", true},        {"f 14", true},
+        {"2 f14", true},        {"xf14", false},
+        {"*D22 Pos. 3", false}, {"*D22", true},
+        {"d22", false},         {"HEA200 ... 2400 Pos. 1", false},
     };
     for (const Pripad &p : pripady)
         EXPECT_EQ(je_znacka_diery(QString::fromUtf8(p.text)), p.diera) << p.text;
@@ -124,7 +127,7 @@ TEST(TeklaZostava, HiddenEndEdgesOfTheKeptPartBecomeFull)
     {
         double dlzka_hrany; // share of the full-line height
         const char *typ;
-        bool plna_pri;      // a full vertical line at the same x
+        bool plna_pri; // a full vertical line at the same x
         bool ocakavana_plna;
     };
     const Pripad pripady[] = {{0.95, "HIDDEN", false, true},
@@ -135,7 +138,9 @@ TEST(TeklaZostava, HiddenEndEdgesOfTheKeptPartBecomeFull)
         TPohlad v(QStringLiteral("1"));
         v.pozicia = QStringLiteral("7");
         v.part_rozsahy = {{QStringLiteral("Part-1-1 - 1"), 0, 0}};
-        v.segs = {{0, 0, 1000, 0, {}}, {0, 300, 1000, 300, {}}, {1000, 0, 1000, 300, {}},
+        v.segs = {{0, 0, 1000, 0, {}},
+                  {0, 300, 1000, 300, {}},
+                  {1000, 0, 1000, 300, {}},
                   {0, 0, 0, 300 * p.dlzka_hrany, QString::fromUtf8(p.typ)}};
         if (p.plna_pri)
             v.segs.push_back({0.03, 0, 0.03, 10, {}});
@@ -144,7 +149,8 @@ TEST(TeklaZostava, HiddenEndEdgesOfTheKeptPartBecomeFull)
         v.segs.insert(v.segs.end(), {{2000, 0, 2100, 0, {}}, {2000, 10, 2100, 10, {}}});
         v.texty_odkaz = {{QStringLiteral("7"), 500.0, 150.0}};
         _len_diel_znacky(v);
-        EXPECT_EQ(v.segs[hrana_index].typ == QLatin1String("Continuous"), p.ocakavana_plna) << p.dlzka_hrany << p.typ;
+        EXPECT_EQ(v.segs[hrana_index].typ == QLatin1String("Continuous"), p.ocakavana_plna)
+            << p.dlzka_hrany << p.typ;
     }
 }
 
@@ -199,7 +205,10 @@ TEST(TeklaPohlady, PartMarkForms)
         {{{QStringLiteral("a/12"), QStringLiteral("PL10*100")}}, "a/12", "PL10*100", 0.0},
         {{{QStringLiteral("a12"), QStringLiteral("PL10*100")}}, "", "", 0.0},
         {{{QStringLiteral("a/12"), QStringLiteral("PL10*100"), QStringLiteral("x")}}, "", "", 0.0},
-        {{{QStringLiteral("a/1"), QStringLiteral("L50")}, {QStringLiteral("L50 ... 300 Pos. 9")}}, "a/1", "L50", 0.0},
+        {{{QStringLiteral("a/1"), QStringLiteral("L50")}, {QStringLiteral("L50 ... 300 Pos. 9")}},
+         "a/1",
+         "L50",
+         0.0},
     };
     for (const Pripad &p : pripady) {
         TPohlad v(QStringLiteral("1"));
@@ -222,9 +231,9 @@ TEST(TeklaPohlady, WhatEachBlockKindContributes)
     ASSERT_EQ(v.bolty.size(), 1u);
     const SkupinaDier &g = v.bolty[0];
     ASSERT_EQ(g.kruhy.size(), 2u);
-    EXPECT_EQ(g.kruhy[0], (KruhTyp{10, 10, 1, {}}));                        // the solid disc
+    EXPECT_EQ(g.kruhy[0], (KruhTyp{10, 10, 1, {}}));                       // the solid disc
     EXPECT_EQ(g.kruhy[1], (KruhTyp{40, 10, 1, QStringLiteral("HIDDEN")})); // any line type
-    EXPECT_EQ(g.ciary.size(), 8u);                                         // the oval's sides, not the triangle
+    EXPECT_EQ(g.ciary.size(), 8u); // the oval's sides, not the triangle
     EXPECT_EQ(g.pocet_oblukov, 1);
     EXPECT_EQ(g.oblukyg, (std::vector<Kruh>{{50, 10, 1}}));
     EXPECT_TRUE(g.id.has_value());

@@ -57,7 +57,8 @@ TEST(TeklaVzory, NumbersAndScrewWords)
         const char *text;
         const char *m; // "" none
     };
-    for (const Pripad &p : {Pripad{"TAP M16", "16"}, Pripad{"M_6", "6"}, Pripad{"HM16", ""}, Pripad{"M 12,5", "12,5"}}) {
+    for (const Pripad &p :
+         {Pripad{"TAP M16", "16"}, Pripad{"M_6", "6"}, Pripad{"HM16", ""}, Pripad{"M 12,5", "12,5"}}) {
         const auto m = M_ROZMER_().match(QString::fromUtf8(p.text));
         EXPECT_EQ(m.hasMatch() ? m.captured(1) : QString(), QString::fromUtf8(p.m)) << p.text;
     }
@@ -66,7 +67,8 @@ TEST(TeklaVzory, NumbersAndScrewWords)
     EXPECT_FALSE(ZAHLBENIE_TEXT_().match(QStringLiteral("csko")).hasMatch());
     EXPECT_TRUE(ZAVIT_TEXT_().match(QStringLiteral("Tapped M12")).hasMatch());
     EXPECT_FALSE(ZAVIT_TEXT_().match(QStringLiteral("tape")).hasMatch());
-    EXPECT_EQ(VELKOST_ZA_NORMOU_().match(QStringLiteral(" – ST 4,8 x 19")).captured(1), QStringLiteral("4,8"));
+    EXPECT_EQ(VELKOST_ZA_NORMOU_().match(QStringLiteral(" – ST 4,8 x 19")).captured(1),
+              QStringLiteral("4,8"));
 }
 
 TEST(TeklaVzory, CountersunkStandards)

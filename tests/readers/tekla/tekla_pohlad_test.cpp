@@ -28,8 +28,8 @@ std::shared_ptr<TPohlad> zlomeny(const Zlom &z)
 {
     auto v = std::make_shared<TPohlad>(QStringLiteral("1"));
     const double g0 = 50.0, g1 = 51.0;
-    v->segs = {{0, 0, g0, 0, {}},  {g1, 0, 100, 0, {}},  {0, 20, g0, 20, {}}, {g1, 20, 100, 20, {}},
-               {0, 0, 0, 20, {}},  {100, 0, 100, 20, {}}, {0, 1, g0, 1, {}},   {g1, 1, 100, 1, {}}};
+    v->segs = {{0, 0, g0, 0, {}}, {g1, 0, 100, 0, {}},   {0, 20, g0, 20, {}}, {g1, 20, 100, 20, {}},
+               {0, 0, 0, 20, {}}, {100, 0, 100, 20, {}}, {0, 1, g0, 1, {}},   {g1, 1, 100, 1, {}}};
     for (double g : {g0, g1}) {
         if (z.zuby) {
             v->segs.push_back({g, -z.dole, g, 9, {}});
@@ -68,8 +68,8 @@ TEST(MeranyPohlad, BreakLayouts)
     // Teeth and straight break lines, sticking out on both sides, on one side
     // or not at all: every one is a break and the view keeps the outline's height.
     const Pripad pripady[] = {
-        {"zuby v obryse", {true, 0, 0}},      {"zuby von oboma smermi", {true, 1, 1}},
-        {"zuby von len dole", {true, 0, 1.5}}, {"rovne ciary v obryse", {false, 0, 0}},
+        {"zuby v obryse", {true, 0, 0}},           {"zuby von oboma smermi", {true, 1, 1}},
+        {"zuby von len dole", {true, 0, 1.5}},     {"rovne ciary v obryse", {false, 0, 0}},
         {"rovne von oboma smermi", {false, 1, 1}}, {"rovne von len hore", {false, 1, 0}},
     };
     for (const Pripad &p : pripady) {
@@ -94,15 +94,18 @@ TEST(MeranyPohlad, GapsThatAreNoBreaks)
 {
     // the top outline runs over the bottom gap
     auto v = std::make_shared<TPohlad>(QStringLiteral("1"));
-    v->segs = {{0, 0, 50, 0, {}}, {51, 0, 100, 0, {}}, {0, 20, 100, 20, {}}, {0, 0, 0, 20, {}}, {100, 0, 100, 20, {}}};
+    v->segs = {{0, 0, 50, 0, {}},
+               {51, 0, 100, 0, {}},
+               {0, 20, 100, 20, {}},
+               {0, 0, 0, 20, {}},
+               {100, 0, 100, 20, {}}};
     EXPECT_TRUE(Pohlad11(v, 1.0).zlomy_k.empty());
     // a gap of 0.19 is no gap
     v->segs = {{0, 0, 50, 0, {}}, {50.19, 0, 100, 0, {}}, {0, 20, 50, 20, {}}, {50.19, 20, 100, 20, {}}};
     EXPECT_TRUE(Pohlad11(v, 1.0).zlomy_k.empty());
     // bridged by short lines
-    v->segs = {{0, 0, 50, 0, {}},       {51, 0, 100, 0, {}},       {0, 20, 50, 20, {}},
-               {51, 20, 100, 20, {}},   {50, 0, 50.5, 0, {}},      {50.5, 0, 51, 0, {}},
-               {50, 20, 50.5, 20, {}},  {50.5, 20, 51, 20, {}}};
+    v->segs = {{0, 0, 50, 0, {}},    {51, 0, 100, 0, {}},  {0, 20, 50, 20, {}},    {51, 20, 100, 20, {}},
+               {50, 0, 50.5, 0, {}}, {50.5, 0, 51, 0, {}}, {50, 20, 50.5, 20, {}}, {50.5, 20, 51, 20, {}}};
     EXPECT_TRUE(Pohlad11(v, 1.0).zlomy_k.empty());
 }
 
@@ -232,15 +235,16 @@ TEST(MeranyPohlad, BetweenDimensionedPlaces)
 {
     struct Pripad
     {
-        double druha;      // real value of the place drawn at 200
-        double ocakavane;  // real x at drawn 150
+        double druha;     // real value of the place drawn at 200
+        double ocakavane; // real x at drawn 150
     };
     // the second place 10 mm off the drawing: linear between the places;
     // both within 1 mm of the drawing: the drawing
     for (const Pripad &p : {Pripad{210.0, 155.0}, Pripad{200.8, 150.0}}) {
         auto v = std::make_shared<TPohlad>(QStringLiteral("1"));
         v->segs = obdlznik(0, 0, 1000, 50);
-        v->koty = {Kota{100, {0, 0}, {100, 0}, true, 60, {}}, Kota{p.druha - 100, {100, 0}, {200, 0}, true, 60, {}},
+        v->koty = {Kota{100, {0, 0}, {100, 0}, true, 60, {}},
+                   Kota{p.druha - 100, {100, 0}, {200, 0}, true, 60, {}},
                    Kota{1000 - p.druha, {200, 0}, {1000, 0}, true, 60, {}}};
         Pohlad11 m(v, 1.0);
         m.nastav_x(std::vector<std::optional<double>>{0.0}, 1000.0);
@@ -253,7 +257,7 @@ TEST(MeranyPohlad, BetweenDimensionedPlaces)
     v->koty = {Kota{30, {0, 0}, {0, 10}, false, -5, {}}, Kota{25, {0, 10}, {0, 20}, false, -5, {}}};
     for (double s : {1.0, 4.0}) {
         const Pohlad11 m(v, s);
-        EXPECT_NEAR(m.yr(14.0), 40.0, 1e-9) << s; // 30 + 4 * 25 / 10, whatever the scale
+        EXPECT_NEAR(m.yr(14.0), 40.0, 1e-9) << s;            // 30 + 4 * 25 / 10, whatever the scale
         EXPECT_NEAR(m.yr(30.0), 55.0 + 10.0 * s, 1e-9) << s; // above the last place: its value plus the scale
     }
 }

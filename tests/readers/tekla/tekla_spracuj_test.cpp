@@ -95,23 +95,27 @@ TEST(TeklaCitac, AssemblySheetPositions)
     EXPECT_DOUBLE_EQ(n.h, 24.0);
     EXPECT_EQ(n.pocet, 2);
     EXPECT_EQ(n.akost, QStringLiteral("8.8"));
-    EXPECT_EQ(n.info, QStringList{QStringLiteral("matica M16 — nakupovaný diel; NC1 ako Tekla (guľatina Ø24 × 8), na pílu nie")});
+    EXPECT_EQ(n.info, QStringList{QStringLiteral(
+                          "matica M16 — nakupovaný diel; NC1 ako Tekla (guľatina Ø24 × 8), na pílu nie")});
 
     const Vysledok &a = *najdi(out, "a1");
     EXPECT_EQ(a.kod, QStringLiteral("RU"));
     EXPECT_DOUBLE_EQ(a.r, 10.0);
-    EXPECT_EQ(a.varovania, QStringList{QStringLiteral("kotva M20 — závitová tyč; NC1 ako Tekla (guľatina Ø20 × 500)")});
+    EXPECT_EQ(a.varovania,
+              QStringList{QStringLiteral("kotva M20 — závitová tyč; NC1 ako Tekla (guľatina Ø20 × 500)")});
 
     const Vysledok &k = *najdi(out, "k1");
     EXPECT_EQ(k.kod, QStringLiteral("I"));
     EXPECT_EQ(k.pocet, 6);
     ASSERT_EQ(k.info.size(), 1u);
-    EXPECT_TRUE(k.info[0].startsWith(QStringLiteral("LSP35: rebríková priečka (DIN 24532)"))) << k.info[0].toStdString();
+    EXPECT_TRUE(k.info[0].startsWith(QStringLiteral("LSP35: rebríková priečka (DIN 24532)")))
+        << k.info[0].toStdString();
 
     const Vysledok &p = *najdi(out, "p1");
     EXPECT_EQ(p.montaz_pohlady, QStringList{QStringLiteral("5")});
-    EXPECT_EQ(p.kontrola, QStringList{QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — v montážnom "
-                                                     "pohľade 5 mierka pohľadu nezistená, ručne")});
+    EXPECT_EQ(p.kontrola,
+              QStringList{QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — v montážnom "
+                                         "pohľade 5 mierka pohľadu nezistená, ručne")});
 
     const Vysledok &q = *najdi(out, "q1");
     EXPECT_EQ(q.pocet, 1);
@@ -132,8 +136,9 @@ TEST(TeklaCitac, PlateOfAnAssemblyViewGoesToTheEngineWithItsCutOutView)
     const auto out = citaj("tekla_zostava.dxf", s);
     const Vysledok &p = *najdi(out, "p1");
     EXPECT_TRUE(p.kontrola.isEmpty());
-    EXPECT_EQ(p.varovania, QStringList{QStringLiteral("plech bez vlastného detailu — tvar z montážneho pohľadu 5 "
-                                                      "(presná kresba, bez kót) — overiť")});
+    EXPECT_EQ(p.varovania,
+              QStringList{QStringLiteral("plech bez vlastného detailu — tvar z montážneho pohľadu 5 "
+                                         "(presná kresba, bez kót) — overiť")});
     ASSERT_EQ(z.size(), 2u);
     EXPECT_EQ(z[1].pozicia, QStringLiteral("p1"));
 }
@@ -144,7 +149,8 @@ TEST(TeklaCitac, OneBadPositionDoesNotLoseTheDrawing)
     ASSERT_EQ(out.size(), 3u);
     const Vysledok &a = *najdi(out, "5");
     ASSERT_FALSE(a.kontrola.isEmpty());
-    EXPECT_TRUE(a.kontrola[0].startsWith(QStringLiteral("pohľad 1: blok Part-"))) << a.kontrola[0].toStdString();
+    EXPECT_TRUE(a.kontrola[0].startsWith(QStringLiteral("pohľad 1: blok Part-")))
+        << a.kontrola[0].toStdString();
     EXPECT_TRUE(a.kontrola[0].contains(QStringLiteral("chýba definícia bloku „Nic_tu“")));
     const Vysledok &b = *najdi(out, "6");
     EXPECT_TRUE(b.kontrola[0].contains(QStringLiteral("obsahuje sám seba"))) << b.kontrola[0].toStdString();
@@ -159,8 +165,8 @@ TEST(TeklaCitac, WholeCounts)
         const char *text;
         std::optional<qint64> pocet;
     };
-    for (const Pripad &p : {Pripad{"3", 3}, Pripad{" 12 ", 12}, Pripad{"2,5", std::nullopt}, Pripad{"2.0", std::nullopt},
-                            Pripad{"", std::nullopt}, Pripad{"x", std::nullopt}})
+    for (const Pripad &p : {Pripad{"3", 3}, Pripad{" 12 ", 12}, Pripad{"2,5", std::nullopt},
+                            Pripad{"2.0", std::nullopt}, Pripad{"", std::nullopt}, Pripad{"x", std::nullopt}})
         EXPECT_EQ(detail::cely_pocet(QString::fromUtf8(p.text)), p.pocet) << p.text;
 }
 
@@ -189,8 +195,8 @@ TEST(TeklaCitac, ViewsPlacedByTitlesAndMarksOfListedParts)
     EXPECT_EQ(poradie, (QStringList{"1", "2", "3", "4", "k9"}));
     ASSERT_EQ(z.size(), 4u);
     EXPECT_EQ(z[0].pohlady, (QStringList{"1", "2"})); // under the title of 1
-    EXPECT_EQ(z[1].pohlady, QStringList{"3"});       // the tie went to "10", which has no view
-    EXPECT_EQ(z[2].pohlady, QStringList{"6"});       // a title level with the top is no title above
+    EXPECT_EQ(z[1].pohlady, QStringList{"3"});        // the tie went to "10", which has no view
+    EXPECT_EQ(z[2].pohlady, QStringList{"6"});        // a title level with the top is no title above
     EXPECT_EQ(z[3].pohlady, (QStringList{"8", "7"})); // a title 1 unit beyond the side still counts
     EXPECT_EQ(najdi(out, "1")->pocet, 3);
     EXPECT_EQ(najdi(out, "2")->pocet, 5);
@@ -198,8 +204,9 @@ TEST(TeklaCitac, ViewsPlacedByTitlesAndMarksOfListedParts)
     EXPECT_EQ(najdi(out, "4")->pocet, 7);
     const Vysledok &k = *najdi(out, "k9");
     EXPECT_EQ(k.montaz_pohlady, QStringList{QStringLiteral("9")});
-    EXPECT_EQ(k.kontrola, QStringList{QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — označená "
-                                                     "len v montážnom pohľade 9, ručne")});
+    EXPECT_EQ(k.kontrola,
+              QStringList{QStringLiteral("položka kusovníka bez vlastného detailu vo výkrese — označená "
+                                         "len v montážnom pohľade 9, ručne")});
     EXPECT_FALSE(najdi(out, "6")); // a mark without lines makes no part
 }
 
@@ -213,8 +220,9 @@ TEST(TeklaCitac, PrecedenceOfTheListsAndTwoCounts)
     EXPECT_DOUBLE_EQ(r.dlzka, 450.0);              // its missing length set 0, the material list's applies
     EXPECT_EQ(r.pocet, 2);                         // the first material list; the 7 is of mark 999
     EXPECT_EQ(r.akost, QStringLiteral("S235"));
-    EXPECT_EQ(r.varovania, QStringList{QStringLiteral("pozícia B5 je v kusovníkoch výkresu s rôznym počtom (2 a 3) — "
-                                                      "použitý prvý, overiť")});
+    EXPECT_EQ(r.varovania,
+              QStringList{QStringLiteral("pozícia B5 je v kusovníkoch výkresu s rôznym počtom (2 a 3) — "
+                                         "použitý prvý, overiť")});
 }
 
 TEST(TeklaCitac, SheetWithoutViewsGivesNoParts)

@@ -8,8 +8,10 @@ using namespace tekla_dxf;
 
 TEST(TeklaTabulky, RowsHeadersAndMode)
 {
-    const std::vector<BlokText> tx{{QStringLiteral("b"), 5, 9.2}, {QStringLiteral("a"), 1, 10.0},
-                                   {QStringLiteral("c"), 0, 8.6}, {QStringLiteral("d"), 3, 9.0}};
+    const std::vector<BlokText> tx{{QStringLiteral("b"), 5, 9.2},
+                                   {QStringLiteral("a"), 1, 10.0},
+                                   {QStringLiteral("c"), 0, 8.6},
+                                   {QStringLiteral("d"), 3, 9.0}};
     const auto rady = _rady_textov(tx);
     ASSERT_EQ(rady.size(), 2u);
     EXPECT_EQ(rady[0].size(), 3u); // 10.0, 9.2 and 9.0 against the anchor 10.0
@@ -22,8 +24,9 @@ TEST(TeklaTabulky, RowsHeadersAndMode)
         const char *hlavicka;
         const char *kluc;
     };
-    for (const Pripad &p : {Pripad{"LENGTH [mm]", "LENGTH"}, Pripad{" length (mm) ", "LENGTH"},
-                            Pripad{"Dĺžka(mm)", "DĹŽKA"}, Pripad{"(mm)", ""}, Pripad{"POCET  KS", "POCET  KS"}})
+    for (const Pripad &p :
+         {Pripad{"LENGTH [mm]", "LENGTH"}, Pripad{" length (mm) ", "LENGTH"}, Pripad{"Dĺžka(mm)", "DĹŽKA"},
+          Pripad{"(mm)", ""}, Pripad{"POCET  KS", "POCET  KS"}})
         EXPECT_EQ(_stlpec(QString::fromUtf8(p.hlavicka)), QString::fromUtf8(p.kluc)) << p.hlavicka;
     EXPECT_FALSE(rola_stlpca(_stlpec(QStringLiteral("POCET  KS"))));
 
@@ -39,7 +42,8 @@ TEST(TeklaTabulky, SingleTitlesScaleOfTheBeamSheet)
     ASSERT_FALSE(bloky.isEmpty());
     EXPECT_EQ(bloky.front(), QStringLiteral("workshop_part_list_1"));
     for (const QString &b : bloky)
-        EXPECT_FALSE(b.startsWith(QLatin1String("Part-")) || b.startsWith(QLatin1String("Mark-"))) << b.toStdString();
+        EXPECT_FALSE(b.startsWith(QLatin1String("Part-")) || b.startsWith(QLatin1String("Mark-")))
+            << b.toStdString();
 
     const RiadokZoznamu tab = _tabulka(*doc);
     EXPECT_EQ(tab.value(QStringLiteral("MARK")), QStringLiteral("1001"));
@@ -70,7 +74,8 @@ TEST(TeklaTabulky, AssemblyMaterialList)
     EXPECT_EQ(kus.najdi(QStringLiteral("w1"))->value(QStringLiteral("QUANTITY")), QStringLiteral("4"));
     EXPECT_EQ(kus.najdi(QStringLiteral("k1"))->value(QStringLiteral("QUANTITY")), QStringLiteral("6"));
     EXPECT_EQ(kus.najdi(QStringLiteral("p1"))->value(QStringLiteral("LENGTH")), QStringLiteral("300"));
-    EXPECT_EQ(kus.najdi(QStringLiteral("a1"))->value(QStringLiteral("PROFILE")), QStringLiteral("ANCHOR M20"));
+    EXPECT_EQ(kus.najdi(QStringLiteral("a1"))->value(QStringLiteral("PROFILE")),
+              QStringLiteral("ANCHOR M20"));
     // a fractional count is left as written, not truncated
     EXPECT_EQ(kus.najdi(QStringLiteral("q1"))->value(QStringLiteral("QUANTITY")), QStringLiteral("2,5"));
     EXPECT_FALSE(kus.najdi(QStringLiteral("TOTAL")));
@@ -100,12 +105,7 @@ TEST(TeklaTabulky, OwnDetailBeforeAssemblyViews)
         std::vector<int> ostane; // indexes kept
     };
     const Pripad pripady[] = {
-        {{}, {}},
-        {{1, 4}, {0, 1}},
-        {{1, 5}, {0}},
-        {{5, 7}, {0, 1}},
-        {{1, 30, 3, 12}, {0, 2}},
-        {{30, 1}, {1}},
+        {{}, {}}, {{1, 4}, {0, 1}}, {{1, 5}, {0}}, {{5, 7}, {0, 1}}, {{1, 30, 3, 12}, {0, 2}}, {{30, 1}, {1}},
     };
     for (const Pripad &p : pripady) {
         std::vector<TPohladPtr> vs;
@@ -134,7 +134,10 @@ namespace {
 TPohladPtr podlozka(double sirka = 0.6, double stred_posun = 0.0)
 {
     auto v = std::make_shared<TPohlad>(QStringLiteral("6"));
-    v->segs = {{0, 0, sirka, 0, {}}, {sirka, 0, sirka, 6, {}}, {sirka, 6, 0, 6, {}}, {0, 6, 0, 0, {}},
+    v->segs = {{0, 0, sirka, 0, {}},
+               {sirka, 0, sirka, 6, {}},
+               {sirka, 6, 0, 6, {}},
+               {0, 6, 0, 0, {}},
                {0, 1.3 + stred_posun, sirka, 1.3 + stred_posun, QStringLiteral("HIDDEN")},
                {0, 4.7 + stred_posun, sirka, 4.7 + stred_posun, QStringLiteral("HIDDEN")}};
     v->koty = {Kota{3, {0, 0}, {sirka, 0}, true, 10, {}}};
@@ -150,8 +153,8 @@ TEST(TeklaPodlozka, WasherFromItsEdgeView)
     EXPECT_EQ(r.kod, QStringLiteral("RO"));
     EXPECT_DOUBLE_EQ(r.h, 30.0);
     EXPECT_DOUBLE_EQ(r.tw, 6.5);
-    EXPECT_EQ(r.varovania,
-              QStringList{QStringLiteral("podložka Ø30/17 × 3 — nakupovaný diel; NC1 ako Tekla (rúra), na pílu nie")});
+    EXPECT_EQ(r.varovania, QStringList{QStringLiteral(
+                               "podložka Ø30/17 × 3 — nakupovaný diel; NC1 ako Tekla (rúra), na pílu nie")});
 
     struct Pripad
     {
@@ -250,7 +253,8 @@ TEST(TeklaTabulkaDielu, ValueWindowAboveEachLabel)
         {"prazdny text nie", {T("MARK", 0, 0), T("", 0, 1), T("12", 0, 3)}, "12"},
     };
     for (const Pripad &p : pripady)
-        EXPECT_EQ(detail::stitky_tabulky(p.tx).value(QStringLiteral("MARK")), QString::fromUtf8(p.mark)) << p.nazov;
+        EXPECT_EQ(detail::stitky_tabulky(p.tx).value(QStringLiteral("MARK")), QString::fromUtf8(p.mark))
+            << p.nazov;
 }
 
 TEST(TeklaTabulkaDielu, WhichBlocksAreTheList)
@@ -346,7 +350,8 @@ TEST(TeklaKusovnik, ColumnsUnitsAndAcceptance)
 
     // fewer than three headers or no mark column: no list
     EXPECT_FALSE(detail::tabulka_zostavy(QStringLiteral("x_part_list"),
-                                         {T("PROFILE", 30, 100), T("QTY", 80, 100), T("LENGTH", 100, 100)}, {}));
+                                         {T("PROFILE", 30, 100), T("QTY", 80, 100), T("LENGTH", 100, 100)},
+                                         {}));
 
     // text heights of 5.0 make the unit 2: rows 4 apart are then one row apart of 2 units
     struct Pripad
@@ -357,9 +362,13 @@ TEST(TeklaKusovnik, ColumnsUnitsAndAcceptance)
     for (const Pripad &p : {Pripad{{2.5, 2.5}, 1.0}, Pripad{{5.0}, 2.0}, Pripad{{1.8, 1.8, 7.0}, 1.0},
                             Pripad{{2.0, 3.0, 10.0, 12.0}, 4.0}, Pripad{{}, 1.0}}) {
         // a row exactly 2 units below the header is no data row
-        std::vector<BlokText> t{T("POS", 10, 100), T("PROFILE", 30, 100), T("QTY", 80, 100),
-                                T("d1", 10, 100 - 2.0 * p.km), T("HEA200", 30, 100 - 2.0 * p.km),
-                                T("d2", 10, 100 - 2.0 * p.km - 3.0 * p.km), T("HEA200", 30, 100 - 5.0 * p.km)};
+        std::vector<BlokText> t{T("POS", 10, 100),
+                                T("PROFILE", 30, 100),
+                                T("QTY", 80, 100),
+                                T("d1", 10, 100 - 2.0 * p.km),
+                                T("HEA200", 30, 100 - 2.0 * p.km),
+                                T("d2", 10, 100 - 2.0 * p.km - 3.0 * p.km),
+                                T("HEA200", 30, 100 - 5.0 * p.km)};
         const auto r = detail::tabulka_zostavy(QStringLiteral("Unknown-1-1"), t, p.vysky);
         ASSERT_TRUE(r) << p.km;
         ASSERT_EQ(r->size(), 1u) << p.km;
