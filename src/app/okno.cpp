@@ -402,7 +402,10 @@ Okno::Okno() : QMainWindow(nullptr)
     nahlad->nastav_zozadu(chk_zozadu->isChecked());
     nahlad->nastav_koty_x(cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne"));
     nastav_nahlad(nahlad);
-    cmb_meranie->setEnabled(false); // no measuring tools yet
+    connect(cmb_meranie, &QComboBox::currentIndexChanged, nahlad, [nahlad](int i) {
+        static const char *const rezimy[] = {"", "volne", "x", "y", "uhol", "bod", "diera", "roztec"};
+        nahlad->nastav_meranie(i > 0 && i < 8 ? QString::fromLatin1(rezimy[i]) : QString());
+    });
     auto uloz = [this](const char *kluc, const QString &hodnota) {
         if (_nast)
             _nast->setValue(QLatin1String(kluc), hodnota);

@@ -463,6 +463,7 @@ void Nc1Pohlad::kresli(Platno &p, const QRectF &rect)
             kresli_zlom(p, x0 + sx * fx((a + b) / 2.0), T, B);
         }
         kresli_ohyby_popisy(p, v, tx, ty(v, T, B, sy));
+        koty(p, v, x0, T, B, sx, sy, _model->length);
         if (v.face == pilovy_pas) {
             kresli_pilu(p, v, tx, ty(v, T, B, sy));
         }
@@ -538,86 +539,18 @@ void Nc1Pohlad::paintEvent(QPaintEvent *)
         }
         kresli(p, QRectF(rect()));
         kresli_stav(p);
+        if (!_meranie.isEmpty()) {
+            kresli_meranie(p);
+            QFont f = p.pismo();
+            f.setPointSizeF(8.5);
+            f.setBold(false);
+            p.pismo(f);
+            p.pero(pal.pero(pal.ADD));
+            p.text(QRectF(8, height() - 18, width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter, napoveda());
+        }
     } catch (const std::exception &e) {
         p.pero(pal.pero(pal.SEL));
         p.text(QRectF(8, 4, width() - 16, 18), Qt::AlignLeft, tr("Čítačka NC1: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-namespace {
-// The side views of a tube show heights, not the shell's y: a point there has
-// no NC1 place of its own.
-bool bod_v_nc1(const FaceView &v)
-{
-    return v.nazov.isEmpty() && v.outlines_visible;
-}
-} // namespace
-
-std::optional<Vyber> Nc1Pohlad::diera_pod(const QPointF &pos) const
-{
-    if (!_model || _pasy.size() != _model->views.size()) {
-        return std::nullopt;
-    }
-    const double z = _zoom, sx = _sx * z, sy = _sy * z, x0 = _x0 * z + _pan.x();
-    for (std::size_t i = 0; i < _pasy.size(); ++i) {
-        const FaceView &v = _model->views[i];
-        if (!bod_v_nc1(v)) {
-            continue;
-        }
-        const double T = _pasy[i].top * z + _pan.y(), B = _pasy[i].bottom * z + _pan.y();
-        const Mapa tyv = ty(v, T, B, sy);
-        for (const Hole &h : v.holes) {
-            const double sdx = h.slot ? h.slot_dx : 0.0, sdy = h.slot ? h.slot_dy : 0.0;
-            const double cx = x0 + sx * fx(h.x + sdx / 2.0), cy = tyv(h.y + sdy / 2.0);
-            const double r = std::max(sx * (h.diameter + std::max(sdx, sdy)) / 2.0, 5.0);
-            if (std::hypot(pos.x() - cx, pos.y() - cy) <= r) {
-                return na_nc1(v.face, h.x, h.y, sdy);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Vyber> Nc1Pohlad::bod_plochy(const QPointF &pos) const
-{
-    if (!_model || _pasy.size() != _model->views.size()) {
-        return std::nullopt;
-    }
-    const double z = _zoom, sx = _sx * z, sy = _sy * z, x0 = _x0 * z + _pan.x();
-    for (std::size_t i = 0; i < _pasy.size(); ++i) {
-        const Pas &pas = _pasy[i];
-        const double T = pas.top * z + _pan.y(), B = pas.bottom * z + _pan.y();
-        if (pos.y() < T || pos.y() > B || sx <= 0 || sy <= 0) {
-            continue;
-        }
-        if (!bod_v_nc1(_model->views[i])) {
-            return std::nullopt;
-        }
-        const double x = fx_inv((pos.x() - x0) / sx);
-        const double y = pas.y_dir < 0 ? (pos.y() - T) / sy : (B - pos.y()) / sy;
-        return na_nc1(pas.face, x, y);
-    }
-    return std::nullopt;
-}
-
-void Nc1Pohlad::mousePressEvent(QMouseEvent *e)
-{
-    _press = e->position();
-}
-
-void Nc1Pohlad::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (!_press || std::hypot(e->position().x() - _press->x(), e->position().y() - _press->y()) > 4) {
-        _press.reset();
-        return;
-    }
-    _press.reset();
-    if (const auto d = diera_pod(e->position())) {
-        emit dieraKliknuta(d->face, d->x, d->y);
-    } else if (_uprava) {
-        if (const auto b = bod_plochy(e->position()); b && b->face != QLatin1String("v90")) {
-            emit novaDiera(b->face, b->x, b->y);
-        }
     }
 }
 

@@ -4,12 +4,14 @@
 // countersinks, markings, bends, bevels, tube shells and the cross-section.
 // The widget paints through the same layout code into the screen, an image,
 // a PDF or a printer (kresli_na); the layout draws its primitives on a Platno.
+#include "preview/koty.h"
 #include "preview/nc1_data.h"
 #include "preview/paleta.h"
 #include "preview/platno.h"
 #include "services/dstv_draw/geometry.h"
 #include "services/dstv_draw/model.h"
 
+#include <QFontMetrics>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -44,6 +46,23 @@ struct Vyber
     bool operator==(const Vyber &) const = default;
 };
 
+// The point under the mouse: face and real x, face y in mm of the part as
+// drawn, and the layout point (widget pixels at zoom 1 without pan).
+struct Zasah
+{
+    QString face;
+    double x = 0.0;
+    double y = 0.0;
+    QPointF q;
+};
+
+// The hole picked for the hole information: the face as drawn and the hole.
+struct DieraPlochy
+{
+    QString face;
+    Hole hole;
+};
+
 // One bend as a view shows it (back view applied).
 struct OhybPohladu
 {
@@ -55,8 +74,9 @@ class Nc1Pohlad : public QWidget
     Q_OBJECT
 public:
     // A widget position in a face, in the NC1 coordinates of that face (the
-    // back view and a shifted web mapped back); nothing outside the bands.
-    std::optional<Vyber> na_mm(const QPointF &pos) const { return bod_plochy(pos); }
+    // back view and a shifted web mapped back); nothing outside the bands and
+    // on the side views of a tube, which show heights, not the shell's y.
+    std::optional<Vyber> bod_nc1(const QPointF &pos) const;
 
     static constexpr double MEDZERA = 3.0;
     static constexpr double PRESAH = 6.0;
@@ -135,6 +155,51 @@ public:
     double stred_vidno(double a, double b, double w) const;
     static void zozadu_ciary(DrawingModel &m);
 
+    // ---- dimensions of one view (koty.cpp); tx, ty map face mm to pixels
+    void koty(Platno &p, const FaceView &v, double x0, double top, double bot, double sx, double sy,
+              double L) const;
+    void koty_y(Platno &p, const FaceView &v, const Mapa &tx, const Mapa &ty, double sy, const QFontMetrics &fm,
+                const std::vector<Hole> &diery) const;
+    void celkova_vyska_plechu(Platno &p, const Mapa &tx, const Mapa &ty, const QFontMetrics &fm,
+                              const std::vector<Dvojica> &vrch, const QString &face) const;
+    void koty_vyrezov(Platno &p, const FaceView &v, const Mapa &tx, const Mapa &ty, const QFontMetrics &fm) const;
+    void uhly_rezov(Platno &p, const FaceView &v, const Mapa &tx, const Mapa &ty, const QFontMetrics &fm, bool plech,
+                    double top, double bot, double yd) const;
+    void popisy_r(Platno &p, const FaceView &v, const Mapa &tx, const Mapa &ty, const QFontMetrics &fm) const;
+    static void sipka(Platno &p, const QPointF &hrot, const QPointF &smer, const QColor &farba);
+    static void ciarka(Platno &p, double x, double y);
+    static void text_zvisle(Platno &p, double x, double y, const QString &t);
+    double menovita_sirka(const FaceView &v) const;
+    void nastav_okraj(double lavy, double pravy) { _okraj = {lavy, pravy}; }
+    const QString &koty_x() const { return _koty_x; }
+
+    // ---- measuring and the mouse (meranie.cpp)
+    // Measuring mode: empty (off), "volne", "x", "y", "uhol", "bod", "diera", "roztec".
+    void nastav_meranie(const QString &rezim = QString());
+    const QString &meranie() const { return _meranie; }
+    const std::optional<BodPlochy> &mer_a() const { return _mer_a; }
+    const std::optional<BodPlochy> &mer_b() const { return _mer_b; }
+    const std::optional<BodPlochy> &mer_c() const { return _mer_c; }
+    const std::optional<BodPlochy> &mer_kurzor() const { return _mer_kurzor; }
+    const std::vector<BodPlochy> &mer_body() const { return _mer_body; }
+    const std::optional<DieraPlochy> &mer_diera() const { return _mer_diera; }
+    bool uprava() const { return _uprava; }
+    double zoom() const { return _zoom; }
+    QPointF pan() const { return _pan; }
+    double sy() const { return _sy; }
+    std::optional<Zasah> na_mm(const QPointF &pos) const;
+    std::optional<QPointF> na_obrazovku(const QString &face, double x, double y) const;
+    std::optional<Vyber> trafena(const QPointF &pos) const;
+    std::optional<DieraPlochy> diera_pod(const QPointF &pos) const;
+    std::optional<BodPlochy> prichyt(const QPointF &pos) const;
+    double sirka_plochy(const QString &face) const;
+    QStringList kresli_od_hran(Platno &p, const QString &face, double x, double y) const;
+    void kresli_meranie(Platno &p) const;
+    void kresli_uhol(Platno &p) const;
+    void popis_box(Platno &p, const QPointF &pos, const QStringList &riadky, bool pod = false) const;
+    // The hint line of the active measuring mode (empty when none).
+    QString napoveda() const;
+
 signals:
     void dieraKliknuta(const QString &face, double x, double y);
     void novaDiera(const QString &face, double x, double y);
@@ -142,14 +207,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void nacitaj(const QString &text);
     void prepocitaj_vyber();
     void kresli_stav(Platno &p);
-    std::optional<Vyber> diera_pod(const QPointF &pos) const;
-    std::optional<Vyber> bod_plochy(const QPointF &pos) const;
+    void zrus_meranie();
+    template <class F> std::optional<Zasah> zasah_pasu(const QPointF &q, F zhoda) const;
 
     std::optional<DrawingModel> _model;
     QStringList _chyby;
@@ -161,6 +230,11 @@ private:
     double _zoom = 1.0;
     QPointF _pan{0, 0};
     std::optional<QPointF> _press;
+    std::optional<QPointF> _drag;
+    QString _meranie;
+    std::optional<BodPlochy> _mer_a, _mer_b, _mer_c, _mer_kurzor;
+    std::vector<BodPlochy> _mer_body;
+    std::optional<DieraPlochy> _mer_diera;
     std::vector<Pas> _pasy;
     double _sx = 1.0, _sy = 1.0, _x0 = 0.0;
     std::pair<double, double> _okraj{0.0, 640.0};

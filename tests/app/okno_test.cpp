@@ -107,10 +107,15 @@ TEST(Okno, Konstrukcia)
     // commands whose window code is not part of the program say so instead of doing nothing
     EXPECT_FALSE(w.act_uloz_zelene->isEnabled());
     EXPECT_EQ(w.act_uloz_zelene->toolTip(), QStringLiteral("Táto funkcia zatiaľ nie je v programe."));
-    // the NC1 pane holds the preview, whose options are live; measuring is not built
-    EXPECT_TRUE(qobject_cast<nc1_kreslenie::Nc1Pohlad *>(w.nahlad_pane()));
+    // the NC1 pane holds the preview, whose options are live; the measuring box sets its mode
+    auto *pohlad = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(w.nahlad_pane());
+    ASSERT_TRUE(pohlad);
     EXPECT_TRUE(w.chk_skrat->isEnabled());
-    EXPECT_FALSE(w.cmb_meranie->isEnabled());
+    EXPECT_TRUE(w.cmb_meranie->isEnabled());
+    for (const auto &[i, rezim] : std::vector<std::pair<int, QString>>{{7, "roztec"}, {4, "uhol"}, {0, ""}}) {
+        w.cmb_meranie->setCurrentIndex(i);
+        EXPECT_EQ(pohlad->meranie(), rezim) << i;
+    }
     auto *nahlad = new QWidget;
     w.nastav_nahlad(nahlad);
     EXPECT_EQ(w.nahlad_pane(), nahlad);

@@ -125,7 +125,7 @@ TEST_F(Nahlad, TubesShellUnrolledSideViewsOrHeaderSilhouette)
         EXPECT_LT(t[0].body[0].y(), b.top);
         EXPECT_GT(t[0].body[0].y(), b.top - 20);
     }
-    EXPECT_FALSE(w.na_mm(QPointF(w.x0() + 10, (pas.top + pas.bottom) / 2)));
+    EXPECT_FALSE(w.bod_nc1(QPointF(w.x0() + 10, (pas.top + pas.bottom) / 2)));
 }
 
 TEST_F(Nahlad, TubeWithoutASilhouetteIsDrawnAsItsModel)
