@@ -22,6 +22,7 @@
 #include <QStringDecoder>
 #include <QTextStream>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
@@ -74,6 +75,25 @@ void _chyba(const QString &typ, const QString &hodnota, const QString &stopa)
 void _chyba(const std::exception &e, const QString &stopa)
 {
     _chyba(druh_vynimky(e), QString::fromUtf8(e.what()), stopa);
+}
+
+void _koniec_po_chybe()
+{
+    QString typ = QStringLiteral("neznáma výnimka"), hodnota;
+    if (const std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception &x) {
+            typ = druh_vynimky(x);
+            hodnota = QString::fromUtf8(x.what());
+        } catch (...) {
+        }
+    } else {
+        typ = QStringLiteral("std::terminate");
+    }
+    QTextStream(stderr) << "zolvirt: " << sprava_chyby(typ, hodnota, QStringLiteral("  vlákno programu\n"))
+                        << '\n';
+    std::_Exit(1);
 }
 
 Aplikacia::Aplikacia(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -230,6 +250,7 @@ std::unique_ptr<Okno> postav_okno(Aplikacia &app, const Prikaz &p)
 
 int spusti(int argc, char **argv)
 {
+    std::set_terminate(&_koniec_po_chybe);
     QStringList arg;
     for (int i = 1; i < argc; ++i)
         arg << QString::fromLocal8Bit(argv[i]);

@@ -40,6 +40,11 @@ QString text_okna_chyby(const QString &sprava);
 // The readable kind of an exception ("std::runtime_error").
 QString druh_vynimky(const std::exception &e);
 
+// Last resort for a failure that leaves a thread's own handling (std::terminate):
+// the report goes to the error stream before the process ends. Installed first
+// thing by spusti().
+[[noreturn]] void _koniec_po_chybe();
+
 // The command line (arguments after the program name), as start-up reads it.
 struct Prikaz
 {

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QEventLoop>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +184,17 @@ TEST(Start, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_TRUE(boxy[0].text.endsWith(QStringLiteral("std::runtime_error: zlyhanie v obsluhe")))
         << boxy[0].text.toStdString();
     EXPECT_TRUE(boxy[1].text.endsWith(QStringLiteral("std::logic_error: z časovača")));
+}
+
+TEST(Start, AFailureLeavingAThreadIsReportedBeforeTheEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::set_terminate(&app::_koniec_po_chybe);
+            std::thread([] { throw std::out_of_range("mimo rozsahu"); }).join();
+        },
+        ::testing::ExitedWithCode(1), "zolvirt: Traceback:\n  vlákno programu\nstd::out_of_range: mimo rozsahu");
 }
 
 TEST(Start, LongReportsShowTheirEnd)
