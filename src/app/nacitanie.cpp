@@ -1,6 +1,7 @@
 #include "app/nacitanie.h"
 
 #include "app/dwg_vstup.h"
+#include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_chyby.h"
 #include "loading/dxf_poistka.h"
@@ -44,9 +45,17 @@ QString druh(const std::exception &e)
 
 } // namespace detail
 
-Nacitanie::Nacitanie(const QStringList &cesty_) : QObject(nullptr), cesty(cesty_)
+Nacitanie::Nacitanie(const QStringList &cesty_, const dxf_diery::Nastavenia &nastavenia_)
+    : QObject(nullptr), cesty(cesty_), nastavenia(nastavenia_)
 {
     registruj_typy();
+}
+
+dxf_diery::Nastavenia Nacitanie::aktualne_nastavenia()
+{
+    dxf_diery::Nastavenia n;
+    n.tolerancia_vyroby = samokontrola::TOLERANCIA_VYROBY.load();
+    return n;
 }
 
 void Nacitanie::run()
@@ -66,7 +75,7 @@ void Nacitanie::run()
             const QString vykres = detail::meno_vykresu(c);
             auto orig = std::make_shared<Original>(cesta);
             orig->zdroj = c;
-            const std::vector<dxf_diery::Vysledok> rs = dxf_diery::spracuj(cesta);
+            const std::vector<dxf_diery::Vysledok> rs = dxf_diery::spracuj(cesta, nastavenia);
             if (rs.empty())
                 problemy_ << Problem{c, QStringLiteral("výkres bez dielov (0 dielov)")};
             Diely ds;

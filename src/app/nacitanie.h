@@ -11,6 +11,7 @@
 // from any thread: the run then ends after the drawing it is reading, still
 // sending problemy / hotovo / chyba for what it did.
 #include "app/diel.h"
+#include "conversion/citatelia.h"
 
 #include <QList>
 #include <QObject>
@@ -29,9 +30,15 @@ class Nacitanie : public QObject
 {
     Q_OBJECT
 public:
-    explicit Nacitanie(const QStringList &cesty);
+    // `nastavenia`: the conversion settings of the whole run (the production
+    // tolerance as it stood when the run was asked for).
+    explicit Nacitanie(const QStringList &cesty, const dxf_diery::Nastavenia &nastavenia = aktualne_nastavenia());
 
     const QStringList cesty;
+    const dxf_diery::Nastavenia nastavenia;
+
+    // The conversion settings as the window holds them now.
+    static dxf_diery::Nastavenia aktualne_nastavenia();
 
     // Ends the run after the current drawing. Thread-safe.
     void zastav() { zastavit_.store(true); }

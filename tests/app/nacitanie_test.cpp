@@ -2,6 +2,7 @@
 // damaged, non-DXF, part-less and block-bomb drawings, the exact order of its
 // signals, stopping part-way, and a run on its own thread.
 #include "app/nacitanie.h"
+#include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
 #include "pomocne.h"
@@ -245,4 +246,30 @@ TEST(Nacitanie, NaVlastnomVlakneCezFrontu)
     EXPECT_EQ(z.riadky.filter(QStringLiteral("cast ")),
               QStringList{QStringLiteral("cast hicad_tri_diely 3")});
     EXPECT_TRUE(th.isFinished());
+}
+
+TEST(Nacitanie, TolerancaBehuIdeCitatelom)
+{
+    QTemporaryDir dir;
+    const QString vykres = dir.filePath(QStringLiteral("t.dxf"));
+    ASSERT_TRUE(QFile::copy(SAMPLES + QStringLiteral("hicad_ipe.dxf"), vykres));
+    const dxf::Document *doc = dxf_diely::nacitaj(vykres).get();
+    const std::vector<dxf_diery::CitatelPtr> povodne = dxf_diery::citatelia();
+    std::vector<double> videne;
+    std::vector<dxf_diery::CitatelPtr> c = povodne;
+    c.insert(c.begin(), std::make_shared<dxf_diery::CitatelFn>(
+                            QStringLiteral("test"), dxf_diery::Citatel::Druh::Rozhoduje,
+                            [doc](const dxf::Document &d) { return &d == doc; },
+                            [&videne](const QString &, dxf::Document &, const dxf_diery::Nastavenia &n) {
+                                videne.push_back(n.tolerancia_vyroby);
+                                return dxf_diery::Diely{};
+                            }));
+    dxf_diery::nastav_citatelov(c);
+    const double stara = samokontrola::TOLERANCIA_VYROBY.exchange(2.5);
+    app::Nacitanie w({vykres}); // takes the tolerance of the moment it is made
+    samokontrola::TOLERANCIA_VYROBY.store(0.5);
+    w.run();
+    samokontrola::TOLERANCIA_VYROBY.store(stara);
+    dxf_diery::nastav_citatelov(povodne);
+    EXPECT_EQ(videne, std::vector<double>{2.5});
 }
