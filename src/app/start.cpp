@@ -226,6 +226,7 @@ std::unique_ptr<Okno> postav_okno(Aplikacia &app, const Prikaz &p)
         ikona_a_uvodna(app, _logo_cesta(), !offscreen && p.rezim != Prikaz::Rezim::samotest, _titulok()));
 
     auto w = std::make_unique<Okno>();
+    w->_styl_temy();
     ui_tema::apply_native_titlebar(w.get());
     w->show();
     if (uvodna)
