@@ -584,9 +584,30 @@ QString Okno::_zdroj(const DielPtr &d) const
     return zdroj_diela(*d);
 }
 
+QStringList Okno::_rozbal_priecinky(const QStringList &cesty)
+{
+    QStringList out;
+    for (const QString &c : cesty) {
+        const QFileInfo fi(c);
+        if (!fi.isDir()) {
+            out << c;
+            continue;
+        }
+        QStringList v;
+        for (const QFileInfo &f : QDir(c).entryInfoList(QDir::Files, QDir::Name)) {
+            const QString m = f.fileName().toLower();
+            if (m.endsWith(QLatin1String(".dxf")) || m.endsWith(QLatin1String(".dwg")))
+                v << f.filePath();
+        }
+        out << v;
+    }
+    return out;
+}
+
 void Okno::nacitaj(const QStringList &cesty_)
 {
-    QStringList cesty = _odmietni_dwg(cesty_);
+    // a folder named on the command line opens the drawings in it
+    QStringList cesty = _odmietni_dwg(_rozbal_priecinky(cesty_));
     // a drawing already listed, being read or waiting is not read again: its
     // parts would stand twice and their NC1 files be saved over each other
     QSet<QString> zname;

@@ -82,6 +82,9 @@ public:
     void otvor();
     void vyber_vystup();
     static QStringList _vykresy(const QMimeData *data);
+    // Folders replaced by the DXF and DWG files in them (by name, not their
+    // sub-folders); other paths as given.
+    static QStringList _rozbal_priecinky(const QStringList &cesty);
     QStringList _odmietni_dwg(const QStringList &cesty);
 
     // ---- the part list

@@ -392,6 +392,26 @@ TEST(Okno, VykresyZJednehoKolaJednouPrestavbou)
     EXPECT_EQ(w.zoznam->count(), 13);
 }
 
+TEST(Okno, PriecinokOtvoriSvojeVykresy)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("pod"));
+    for (const char *m : {"b.dxf", "A.DXF", "c.dwg", "d.pdf", "pod/e.dxf"})
+        QFile(dir.filePath(QString::fromUtf8(m))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(app::Okno::_rozbal_priecinky({QStringLiteral("/x/y.dxf"), dir.path()}),
+              (QStringList{QStringLiteral("/x/y.dxf"), dir.filePath(QStringLiteral("A.DXF")),
+                           dir.filePath(QStringLiteral("b.dxf")), dir.filePath(QStringLiteral("c.dwg"))}));
+    app::Okno w;
+    dialogy::ZaznamDialogov z;
+    dialogy::NahradaDialogov g(z);
+    QTemporaryDir vzorky;
+    kopie(vzorky, 2);
+    w.nacitaj({vzorky.path()});
+    ASSERT_TRUE(dockaj(w));
+    EXPECT_EQ(w.diely.size(), 2u);
+    EXPECT_TRUE(z.poziadavky.empty());
+}
+
 TEST(Okno, LimitPrikazovehoRiadka)
 {
     test_okno::aplikacia();
