@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/dwg_vstup.h"
+#include "app/ui_export_plechov.h"
 #include "ui/edicia.h"
 #include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"
@@ -163,7 +164,7 @@ Okno::Okno() : QMainWindow(nullptr)
     act_uloz_zelene = tb->addAction(ui_preklad::tr(QStringLiteral("💾 Uložiť všetky zelené")));
     _chyba_funkcie(act_uloz_zelene);
     act_export = tb->addAction(ui_preklad::tr(QStringLiteral("📐 Export plechov do DXF…")));
-    _chyba_funkcie(act_export);
+    connect(act_export, &QAction::triggered, this, &Okno::export_plechov);
     tb->addSeparator();
     act_tema = tb->addAction(ui_preklad::tr(QStringLiteral("🌓 Svetlý / tmavý")));
     _chyba_funkcie(act_tema);
@@ -794,6 +795,12 @@ void Okno::_chyba_nacitania(const QString &text)
     if (dwg_vstup::ukaz_chybu_prevodnika(this, text, poslat))
         return;
     dialogy::kriticka(this, ui_preklad::tr(QStringLiteral("Chyba")), text);
+}
+
+void Okno::export_plechov()
+{
+    ui_export_plechov::export_plechov(
+        {this, &diely, vystup, _nast.get(), [this](const QString &t) { statusBar()->showMessage(t); }});
 }
 
 void Okno::vyber_vystup()

@@ -81,6 +81,8 @@ public:
     const QStringList &fronta() const { return _fronta; }
     void otvor();
     void vyber_vystup();
+    // The plate DXF export of the loaded plates: dialog, run and summary.
+    void export_plechov();
     static QStringList _vykresy(const QMimeData *data);
     // Folders replaced by the DXF and DWG files in them (by name, not their
     // sub-folders); other paths as given.

@@ -1,10 +1,13 @@
 // Test-support program (not part of the product): opens the real main window
 // offscreen, loads the drawings through its loading worker, selects part N of
-// the list and saves the window as a PNG.
+// the list and saves the window as a PNG; with --export-plechov it saves the
+// plate export dialog as the window opens it from its toolbar instead.
 //
-//   snimka_okna OUT.png [--diel N] drawings-or-folders…
+//   snimka_okna OUT.png [--diel N] [--export-plechov] drawings-or-folders…
 #include "app/app.h"
 #include "app/okno.h"
+#include "app/ui_export_plechov.h"
+#include "ui/dialogy.h"
 #include "ui/ui_preklad.h"
 #include "ui/ui_tema.h"
 
@@ -40,6 +43,7 @@ int main(int argc, char **argv)
     // the language and theme as start-up applies them
     ui_preklad::nacitaj();
     ui_tema::apply_theme(&a);
+    const bool export_plechov = arg.removeAll(QStringLiteral("--export-plechov")) > 0;
     app::Okno w;
     w._styl_temy();
     w.show();
@@ -57,6 +61,28 @@ int main(int argc, char **argv)
     else if (w.zoznam->count() > 0)
         err << "snimka_okna: the list has " << w.zoznam->count() << " rows; row " << n << " does not exist\n";
     a.processEvents();
+    if (export_plechov) {
+        // The dialog is photographed when the run opens it, then cancelled;
+        // message boxes of the run are recorded, not shown.
+        dialogy::ZaznamDialogov zaznam;
+        dialogy::NahradaDialogov nahrada(zaznam);
+        bool ulozene = false;
+        ui_export_plechov::detail::spustac() = [&](QDialog &d) {
+            d.show();
+            a.processEvents();
+            ulozene = d.grab().save(out);
+            return int(QDialog::Rejected);
+        };
+        w.act_export->trigger();
+        if (!ulozene) {
+            err << "snimka_okna: the export dialog did not open or could not be saved";
+            for (const auto &p : zaznam.poziadavky)
+                err << " (" << p.text << ")";
+            err << "\n";
+            return 1;
+        }
+        return 0;
+    }
     if (!w.grab().save(out)) {
         err << "snimka_okna: cannot write " << out << "\n";
         return 1;

@@ -3,6 +3,7 @@
 // files of earlier exports, the dialog (counts with the options, the target
 // folder), the run (nothing to export, the overwrite question, the remembered
 // folder, the automated run, a write failure) and the summary box.
+#include "app/okno.h"
 #include "app/ui_export_plechov.h"
 #include "ui/dialogy.h"
 
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -499,4 +501,27 @@ TEST(SuhrnExportu, TheBox)
     o.klik = Okna::Klik::priecinok;
     ukaz_suhrn(nullptr, s);
     EXPECT_EQ(o.otvorene, QStringList{"/c"});
+}
+
+// The window's toolbar action runs the export over the window's parts and
+// reports in its status bar.
+TEST(ExportPlechov, FromTheMainWindow)
+{
+    dialogy::ZaznamDialogov z;
+    dialogy::NahradaDialogov nahrada(z);
+    QTemporaryDir dir;
+    app::Okno w;
+    w.diely = {plech("P1", 2), plech("P2", 1)};
+    w.vystup = dir.filePath("NC1");
+    Okna o;
+    QString navrh;
+    o.dialog = [&](DialogExportu &d) {
+        navrh = d.ciel();
+        return int(QDialog::Accepted);
+    };
+    w.act_export->trigger();
+    EXPECT_EQ(navrh, dir.filePath("NC1") + QDir::separator() + "DXF plechy");
+    EXPECT_EQ(subory(navrh), (QStringList{"10 mm/P1_S235JR.dxf", "10 mm/P2_S235JR.dxf", "10 mm/_suhrn_10mm.csv"}));
+    EXPECT_EQ(w.statusBar()->currentMessage(), u("DXF plechov: 2 → ") + navrh);
+    EXPECT_EQ(o.boxy.size(), 1u);
 }
