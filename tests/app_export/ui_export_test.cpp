@@ -510,7 +510,11 @@ TEST(ExportPlechov, FromTheMainWindow)
     dialogy::ZaznamDialogov z;
     dialogy::NahradaDialogov nahrada(z);
     QTemporaryDir dir;
+    // The window's settings in a file of this test alone.
+    const QByteArray predtym = qgetenv("ZOLVIRT_NASTAVENIA");
+    qputenv("ZOLVIRT_NASTAVENIA", dir.filePath("nastavenia.ini").toLocal8Bit());
     app::Okno w;
+    qputenv("ZOLVIRT_NASTAVENIA", predtym);
     w.diely = {plech("P1", 2), plech("P2", 1)};
     w.vystup = dir.filePath("NC1");
     Okna o;
