@@ -1,5 +1,6 @@
 // Time of showing a part in the NC1 preview: nastav_nc1 and one paint of a
-// beam with 200 holes and of a plate with 500 holes, offscreen at 1600 x 900.
+// beam with 200 holes and of a plate with 500 holes, offscreen at 1600 x 900;
+// one paint with dimensions of a beam with 200 holes in 20 columns.
 #include "preview/nc1_kreslenie.h"
 
 #include <QApplication>
@@ -62,6 +63,36 @@ void zmeraj(const char *meno, const QString &text)
     }
 }
 
+// 200 holes in 20 columns of 10 on the web: the dimensions of every column.
+QString nosnik_stlpce()
+{
+    QString t = hlavicka("I", "HEB300", 12000, 300, 300, 19, 11);
+    t += "AK\nv 0 0 0\n12000 0 0\n12000 300 0\n0 300 0\n0 0 0\nBO\n";
+    for (int s = 0; s < 20; ++s) {
+        for (int i = 0; i < 10; ++i) {
+            t += QString("v %1 %2 %3\n").arg(300 + s * 590).arg(30 + i * 26).arg(s % 2 ? 18 : 22);
+        }
+    }
+    return t + "EN\n";
+}
+
+// One paint of a loaded part, dimensions included.
+void zmeraj_kreslenie(const char *meno, const QString &text)
+{
+    nc1_kreslenie::Nc1Pohlad w;
+    w.resize(1600, 900);
+    w.nastav_nc1(text);
+    QImage img(1600, 900, QImage::Format_ARGB32_Premultiplied);
+    double najlepsie = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        QElapsedTimer t;
+        t.start();
+        w.render(&img);
+        najlepsie = std::min(najlepsie, t.nsecsElapsed() / 1e6);
+    }
+    std::printf("%-28s one paint with dimensions: %.1f ms (best of 5)\n", meno, najlepsie);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -70,5 +101,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     zmeraj("beam, 200 holes", nosnik());
     zmeraj("plate, 500 holes", plech());
+    zmeraj_kreslenie("beam, 200 holes, 20 columns", nosnik_stlpce());
     return 0;
 }

@@ -183,6 +183,19 @@ public:
     const std::optional<BodPlochy> &mer_kurzor() const { return _mer_kurzor; }
     const std::vector<BodPlochy> &mer_body() const { return _mer_body; }
     const std::optional<DieraPlochy> &mer_diera() const { return _mer_diera; }
+    // Places the measuring points directly, as the clicks would have (tests).
+    void nastav_body_merania(const std::optional<BodPlochy> &a, const std::optional<BodPlochy> &b,
+                             const std::optional<BodPlochy> &c = std::nullopt,
+                             const std::optional<BodPlochy> &kurzor = std::nullopt,
+                             const std::vector<BodPlochy> &body = {})
+    {
+        _mer_a = a;
+        _mer_b = b;
+        _mer_c = c;
+        _mer_kurzor = kurzor;
+        _mer_body = body;
+        update();
+    }
     bool uprava() const { return _uprava; }
     double zoom() const { return _zoom; }
     QPointF pan() const { return _pan; }
