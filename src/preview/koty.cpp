@@ -4,6 +4,7 @@
 // group of like holes. Every layout decision is taken in device pixels at
 // paint time; what does not fit is left out and comes back when zoomed in.
 #include "core/cisla.h"
+#include "part/zavity.h"
 #include "preview/nc1_kreslenie.h"
 #include "services/dstv_draw/obrys.h"
 
@@ -67,10 +68,7 @@ std::vector<Hole> diery_pohladu(const FaceView &v)
 
 QString nazov_zavitu(double d, bool lavy)
 {
-    if (d <= 0) {
-        return {};
-    }
-    return QStringLiteral("M") + gn(d) + (lavy ? QStringLiteral(" LH") : QString());
+    return zavity::nazov(d, lavy);
 }
 
 std::vector<SikmyRez> sikme_rezy(const FaceView &v)

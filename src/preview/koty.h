@@ -24,8 +24,8 @@ Hole diera_ik(const QString &face, double x, double y, double d);
 // order of their IK blocks.
 std::vector<Hole> diery_pohladu(const FaceView &v);
 
-// The designation of a thread of nominal diameter d: M16, M16 LH, or the
-// plain M form for any other diameter.
+// The designation of a thread of nominal diameter d from the thread tables:
+// M16, M16 LH, G1/2, #10 UN, "závit Ø7.3"; empty for d <= 0.
 QString nazov_zavitu(double d, bool lavy);
 
 // One slanted outline edge that forms an end of the part: its corner at the

@@ -132,7 +132,10 @@ TEST(Koty, HoleListTakesWholeCircleCutOutsAfterTheHoles)
     }
     EXPECT_EQ(nazov_zavitu(16.0, false), "M16");
     EXPECT_EQ(nazov_zavitu(16.0, true), "M16 LH");
-    EXPECT_EQ(nazov_zavitu(20.955, false), "M20.955");
+    EXPECT_EQ(nazov_zavitu(20.955, false), "G1/2");
+    EXPECT_EQ(nazov_zavitu(20.955, true), "G1/2 LH");
+    EXPECT_EQ(nazov_zavitu(4.826, false), "#10 UN");
+    EXPECT_EQ(nazov_zavitu(7.3, false), "závit Ø7.3");
     EXPECT_EQ(nazov_zavitu(0.0, true), "");
 }
 
@@ -367,6 +370,7 @@ TEST(Koty, HoleLabelsOnePerGroup)
         {"blind hole", "v 100 50 12 8\n", {"Ø12 hĺbka 8"}},
         {"countersink", "v 100 50s 18 5 0 0 90\n", {"Ø18×90°"}},
         {"left threads", "v 100 50l 16\nv 200 50l 16\n", {"2× M16 LH"}},
+        {"pipe thread", "v 100 50g 20.955\n", {"G1/2"}},
         {"marking", "v 100 50m 5\n", {}},
     };
     for (const Pripad &p : pripady) {
@@ -376,7 +380,7 @@ TEST(Koty, HoleLabelsOnePerGroup)
         const auto z = koty(w, 0);
         QStringList najdene;
         for (const QString &t : texty(z)) {
-            if (t.contains("Ø") || t.contains("M16")) {
+            if (t.contains("Ø") || t.contains("M16") || t.startsWith("G")) {
                 najdene << t;
             }
         }
