@@ -43,9 +43,11 @@ MapaPohladu pohlad(const QString &plocha, double s = 1)
     return m;
 }
 
-QVariantList kruh(double x, double y, double r)
+// A QVariant, not a list: `{kruh(...)}` must be a list of one circle with
+// every compiler (a braced list of one QVariantList may copy that list).
+QVariant kruh(double x, double y, double r)
 {
-    return {x, y, r};
+    return QVariantList{x, y, r};
 }
 
 MapaPohladu s_kruhmi(const QString &plocha, double s, QVariantList kruhy)
@@ -55,9 +57,10 @@ MapaPohladu s_kruhmi(const QString &plocha, double s, QVariantList kruhy)
     return m;
 }
 
-QVariantList kota(double hodnota, bool vodorovna, double a, double b)
+// A QVariant for the same reason as kruh().
+QVariant kota(double hodnota, bool vodorovna, double a, double b)
 {
-    return {hodnota, vodorovna, QVariantList{a, b}};
+    return QVariantList{hodnota, vodorovna, QVariantList{a, b}};
 }
 
 MapaPohladu s_kotami(const QString &plocha, double s, QVariantList koty)

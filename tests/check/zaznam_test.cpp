@@ -352,9 +352,11 @@ MapaPohladu pohlad(const QString &plocha, double s, QVariantList kruhy)
     return m;
 }
 
-QVariantList kruh(double x, double y, double r)
+// A QVariant, not a list: `{kruh(...)}` must be a list of one circle with
+// every compiler (a braced list of one QVariantList may copy that list).
+QVariant kruh(double x, double y, double r)
 {
-    return {x, y, r};
+    return QVariantList{x, y, r};
 }
 
 Hole diera(const QString &f, double x, double y, double d)
