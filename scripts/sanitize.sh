@@ -17,5 +17,8 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_SANITIZE=
 cmake --build "$BUILD" -j"${ZV_JOBS:-8}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
+# sanitized code runs several times slower: the replayed fuzz inputs get more time
+export ZV_FUZZ_LIMIT_S=${ZV_FUZZ_LIMIT_S:-30}
 cd "$BUILD"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${ZV_JOBS:-8}" --timeout 1200 "$@"

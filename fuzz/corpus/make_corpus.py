@@ -61,8 +61,10 @@ def binary_arc():
 
 # Within every fuse limit, but the explosion of unread drawings added each of
 # its 200 000 entities with a search of the whole layout (hang): 200
-# references of a block of 100 references of a block of 10 lines.
-def nested_explosion():
+# references of a block of 100 references of a block of 10 lines. Drawing
+# and extents expand it too: the drawing target gets 20 references (20 000
+# lines), which a sanitized build still draws in well under its time limit.
+def nested_explosion(references=200):
     handle = iter(range(0x100, 0x10000))
 
     def h():
@@ -76,7 +78,7 @@ def nested_explosion():
     for _ in range(100):
         b += tags((0, "INSERT"), (5, h()), (2, "A"))
     b += tags((0, "ENDBLK"), (5, h()))
-    ents = b"".join(tags((0, "INSERT"), (5, h()), (2, "B")) for _ in range(200))
+    ents = b"".join(tags((0, "INSERT"), (5, h()), (2, "B")) for _ in range(references))
     return section("BLOCKS", a + b) + section("ENTITIES", ents) + EOF_
 
 
@@ -101,6 +103,6 @@ save("nacitanie", "escaped_insert.dxf", escaped_insert)
 save("nacitanie", "nested_explosion.dxf", nested_explosion())
 save("kreslenie", "plain.dxf", plain)
 save("kreslenie", "binary_arc_inf.dxf", binary_arc())
-save("kreslenie", "nested_explosion.dxf", nested_explosion())
+save("kreslenie", "nested_explosion.dxf", nested_explosion(20))
 save("nc1_text", "plate.nc1", NC1)
 save("nc1_text", "header_injected.nc1", NC1_INJECTED)

@@ -444,7 +444,7 @@ void Okno::_chyba_funkcie(QAction *a)
 
 void Okno::nastav_original(QWidget *w)
 {
-    tl->replaceWidget(orig, w);
+    delete tl->replaceWidget(orig, w); // the old layout item is the caller's
     orig->deleteLater();
     orig = w;
 }
@@ -460,7 +460,7 @@ void Okno::_styl_temy()
 
 void Okno::nastav_nahlad(QWidget *w)
 {
-    bl->replaceWidget(nc1, w);
+    delete bl->replaceWidget(nc1, w); // the old layout item is the caller's
     nc1->deleteLater();
     nc1 = w;
     for (QWidget *c : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty})
