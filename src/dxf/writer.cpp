@@ -1,10 +1,10 @@
 #include "dxf/writer.h"
 
+#include "core/zapis.h"
 #include "dxf/encoding.h"
 #include "dxf/math.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -1295,12 +1295,11 @@ WriteResult write(const NewDocument &doc)
 void save(const NewDocument &doc, const QString &path)
 {
     const WriteResult r = write(doc);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw DXFFileError(QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString()));
-    f.write(r.data);
-    if (!f.commit())
-        throw DXFFileError(QStringLiteral("cannot write \"%1\": %2").arg(path, f.errorString()));
+    try {
+        zapis::zapis_subor(path, r.data);
+    } catch (const zapis::ChybaZapisu &e) {
+        throw DXFFileError(QStringLiteral("cannot write \"%1\": %2").arg(path, e.dovod));
+    }
 }
 
 void saveas(const Document &doc, const QString &path, DxfVersion version)
