@@ -294,8 +294,8 @@ Diely spracuj(const QString &path, const Nastavenia &n)
         try {
             QStringList najdene;
             v = samokontrola::skontroluj(r, std::nullopt, &najdene);
-            for (const QString &n : najdene)
-                r.info << SAMOKONTROLA + n;
+            for (const QString &veta : najdene)
+                r.info << SAMOKONTROLA + veta;
         } catch (const std::exception &e) {
             v = {{QStringLiteral("samokontrola zlyhala (") + detail::opis_chyby(e) + QLatin1Char(')')}, {}};
         }

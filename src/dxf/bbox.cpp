@@ -401,8 +401,8 @@ std::vector<std::vector<Vec3>> flatten(const Entity &e, double sagitta)
             px = {px[0], {px[1].x, px[0].y, 0}, px[1], {px[0].x, px[1].y, 0}};
         const Vec3 o = img->insert + u * 0.5 - v * 0.5;
         std::vector<Vec3> pts;
-        for (const Vec3 &p : px)
-            pts.push_back(o + u * p.x + v * (h - p.y));
+        for (const Vec3 &rp : px)
+            pts.push_back(o + u * rp.x + v * (h - rp.y));
         pts.push_back(pts.front());
         out.push_back(std::move(pts));
     }

@@ -446,8 +446,8 @@ EntityList dimension_entities(const Document &doc, const Dimension &d)
         if (identity)
             out.push_back(clone_entity(*e));
         else
-            for (auto &t : transformed_copies(*e, m))
-                out.push_back(std::move(t));
+            for (auto &copy : transformed_copies(*e, m))
+                out.push_back(std::move(copy));
     }
     return out;
 }

@@ -25,7 +25,7 @@ const Field<Leader> leader_fields[] = {
     {75, "has_hookline", FieldType::Int, &Leader::has_hookline},
     {40, "text_height", FieldType::Real, &Leader::text_height},
     {41, "text_width", FieldType::Real, &Leader::text_width},
-    {340, "annotation", FieldType::Handle, &Leader::annotation},
+    {340, "annotation", FieldType::HandleRef, &Leader::annotation},
     {211, "horizontal_direction", FieldType::Point3, &Leader::horizontal_direction},
     {212, "leader_offset_block_ref", FieldType::Point3, &Leader::leader_offset_block_ref},
     {213, "leader_offset_annotation_placement", FieldType::Point3,

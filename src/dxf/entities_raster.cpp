@@ -11,7 +11,7 @@ const Field<Image> image_fields[] = {
     {11, "u_pixel", FieldType::Point3, &Image::u_pixel},
     {12, "v_pixel", FieldType::Point3, &Image::v_pixel},
     {13, "image_size", FieldType::Point2, &Image::image_size},
-    {340, "image_def", FieldType::Handle, &Image::image_def},
+    {340, "image_def", FieldType::HandleRef, &Image::image_def},
     {70, "flags", FieldType::Int, &Image::flags},
     {280, "clipping", FieldType::Int, &Image::clipping},
     {281, "brightness", FieldType::Int, &Image::brightness},
@@ -32,7 +32,7 @@ const Field<Viewport> viewport_fields[] = {
     {45, "view_height", FieldType::Real, &Viewport::view_height},
     {51, "view_twist", FieldType::Real, &Viewport::view_twist},
     {90, "flags", FieldType::Int, &Viewport::flags},
-    {340, "clipping_boundary", FieldType::Handle, &Viewport::clipping_boundary},
+    {340, "clipping_boundary", FieldType::HandleRef, &Viewport::clipping_boundary},
 };
 
 } // namespace

@@ -75,14 +75,14 @@ bool Text::load_tag(LoadContext &ctx, const RawTag &tag, const QString &)
     return load_fields<Text>(*this, text_fields, ctx, tag);
 }
 
-bool Attrib::load_tag(LoadContext &ctx, const RawTag &tag, const QString &sub)
+bool Attrib::load_tag(LoadContext &ctx, const RawTag &raw, const QString &sub)
 {
-    return load_fields<Attrib>(*this, attrib_fields, ctx, tag) || Text::load_tag(ctx, tag, sub);
+    return load_fields<Attrib>(*this, attrib_fields, ctx, raw) || Text::load_tag(ctx, raw, sub);
 }
 
-bool AttDef::load_tag(LoadContext &ctx, const RawTag &tag, const QString &sub)
+bool AttDef::load_tag(LoadContext &ctx, const RawTag &raw, const QString &sub)
 {
-    return load_fields<AttDef>(*this, attdef_fields, ctx, tag) || Attrib::load_tag(ctx, tag, sub);
+    return load_fields<AttDef>(*this, attdef_fields, ctx, raw) || Attrib::load_tag(ctx, raw, sub);
 }
 
 bool MText::load_tag(LoadContext &ctx, const RawTag &tag, const QString &sub)

@@ -18,7 +18,7 @@
 
 namespace dxf {
 
-enum class FieldType { Int, Real, Text, Name, Point2, Point3, Handle, Bool };
+enum class FieldType { Int, Real, Text, Name, Point2, Point3, HandleRef, Bool };
 
 template <class E> struct Field
 {

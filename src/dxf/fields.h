@@ -53,7 +53,7 @@ bool load_fields(E &obj, std::span<const Field<E>> table, LoadContext &ctx, cons
         case FieldType::Name:
             obj.*std::get<QString E::*>(f.member) = ctx.name(tag);
             return true;
-        case FieldType::Handle:
+        case FieldType::HandleRef:
             obj.*std::get<Handle E::*>(f.member) = ctx.handle(tag);
             return true;
         default:

@@ -137,15 +137,15 @@ bool DimStyle::load_tag(LoadContext &ctx, const RawTag &tag, const QString &sub)
     const int code = tag.code();
     if (code == 2 || code == 70 || code == 105)
         return code == 105 ? (handle = ctx.handle(tag), true) : TableEntry::load_tag(ctx, tag, sub);
-    const QString name = dimvar_name(code);
-    if (name.isEmpty())
+    const QString var = dimvar_name(code);
+    if (var.isEmpty())
         return false;
     if ((code >= 40 && code <= 50) || (code >= 140 && code <= 148))
-        vars.set(name, ctx.real(tag));
+        vars.set(var, ctx.real(tag));
     else if (code <= 7 || (code >= 340 && code <= 347))
-        vars.set(name, ctx.text(tag));
+        vars.set(var, ctx.text(tag));
     else
-        vars.set(name, ctx.integer(tag));
+        vars.set(var, ctx.integer(tag));
     return true;
 }
 

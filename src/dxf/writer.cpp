@@ -763,63 +763,63 @@ private:
             w_.point(10, x->start);
             w_.point(11, x->end);
             extrusion(x->extrusion);
-        } else if (const auto *x = e->as<Point>()) {
+        } else if (const auto *x_point = e->as<Point>()) {
             common(e, "POINT", owner, paper);
             w_.raw(100, "AcDbPoint");
-            w_.point(10, x->location);
-            thickness(x->thickness);
-            extrusion(x->extrusion);
-            if (x->angle != 0.0)
-                w_.real(50, x->angle);
-        } else if (const auto *x = e->as<Circle>()) {
+            w_.point(10, x_point->location);
+            thickness(x_point->thickness);
+            extrusion(x_point->extrusion);
+            if (x_point->angle != 0.0)
+                w_.real(50, x_point->angle);
+        } else if (const auto *x_circle = e->as<Circle>()) {
             const auto *arc = e->as<Arc>();
             common(e, arc ? "ARC" : "CIRCLE", owner, paper);
             w_.raw(100, "AcDbCircle");
-            thickness(x->thickness);
-            w_.point(10, x->center);
-            w_.real(40, x->radius);
-            extrusion(x->extrusion);
+            thickness(x_circle->thickness);
+            w_.point(10, x_circle->center);
+            w_.real(40, x_circle->radius);
+            extrusion(x_circle->extrusion);
             if (arc) {
                 w_.raw(100, "AcDbArc");
                 w_.real(50, arc->start_angle);
                 w_.real(51, arc->end_angle);
             }
-        } else if (const auto *x = e->as<Ellipse>()) {
+        } else if (const auto *x_ellipse = e->as<Ellipse>()) {
             common(e, "ELLIPSE", owner, paper);
             w_.raw(100, "AcDbEllipse");
-            w_.point(10, x->center);
-            w_.point(11, x->major_axis);
-            extrusion(x->extrusion);
-            w_.real(40, x->ratio);
-            w_.real(41, x->start_param);
-            w_.real(42, x->end_param);
-        } else if (const auto *x = e->as<Quadrilateral>()) {
+            w_.point(10, x_ellipse->center);
+            w_.point(11, x_ellipse->major_axis);
+            extrusion(x_ellipse->extrusion);
+            w_.real(40, x_ellipse->ratio);
+            w_.real(41, x_ellipse->start_param);
+            w_.real(42, x_ellipse->end_param);
+        } else if (const auto *x_quadrilateral = e->as<Quadrilateral>()) {
             const bool face = t == QLatin1String("3DFACE");
             common(e, t.toLatin1().constData(), owner, paper);
             w_.raw(100, face ? "AcDbFace" : "AcDbTrace");
             for (int i = 0; i < 4; ++i)
-                w_.point(10 + i, x->vertices[std::size_t(i)]);
+                w_.point(10 + i, x_quadrilateral->vertices[std::size_t(i)]);
             if (face) {
-                if (x->invisible_edges)
-                    w_.integer(70, x->invisible_edges);
+                if (x_quadrilateral->invisible_edges)
+                    w_.integer(70, x_quadrilateral->invisible_edges);
             } else {
-                thickness(x->thickness);
-                extrusion(x->extrusion);
+                thickness(x_quadrilateral->thickness);
+                extrusion(x_quadrilateral->extrusion);
             }
-        } else if (const auto *x = e->as<LWPolyline>()) {
+        } else if (const auto *x_l_w_polyline = e->as<LWPolyline>()) {
             common(e, "LWPOLYLINE", owner, paper);
             w_.raw(100, "AcDbPolyline");
-            w_.integer(90, std::int64_t(x->vertices.size()));
-            w_.integer(70, x->flags);
+            w_.integer(90, std::int64_t(x_l_w_polyline->vertices.size()));
+            w_.integer(70, x_l_w_polyline->flags);
             bool widths = false;
-            for (const LWVertex &v : x->vertices)
+            for (const LWVertex &v : x_l_w_polyline->vertices)
                 widths = widths || v.start_width != 0.0 || v.end_width != 0.0;
             if (!widths)
-                w_.real(43, x->const_width);
-            if (x->elevation != 0.0)
-                w_.real(38, x->elevation);
-            thickness(x->thickness);
-            for (const LWVertex &v : x->vertices) {
+                w_.real(43, x_l_w_polyline->const_width);
+            if (x_l_w_polyline->elevation != 0.0)
+                w_.real(38, x_l_w_polyline->elevation);
+            thickness(x_l_w_polyline->thickness);
+            for (const LWVertex &v : x_l_w_polyline->vertices) {
                 w_.real(10, v.x);
                 w_.real(20, v.y);
                 if (widths) {
@@ -829,25 +829,25 @@ private:
                 if (v.bulge != 0.0)
                     w_.real(42, v.bulge);
             }
-            extrusion(x->extrusion);
-        } else if (const auto *x = e->as<Polyline>()) {
-            polyline(x, owner, paper);
-        } else if (const auto *x = e->as<Spline>()) {
-            spline(x, owner, paper);
-        } else if (const auto *x = e->as<AttDef>()) {
-            text(x, "ATTDEF", owner, paper, of(x));
-        } else if (const auto *x = e->as<Text>()) {
-            text(x, "TEXT", owner, paper, of(x));
-        } else if (const auto *x = e->as<MText>()) {
-            mtext(x, owner, paper);
-        } else if (const auto *x = e->as<Insert>()) {
-            insert(x, owner, paper);
-        } else if (const auto *x = e->as<Dimension>()) {
-            dimension(x, owner, paper);
-        } else if (const auto *x = e->as<Leader>()) {
-            leader(x, owner, paper);
-        } else if (const auto *x = e->as<Hatch>()) {
-            hatch(x, owner, paper);
+            extrusion(x_l_w_polyline->extrusion);
+        } else if (const auto *x_polyline = e->as<Polyline>()) {
+            polyline(x_polyline, owner, paper);
+        } else if (const auto *x_spline = e->as<Spline>()) {
+            spline(x_spline, owner, paper);
+        } else if (const auto *x_att_def = e->as<AttDef>()) {
+            text(x_att_def, "ATTDEF", owner, paper, of(x_att_def));
+        } else if (const auto *x_text = e->as<Text>()) {
+            text(x_text, "TEXT", owner, paper, of(x_text));
+        } else if (const auto *x_m_text = e->as<MText>()) {
+            mtext(x_m_text, owner, paper);
+        } else if (const auto *x_insert = e->as<Insert>()) {
+            insert(x_insert, owner, paper);
+        } else if (const auto *x_dimension = e->as<Dimension>()) {
+            dimension(x_dimension, owner, paper);
+        } else if (const auto *x_leader = e->as<Leader>()) {
+            leader(x_leader, owner, paper);
+        } else if (const auto *x_hatch = e->as<Hatch>()) {
+            hatch(x_hatch, owner, paper);
         }
     }
 

@@ -804,10 +804,10 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
     }
     r.ak.clear();
     for (const auto &[f, o] : zapis) {
-        dxf_diery::Obrys d;
+        dxf_diery::Obrys obrys;
         for (const BodObrysu &p : o)
-            d.emplace_back(p.x, p.y, 0.0);
-        r.ak[f] = d;
+            obrys.emplace_back(p.x, p.y, 0.0);
+        r.ak[f] = obrys;
     }
     const auto u = uhly(zac, kon);
     r.uhly = {u[0], u[1], u[2], u[3]};

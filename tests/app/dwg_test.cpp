@@ -61,9 +61,10 @@ struct Nastavenia
 
 TEST(DwgVstup, JeDwg)
 {
-    for (const auto &[c, je] : {std::pair{QStringLiteral("PLAN.DWG"), true}, std::pair{QStringLiteral("/a/plan.dwg"), true},
-                                std::pair{QStringLiteral("plan.dxf"), false}, std::pair{QStringLiteral("plan.dwg.bak"), false},
-                                std::pair{QStringLiteral("plandwg"), false}})
+    for (const auto &[c, je] :
+         {std::pair{QStringLiteral("PLAN.DWG"), true}, std::pair{QStringLiteral("/a/plan.dwg"), true},
+          std::pair{QStringLiteral("plan.dxf"), false}, std::pair{QStringLiteral("plan.dwg.bak"), false},
+          std::pair{QStringLiteral("plandwg"), false}})
         EXPECT_EQ(dwg_vstup::je_dwg(c), je) << c.toStdString();
 }
 
@@ -78,8 +79,8 @@ TEST(DwgVstup, PredajOdmietneBezSpustenia)
     try {
         dwg_vstup::dwg_na_dxf(QStringLiteral("/nikde/a.dwg"));
         ADD_FAILURE() << "no refusal";
-    } catch (const dwg_vstup::DwgNepodporovane &e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("a.dwg: ") + ODMIETNUTIE);
+    } catch (const dwg_vstup::DwgNepodporovane &chyba) {
+        EXPECT_EQ(QString::fromUtf8(chyba.what()), QStringLiteral("a.dwg: ") + ODMIETNUTIE);
     }
     EXPECT_FALSE(QFile::exists(stopa));
     dialogy::ZaznamDialogov z;
@@ -125,8 +126,8 @@ TEST(DwgVstup, BetaPrevodnikomSozoznamomArgumentov)
         try {
             dwg_oda::detail::preved(b, p.program, p.limit_ms);
             ADD_FAILURE() << "no failure";
-        } catch (const dwg_vstup::ChybaPrevodu &e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(p.obsahuje)) << e.what();
+        } catch (const dwg_vstup::ChybaPrevodu &chyba) {
+            EXPECT_TRUE(QString::fromUtf8(chyba.what()).startsWith(p.obsahuje)) << chyba.what();
         }
     }
     EXPECT_EQ(dwg_oda::detail::program(dir.filePath(QStringLiteral("nie.sh"))),
@@ -163,7 +164,8 @@ TEST(DwgVstup, WorkerVPredajiBezProblemovehoVykresu)
     QString chyba;
     QObject::connect(&w, &app::Nacitanie::cast, [&] { poradie << QStringLiteral("cast"); });
     QObject::connect(&w, &app::Nacitanie::problemy, [&] { poradie << QStringLiteral("problemy"); });
-    QObject::connect(&w, &app::Nacitanie::hotovo, [&](const app::Diely &, const QString &i) { poradie << i; });
+    QObject::connect(&w, &app::Nacitanie::hotovo,
+                     [&](const app::Diely &, const QString &i) { poradie << i; });
     QObject::connect(&w, &app::Nacitanie::chyba, [&](const QString &t) { chyba = t; });
     w.run();
     EXPECT_EQ(poradie, QStringList{QStringLiteral("nič")});

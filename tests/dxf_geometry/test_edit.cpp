@@ -146,12 +146,14 @@ TEST(DxfEdit, RotateMoveAndNonUniformScale)
                              "hatch_polyline_mirrored", "hatch_edges_tilted"}) {
         SCOPED_TRACE(name);
         const Entity *h = case_entity(*doc, "curves", name);
-        const BoundingBox before = extents(*doc, {h});
+        const BoundingBox box_before = extents(*doc, {h});
         ASSERT_EQ(transform_in_place(*doc, h->handle, Matrix44::scale(2, 1, 1)),
                   std::vector<Handle>{h->handle});
-        const BoundingBox after = extents(*doc, {h});
-        EXPECT_VEC_NEAR(after.extmin, (Vec3{2 * before.extmin.x, before.extmin.y, before.extmin.z}), 1e-9);
-        EXPECT_VEC_NEAR(after.extmax, (Vec3{2 * before.extmax.x, before.extmax.y, before.extmax.z}), 1e-9);
+        const BoundingBox box_after = extents(*doc, {h});
+        EXPECT_VEC_NEAR(box_after.extmin,
+                        (Vec3{2 * box_before.extmin.x, box_before.extmin.y, box_before.extmin.z}), 1e-9);
+        EXPECT_VEC_NEAR(box_after.extmax,
+                        (Vec3{2 * box_before.extmax.x, box_before.extmax.y, box_before.extmax.z}), 1e-9);
     }
 
     // A circle cannot be stretched: it becomes an ELLIPSE at its place.
@@ -237,8 +239,8 @@ TEST(DxfEdit, ExplodeAllMatchesOneByOne)
         refs.push_back(e->handle); // lines and circles among them: not references
     ASSERT_GT(all->modelspace().query(QStringLiteral("INSERT")).size(), 1u);
     // A reference whose block is missing stays.
-    auto *orphan = mutable_entity(*all, all->modelspace().query(QStringLiteral("INSERT")).back()->handle)
-                       ->as<Insert>();
+    auto *orphan =
+        mutable_entity(*all, all->modelspace().query(QStringLiteral("INSERT")).back()->handle)->as<Insert>();
     orphan->name = QStringLiteral("NO_SUCH_BLOCK");
     const Handle orphan_handle = orphan->handle;
     mutable_entity(*one, orphan_handle)->as<Insert>()->name = QStringLiteral("NO_SUCH_BLOCK");

@@ -74,76 +74,83 @@ QString describe(const dxf::Entity *e)
                     .arg(e->linetype.toUpper(), pt(e->extrusion));
     if (const auto *x = e->as<dxf::Line>())
         s += pt(x->start) + pt(x->end);
-    else if (const auto *x = e->as<dxf::Point>())
-        s += pt(x->location);
-    else if (const auto *x = e->as<dxf::Arc>())
-        s += pt(x->center) + num(x->radius) + " " + num(x->start_angle) + " " + num(x->end_angle);
-    else if (const auto *x = e->as<dxf::Circle>())
-        s += pt(x->center) + num(x->radius);
-    else if (const auto *x = e->as<dxf::Ellipse>())
-        s += pt(x->center) + pt(x->major_axis) + num(x->ratio) + " " + num(x->start_param) + " " +
-             num(x->end_param);
-    else if (const auto *x = e->as<dxf::Quadrilateral>()) {
-        for (const auto &v : x->vertices)
+    else if (const auto *x_point = e->as<dxf::Point>())
+        s += pt(x_point->location);
+    else if (const auto *x_arc = e->as<dxf::Arc>())
+        s += pt(x_arc->center) + num(x_arc->radius) + " " + num(x_arc->start_angle) + " " +
+             num(x_arc->end_angle);
+    else if (const auto *x_circle = e->as<dxf::Circle>())
+        s += pt(x_circle->center) + num(x_circle->radius);
+    else if (const auto *x_ellipse = e->as<dxf::Ellipse>())
+        s += pt(x_ellipse->center) + pt(x_ellipse->major_axis) + num(x_ellipse->ratio) + " " +
+             num(x_ellipse->start_param) + " " + num(x_ellipse->end_param);
+    else if (const auto *x_quadrilateral = e->as<dxf::Quadrilateral>()) {
+        for (const auto &v : x_quadrilateral->vertices)
             s += pt(v);
-    } else if (const auto *x = e->as<dxf::LWPolyline>()) {
-        s += QStringLiteral(" flags=%1 cw=%2").arg(x->flags).arg(num(x->const_width));
-        for (const auto &v : x->vertices)
-            s += QStringLiteral(" [%1 %2 %3 %4 %5]")
-                     .arg(num(v.x), num(v.y), num(v.start_width), num(v.end_width), num(v.bulge));
-    } else if (const auto *x = e->as<dxf::Polyline>()) {
-        s += QStringLiteral(" flags=%1").arg(x->flags);
-        for (const dxf::Vertex *v : x->vertices)
+    } else if (const auto *x_l_w_polyline = e->as<dxf::LWPolyline>()) {
+        s += QStringLiteral(" flags=%1 cw=%2")
+                 .arg(x_l_w_polyline->flags)
+                 .arg(num(x_l_w_polyline->const_width));
+        for (const auto &v : x_l_w_polyline->vertices)
+            s +=
+                QStringLiteral(" [%1 %2 %3 %4 %5]")
+                    .arg(num(v.x), num(v.y), num(v.start_width), num(v.end_width), num(v.bulge));
+    } else if (const auto *x_polyline = e->as<dxf::Polyline>()) {
+        s += QStringLiteral(" flags=%1").arg(x_polyline->flags);
+        for (const dxf::Vertex *v : x_polyline->vertices)
             s += pt(v->location) + num(v->bulge) + QStringLiteral("/%1").arg(v->flags);
-    } else if (const auto *x = e->as<dxf::Spline>()) {
-        s += QStringLiteral(" deg=%1 flags=%2").arg(x->degree).arg(x->flags);
-        for (double k : x->knots)
+    } else if (const auto *x_spline = e->as<dxf::Spline>()) {
+        s += QStringLiteral(" deg=%1 flags=%2").arg(x_spline->degree).arg(x_spline->flags);
+        for (double k : x_spline->knots)
             s += " " + num(k);
-        for (double w : x->weights)
+        for (double w : x_spline->weights)
             s += " w" + num(w);
-        for (const auto &p : x->control_points)
+        for (const auto &p : x_spline->control_points)
             s += pt(p);
-        for (const auto &p : x->fit_points)
+        for (const auto &p : x_spline->fit_points)
             s += pt(p);
-    } else if (const auto *x = e->as<dxf::Text>()) {
+    } else if (const auto *x_text = e->as<dxf::Text>()) {
         s += QStringLiteral(" \"%1\" h=%2 r=%3 w=%4 style=%5 align=%6/%7")
-                 .arg(x->text, num(x->height), num(x->rotation), num(x->width), x->style)
-                 .arg(x->halign)
-                 .arg(x->valign) +
-             pt(x->insert);
-        if (x->halign || x->valign)
-            s += pt(x->align_point);
-    } else if (const auto *x = e->as<dxf::MText>()) {
+                 .arg(x_text->text, num(x_text->height), num(x_text->rotation), num(x_text->width),
+                      x_text->style)
+                 .arg(x_text->halign)
+                 .arg(x_text->valign) +
+             pt(x_text->insert);
+        if (x_text->halign || x_text->valign)
+            s += pt(x_text->align_point);
+    } else if (const auto *x_m_text = e->as<dxf::MText>()) {
         s += QStringLiteral(" \"%1\" h=%2 w=%3 att=%4 style=%5")
-                 .arg(x->text, num(x->char_height), num(x->width))
-                 .arg(x->attachment_point)
-                 .arg(x->style) +
-             pt(x->insert);
-    } else if (const auto *x = e->as<dxf::Insert>()) {
+                 .arg(x_m_text->text, num(x_m_text->char_height), num(x_m_text->width))
+                 .arg(x_m_text->attachment_point)
+                 .arg(x_m_text->style) +
+             pt(x_m_text->insert);
+    } else if (const auto *x_insert = e->as<dxf::Insert>()) {
         s += QStringLiteral(" %1 %2 %3 %4 r=%5 grid=%6x%7")
-                 .arg(x->name, num(x->xscale), num(x->yscale), num(x->zscale), num(x->rotation))
-                 .arg(x->column_count)
-                 .arg(x->row_count) +
-             pt(x->insert);
-        for (const dxf::Attrib *a : x->attribs)
+                 .arg(x_insert->name, num(x_insert->xscale), num(x_insert->yscale), num(x_insert->zscale),
+                      num(x_insert->rotation))
+                 .arg(x_insert->column_count)
+                 .arg(x_insert->row_count) +
+             pt(x_insert->insert);
+        for (const dxf::Attrib *a : x_insert->attribs)
             s += QStringLiteral(" attrib %1=%2").arg(a->tag, a->text) + pt(a->insert);
-    } else if (const auto *x = e->as<dxf::Dimension>()) {
+    } else if (const auto *x_dimension = e->as<dxf::Dimension>()) {
         s += QStringLiteral(" block=%1 style=%2 type=%3 text=\"%4\" angle=%5")
-                 .arg(x->block_name, x->dimstyle)
-                 .arg(x->dimtype)
-                 .arg(x->text, num(x->angle)) +
-             pt(x->defpoint) + pt(x->text_midpoint) + pt(x->defpoint2) + pt(x->defpoint3) + pt(x->defpoint4);
-        s += " dimlfac=" + num(x->dimvar_real(QStringLiteral("DIMLFAC"), -1.0));
-    } else if (const auto *x = e->as<dxf::Leader>()) {
-        for (const auto &p : x->vertices)
+                 .arg(x_dimension->block_name, x_dimension->dimstyle)
+                 .arg(x_dimension->dimtype)
+                 .arg(x_dimension->text, num(x_dimension->angle)) +
+             pt(x_dimension->defpoint) + pt(x_dimension->text_midpoint) + pt(x_dimension->defpoint2) +
+             pt(x_dimension->defpoint3) + pt(x_dimension->defpoint4);
+        s += " dimlfac=" + num(x_dimension->dimvar_real(QStringLiteral("DIMLFAC"), -1.0));
+    } else if (const auto *x_leader = e->as<dxf::Leader>()) {
+        for (const auto &p : x_leader->vertices)
             s += pt(p);
-    } else if (const auto *x = e->as<dxf::Hatch>()) {
+    } else if (const auto *x_hatch = e->as<dxf::Hatch>()) {
         s += QStringLiteral(" %1 solid=%2 paths=%3 lines=%4")
-                 .arg(x->pattern_name)
-                 .arg(x->solid_fill)
-                 .arg(x->paths.size())
-                 .arg(x->pattern.size());
-        for (const auto &p : x->paths) {
+                 .arg(x_hatch->pattern_name)
+                 .arg(x_hatch->solid_fill)
+                 .arg(x_hatch->paths.size())
+                 .arg(x_hatch->pattern.size());
+        for (const auto &p : x_hatch->paths) {
             for (const auto &v : p.vertices)
                 s += QStringLiteral(" [%1 %2 %3]").arg(num(v.x), num(v.y), num(v.bulge));
             for (const auto &ed : p.edges)

@@ -170,9 +170,9 @@ TEST(InnerCutOuts, RectanglesAndOtherShapes)
     auto polygon = [](int n, double cx, double cy, double R) {
         std::vector<Usecka> s;
         for (int i = 0; i < n; ++i) {
-            const double a = 2 * M_PI * i / n, c = 2 * M_PI * (i + 1) / n;
-            s.push_back(
-                U(cx + R * std::cos(a), cy + R * std::sin(a), cx + R * std::cos(c), cy + R * std::sin(c)));
+            const double u1 = 2 * M_PI * i / n, u2 = 2 * M_PI * (i + 1) / n;
+            s.push_back(U(cx + R * std::cos(u1), cy + R * std::sin(u1), cx + R * std::cos(u2),
+                          cy + R * std::sin(u2)));
         }
         return s;
     };

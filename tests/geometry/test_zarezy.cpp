@@ -129,8 +129,8 @@ TEST(Splitting, PiecesBetweenGaps)
     const Obrys R{B(0, 0), B(100, 0), B(100, 20), B(0, 20)};
     auto rozsahy = [&](std::vector<std::pair<double, double>> m) {
         std::vector<std::pair<double, double>> out;
-        const auto kusy = rozdel_obrys(R, m);
-        for (const Obrys &k : *kusy) {
+        const auto casti = rozdel_obrys(R, m);
+        for (const Obrys &k : *casti) {
             double lo = 1e9, hi = -1e9;
             for (const auto &p : k) {
                 lo = std::min(lo, p.x);

@@ -78,19 +78,40 @@ TEST_F(Nahlad, TubesShellUnrolledSideViewsOrHeaderSilhouette)
         QString kod;
     };
     const std::vector<Pripad> pripady{
-        {"unrolled", nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST + okno), true, {"v"},
-         "rúra — rozvinutý plášť tak, ako je v NC1 (šírka π·D)", "B"},
-        {"side views", nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST + okno), false, {"v", "v90"},
-         "rúra — plášť z NC1 (ako Tekla): bočný pohľad a pootočený o 90°, výrezy a štrbiny vpredu plnou, vzadu "
+        {"unrolled",
+         nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST + okno),
+         true,
+         {"v"},
+         "rúra — rozvinutý plášť tak, ako je v NC1 (šírka π·D)",
+         "B"},
+        {"side views",
+         nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST + okno),
+         false,
+         {"v", "v90"},
+         "rúra — plášť z NC1 (ako Tekla): bočný pohľad a pootočený o 90°, výrezy a štrbiny vpredu plnou, "
+         "vzadu "
          "čiarkovane",
          "RO"},
-        {"header angles, plain shell", nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST, {30, 0, 0, 0}), false, {"v"},
-         "rúra — stojina 30° / 0°, pásnica 0° / 0°; v NC1 rozvinutý plášť ako Tekla — zobrazená bočná silueta", "B"},
+        {"header angles, plain shell",
+         nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST, {30, 0, 0, 0}),
+         false,
+         {"v"},
+         "rúra — stojina 30° / 0°, pásnica 0° / 0°; v NC1 rozvinutý plášť ako Tekla — zobrazená bočná "
+         "silueta",
+         "B"},
         {"header angles, hole, plain shell",
-         nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST + "BO\nv 100 20 10\n", {12.5, 0, 0, 0}), false, {"v"},
-         "rúra — stojina 12.5° / 0°, pásnica 0° / 0°; v NC1 rozvinutý plášť ako Tekla — zobrazená bočná silueta", "B"},
-        {"header angles only", nc1("RO", "CHS60", 1000, D, D, 4, 4, "", {30, 0, 0, 0}), false, {"v"},
-         "rúra — stojina 30° / 0°, pásnica 0° / 0°; rez len v hlavičke (DSTV) — zobrazená bočná silueta", "B"},
+         nc1("RO", "CHS60", 1000, D, D, 4, 4, RURA_PLAST + "BO\nv 100 20 10\n", {12.5, 0, 0, 0}),
+         false,
+         {"v"},
+         "rúra — stojina 12.5° / 0°, pásnica 0° / 0°; v NC1 rozvinutý plášť ako Tekla — zobrazená bočná "
+         "silueta",
+         "B"},
+        {"header angles only",
+         nc1("RO", "CHS60", 1000, D, D, 4, 4, "", {30, 0, 0, 0}),
+         false,
+         {"v"},
+         "rúra — stojina 30° / 0°, pásnica 0° / 0°; rez len v hlavičke (DSTV) — zobrazená bočná silueta",
+         "B"},
     };
     for (const Pripad &p : pripady) {
         Nc1Pohlad w;
@@ -133,7 +154,8 @@ TEST_F(Nahlad, TubeWithoutASilhouetteIsDrawnAsItsModel)
     // A shell outline that no generator line crosses twice: neither side view
     // can be made, so the tube's own model (its side view) is shown.
     Nc1Pohlad w;
-    w.nastav_nc1(nc1("RO", "CHS60", 1000, 60, 60, 4, 4, "AK\nv 0 0 0\n1000 0 0\n500 0.5 0\n0 0.2 0\n0 0 0\n1 0 0\n"));
+    w.nastav_nc1(
+        nc1("RO", "CHS60", 1000, 60, 60, 4, 4, "AK\nv 0 0 0\n1000 0 0\n500 0.5 0\n0 0.2 0\n0 0 0\n1 0 0\n"));
     ASSERT_TRUE(w.model());
     ASSERT_EQ(w.model()->views.size(), 1u);
     EXPECT_FALSE(w.model()->views[0].outlines_visible);
@@ -178,8 +200,9 @@ TEST_F(Nahlad, CutAwayBottomFlangeShiftsTheWebForDisplayOnly)
     // In edit mode a click beside the hole asks for a new hole at the NC1 y.
     w.nastav_upravu(true);
     QSignalSpy nova(&w, &Nc1Pohlad::novaDiera);
-    QTest::mouseClick(&w, Qt::LeftButton, {},
-                      QPoint(int(std::lround(w.x0() + w.sx() * w.fx(700))), int(std::lround(pas.bottom - w.sx() * 210))));
+    QTest::mouseClick(
+        &w, Qt::LeftButton, {},
+        QPoint(int(std::lround(w.x0() + w.sx() * w.fx(700))), int(std::lround(pas.bottom - w.sx() * 210))));
     ASSERT_EQ(nova.size(), 1);
     EXPECT_EQ(nova[0][0].toString(), "v");
     EXPECT_NEAR(nova[0][1].toDouble(), 700, 1.0 / w.sx());
@@ -286,13 +309,15 @@ TEST_F(Nahlad, HoleSymbols)
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].pero.style(), Qt::DashLine);
     // marked point: an oblique cross in the marking colour, no centre lines
-    const auto m = vyber(z, [&](const Primitiv &p) { return p.druh == Druh::Ciara && p.pero.color() == MARK; });
+    const auto m =
+        vyber(z, [&](const Primitiv &p) { return p.druh == Druh::Ciara && p.pero.color() == MARK; });
     ASSERT_EQ(m.size(), 2u);
     EXPECT_DOUBLE_EQ(std::abs(m[0].body[1].x() - m[0].body[0].x()), 8);
     EXPECT_DOUBLE_EQ(std::abs(m[0].body[1].y() - m[0].body[0].y()), 8);
     // a hole too small to draw: a cross of 4 units
     const auto k = vyber(z, [&](const Primitiv &p) {
-        return p.druh == Druh::Ciara && p.pero.color() == FG && std::abs(p.body[0].x() - (w.x0() + s * w.fx(600) - 4)) < 1e-6;
+        return p.druh == Druh::Ciara && p.pero.color() == FG &&
+               std::abs(p.body[0].x() - (w.x0() + s * w.fx(600) - 4)) < 1e-6;
     });
     EXPECT_EQ(k.size(), 1u);
     // slanted slot on a face drawn upwards: turned counter-clockwise on screen
@@ -306,7 +331,8 @@ TEST_F(Nahlad, HoleSymbols)
     // The selected hole: the selection colour, width 3.
     w.nastav_vyber("v", 100, 100);
     const auto z2 = nakresli(w);
-    const auto sel = vyber(z2, [&](const Primitiv &p) { return p.druh == Druh::Elipsa && p.pero.color() == paleta().SEL; });
+    const auto sel = vyber(
+        z2, [&](const Primitiv &p) { return p.druh == Druh::Elipsa && p.pero.color() == paleta().SEL; });
     ASSERT_EQ(sel.size(), 1u);
     EXPECT_DOUBLE_EQ(sel[0].pero.widthF(), 3);
 }
@@ -353,7 +379,8 @@ TEST_F(Nahlad, HolesOfOtherFacesAcrossTheThickness)
     const Pas &o = w.pasy()[0];
     // In view v: the edges of the hole of face o between y 191.5 and 200.
     const auto hrany = vyber(z, [&](const Primitiv &p) {
-        return p.druh == Druh::Ciara && p.pero.style() == Qt::DashLine && std::abs(p.body[0].x() - p.body[1].x()) < 1e-9 &&
+        return p.druh == Druh::Ciara && p.pero.style() == Qt::DashLine &&
+               std::abs(p.body[0].x() - p.body[1].x()) < 1e-9 &&
                std::abs(p.body[0].x() - (w.x0() + s * w.fx(139))) < 1e-6;
     });
     ASSERT_EQ(hrany.size(), 1u);
@@ -361,7 +388,8 @@ TEST_F(Nahlad, HolesOfOtherFacesAcrossTheThickness)
     EXPECT_NEAR(hrany[0].body[1].y(), v.bottom - s * 200, 1e-6);
     // In view o (and u): the web hole between y 47.2 and 52.8 of the flange.
     const auto web = vyber(z, [&](const Primitiv &p) {
-        return p.druh == Druh::Ciara && p.pero.style() == Qt::DashLine && std::abs(p.body[0].x() - (w.x0() + s * w.fx(489))) < 1e-6;
+        return p.druh == Druh::Ciara && p.pero.style() == Qt::DashLine &&
+               std::abs(p.body[0].x() - (w.x0() + s * w.fx(489))) < 1e-6;
     });
     ASSERT_EQ(web.size(), 2u); // in the views of both flanges
     EXPECT_NEAR(web[0].body[0].y(), o.top + s * 47.2, 1e-6);
@@ -381,11 +409,13 @@ TEST_F(Nahlad, MarkingsBendsAndLabels)
     const auto z = nakresli(w);
     const QColor MARK = paleta().MARK;
     const auto pu = vyber(z, [&](const Primitiv &p) {
-        return p.druh == Druh::Ciara && p.pero.color() == MARK && p.pero.style() == Qt::DashLine && p.pero.widthF() == 1.4;
+        return p.druh == Druh::Ciara && p.pero.color() == MARK && p.pero.style() == Qt::DashLine &&
+               p.pero.widthF() == 1.4;
     });
     EXPECT_EQ(pu.size(), 2u);
     const auto ko = vyber(z, [&](const Primitiv &p) {
-        return p.druh == Druh::Ciara && p.pero.color() == MARK && p.pero.widthF() == 1.6 && p.pero.style() == Qt::SolidLine;
+        return p.druh == Druh::Ciara && p.pero.color() == MARK && p.pero.widthF() == 1.6 &&
+               p.pero.style() == Qt::SolidLine;
     });
     EXPECT_EQ(ko.size(), 2u);
     const auto texty = vyber(z, [](const Primitiv &p) { return p.druh == Druh::Text; });
@@ -396,7 +426,8 @@ TEST_F(Nahlad, MarkingsBendsAndLabels)
     EXPECT_TRUE(t.contains("POS1"));
     EXPECT_TRUE(t.contains("ohyb 90° R4 · y 100"));
     // The bend zone of a 10 mm plate bent 90 degrees with R4: two dotted lines.
-    const auto zona = vyber(z, [](const Primitiv &p) { return p.druh == Druh::Ciara && p.pero.style() == Qt::DotLine; });
+    const auto zona =
+        vyber(z, [](const Primitiv &p) { return p.druh == Druh::Ciara && p.pero.style() == Qt::DotLine; });
     EXPECT_EQ(zona.size(), 2u);
 }
 
@@ -407,10 +438,11 @@ TEST_F(Nahlad, SideViewTurnsInTheBackViewAndBreaksMarkLongParts)
     w.nastav_nc1(nc1("U", "UPE200", 12000, 200, 80, 11, 6, bloky));
     auto z = nakresli(w);
     EXPECT_FALSE(w.zlomy().empty());
-    const auto zlomy = vyber(z, [&](const Primitiv &p) { return p.druh == Druh::Vypln && p.farba == paleta().BG; });
+    const auto zlomy =
+        vyber(z, [&](const Primitiv &p) { return p.druh == Druh::Vypln && p.farba == paleta().BG; });
     EXPECT_EQ(zlomy.size(), 3 * w.zlomy().size());
-    auto prierez = [](const std::vector<Primitiv> &z) {
-        for (const auto &p : z) {
+    auto prierez = [](const std::vector<Primitiv> &prvky) {
+        for (const auto &p : prvky) {
             if (p.druh == Druh::Cesta && p.pero.widthF() == 2 && p.body.size() == 9) {
                 return p;
             }

@@ -105,8 +105,8 @@ void _texty_peciatky(const dxf::Document &doc, const std::function<bool(const QS
             } else if (const auto *ins = e->as<dxf::Insert>(); ins && !lay->is_modelspace) {
                 if (const dxf::BlockLayout *b = doc.block(ins->name)) {
                     for (const dxf::Entity *be : b->entities()) {
-                        if (const auto *m = be->as<dxf::MText>()) {
-                            if (f(m->text))
+                        if (const auto *mt = be->as<dxf::MText>()) {
+                            if (f(mt->text))
                                 return;
                         } else if (const auto *bt = be->as<dxf::Text>();
                                    bt && be->dxftype() == QLatin1String("TEXT")) {

@@ -63,11 +63,11 @@ void Uzol::pridaj(const QString &k, Uzol v)
 }
 const Uzol &Uzol::operator[](const QString &k) const
 {
-    const qsizetype i = kluce.indexOf(k);
-    if (druh != Druh::Mapa || i < 0) {
+    const qsizetype poradie = kluce.indexOf(k);
+    if (druh != Druh::Mapa || poradie < 0) {
         throw std::out_of_range("no key " + k.toStdString());
     }
-    return polozky[std::size_t(i)];
+    return polozky[std::size_t(poradie)];
 }
 
 QString Uzol::json() const
@@ -157,7 +157,8 @@ std::optional<Uzol> serialize_drawing_model(const geometry::DrawingModel &model)
         m.pridaj(QStringLiteral("cut"), kontury(v.cutouts));
         Uzol holes = Uzol::zoznam();
         for (const model::Hole &h : v.holes) {
-            holes.pridaj(Uzol::zoznam({R(h.x), R(h.y), R(h.diameter), R(h.slot_dx), R(h.slot_dy), R(h.slot_angle)}));
+            holes.pridaj(
+                Uzol::zoznam({R(h.x), R(h.y), R(h.diameter), R(h.slot_dx), R(h.slot_dy), R(h.slot_angle)}));
         }
         m.pridaj(QStringLiteral("holes"), holes);
         Uzol aux = Uzol::zoznam();
@@ -312,7 +313,8 @@ std::vector<std::pair<QString, Uzol>> part_drawings_for_export(const std::vector
     std::vector<std::pair<QString, Uzol>> out;
     for (const Polozka &e : entries) {
         const QString pid = e.id.trimmed();
-        if (pid.isEmpty() || std::any_of(out.begin(), out.end(), [&](const auto &o) { return o.first == pid; })) {
+        if (pid.isEmpty() ||
+            std::any_of(out.begin(), out.end(), [&](const auto &o) { return o.first == pid; })) {
             continue;
         }
         const QString key = pid.toLower();

@@ -39,7 +39,7 @@ struct Uzol
     void pridaj(const QString &k, Uzol v); // map
     // The value under a key of a map; throws std::out_of_range when absent.
     const Uzol &operator[](const QString &k) const;
-    const Uzol &operator[](std::size_t i) const { return polozky.at(i); }
+    const Uzol &operator[](std::size_t poradie) const { return polozky.at(poradie); }
     // Compact JSON text (tests, logs): reals in their shortest form.
     QString json() const;
     bool operator==(const Uzol &) const = default;
