@@ -130,10 +130,18 @@ TEST(VyberPlechov, ClassesAndReasons)
     const app::Diely diely{
         std::make_shared<app::Diel>(u("V1"), nosnik, nullptr),
         plech("P1", 3),
-        s_upravou(plech("P2", 5), [](app::Diel &d) { d.r.kod.clear(); d.povodny.kod.clear(); }), // code from the profile
-        s_upravou(plech("P3"), [](app::Diel &d) { d.r.kod = d.povodny.kod = "I"; }),           // not a plate
+        s_upravou(plech("P2", 5),
+                  [](app::Diel &d) {
+                      d.r.kod.clear();
+                      d.povodny.kod.clear();
+                  }),                                                                // code from the profile
+        s_upravou(plech("P3"), [](app::Diel &d) { d.r.kod = d.povodny.kod = "I"; }), // not a plate
         s_upravou(plech("Z1"), [](app::Diel &d) { d.povodny.kontrola = {ZOSTAVA}; }),
-        s_upravou(plech("N0"), [](app::Diel &d) { d.r.h = 0; d.povodny.kontrola = {u("chýba profil")}; }),
+        s_upravou(plech("N0"),
+                  [](app::Diel &d) {
+                      d.r.h = 0;
+                      d.povodny.kontrola = {u("chýba profil")};
+                  }),
         s_upravou(plech("R1"), [](app::Diel &d) { d.povodny.kontrola = {u("chýba profil")}; }),
         s_upravou(plech("R2"),
                   [](app::Diel &d) {
@@ -146,11 +154,15 @@ TEST(VyberPlechov, ClassesAndReasons)
                       d.povodny.varovania = {u("over priemer")};
                       d.ulozene = u("R3.nc1");
                   }),
-        s_upravou(plech("K1", 2), [](app::Diel &d) { d.povodny.varovania = {u("over priemer"), u("druhé")}; }),
-        s_upravou(plech("S1"),
+        s_upravou(plech("K1", 2),
                   [](app::Diel &d) {
-                      d.r.diery = {dxf_diery::Diera(u("v"), 500, 50, 18), dxf_diery::Diera(u("v"), 50, 500, 18)};
+                      d.povodny.varovania = {u("over priemer"), u("druhé")};
                   }),
+        s_upravou(
+            plech("S1"),
+            [](app::Diel &d) {
+                d.r.diery = {dxf_diery::Diera(u("v"), 500, 50, 18), dxf_diery::Diera(u("v"), 50, 500, 18)};
+            }),
     };
     const Rozdelenie roz = rozdel(diely);
     auto pozicie = [](const std::vector<PlechDielu> &v) {
@@ -163,8 +175,8 @@ TEST(VyberPlechov, ClassesAndReasons)
     EXPECT_EQ(pozicie(roz.potvrdene), QStringList{"R2"});
     EXPECT_EQ(roz.potvrdene[0].texty, QStringList{u("výhrada prevodníka, diel uložený ručne: výhrada")});
     EXPECT_EQ(pozicie(roz.kontrola), (QStringList{"R3", "K1"}));
-    EXPECT_EQ(roz.kontrola[0].texty,
-              (QStringList{u("prevodník: over priemer"), u("výhrada prevodníka, diel uložený ručne: výhrada")}));
+    EXPECT_EQ(roz.kontrola[0].texty, (QStringList{u("prevodník: over priemer"),
+                                                  u("výhrada prevodníka, diel uložený ručne: výhrada")}));
     EXPECT_EQ(roz.kontrola[1].texty, (QStringList{u("prevodník: over priemer"), u("prevodník: druhé")}));
     EXPECT_EQ(roz.zostava, 1);
     ASSERT_EQ(roz.vynechane.size(), 3u);
@@ -185,14 +197,20 @@ TEST(VyberPlechov, ClassesAndReasons)
     for (const Vyber *x : {&n, &v}) {
         EXPECT_EQ(x->n, 2);
         EXPECT_EQ(x->ks, 8);
-        EXPECT_EQ(x->triedy, (std::vector<std::pair<QString, int>>{{"ok", 2}, {"potvrdene", 0}, {"kontrola", 0}}));
-        EXPECT_EQ(x->vynechane_triedy, (std::vector<std::pair<QString, int>>{
-                                           {"nevyrobene", 1}, {"rucne", 1}, {"samokontrola", 1}, {"potvrdene", 1}, {"kontrola", 2}}));
+        EXPECT_EQ(x->triedy,
+                  (std::vector<std::pair<QString, int>>{{"ok", 2}, {"potvrdene", 0}, {"kontrola", 0}}));
+        EXPECT_EQ(
+            x->vynechane_triedy,
+            (std::vector<std::pair<QString, int>>{
+                {"nevyrobene", 1}, {"rucne", 1}, {"samokontrola", 1}, {"potvrdene", 1}, {"kontrola", 2}}));
         ASSERT_EQ(x->vynechane.size(), 6u);
-        EXPECT_EQ(x->vynechane[3], (plech_export::Par{"R2", u("uložený ručne po výhrade prevodníka — zaškrtni „aj diely "
-                                                              "uložené po výhrade“: výhrada prevodníka, diel uložený ručne: výhrada")}));
+        EXPECT_EQ(x->vynechane[3],
+                  (plech_export::Par{
+                      "R2", u("uložený ručne po výhrade prevodníka — zaškrtni „aj diely "
+                              "uložené po výhrade“: výhrada prevodníka, diel uložený ručne: výhrada")}));
         EXPECT_EQ(x->vynechane[5],
-                  (plech_export::Par{"K1", u("na kontrolu ⚠ — zaškrtni „aj diely na kontrolu“: prevodník: over priemer")}));
+                  (plech_export::Par{
+                      "K1", u("na kontrolu ⚠ — zaškrtni „aj diely na kontrolu“: prevodník: over priemer")}));
     }
     EXPECT_EQ(v.polozky[0].nc1, diely[1]->nc1());
     EXPECT_EQ(v.polozky[0].vykres, "V1");
@@ -201,7 +219,8 @@ TEST(VyberPlechov, ClassesAndReasons)
     const Vyber vsetko = vyber(roz, true, false, true);
     EXPECT_EQ(vsetko.n, 5);
     EXPECT_EQ(vsetko.ks, 3 + 5 + 1 + 1 + 2);
-    EXPECT_EQ(vsetko.triedy, (std::vector<std::pair<QString, int>>{{"ok", 2}, {"potvrdene", 1}, {"kontrola", 2}}));
+    EXPECT_EQ(vsetko.triedy,
+              (std::vector<std::pair<QString, int>>{{"ok", 2}, {"potvrdene", 1}, {"kontrola", 2}}));
     EXPECT_EQ(vsetko.polozky.back().z_prevodnika, roz.kontrola[1].texty);
     const Zozbierane z = zozbieraj(diely, true, true);
     EXPECT_EQ(z.polozky.size(), 5u);
@@ -213,7 +232,8 @@ TEST(VyberPlechov, EarlierDxfFilesOfTheTarget)
 {
     QTemporaryDir dir;
     QDir d(dir.path());
-    for (const char *f : {"10 mm/a.dxf", "10 mm/b.DXF", "10 mm/_suhrn_10mm.csv", "12 mm/c.dxf", "8mm/d.dxf", "e.dxf"}) {
+    for (const char *f :
+         {"10 mm/a.dxf", "10 mm/b.DXF", "10 mm/_suhrn_10mm.csv", "12 mm/c.dxf", "8mm/d.dxf", "e.dxf"}) {
         const QString cesta = d.filePath(QString::fromUtf8(f));
         d.mkpath(QFileInfo(cesta).path());
         QFile x(cesta);
@@ -259,7 +279,8 @@ TEST(DialogExportu, CountsFollowTheOptions)
     EXPECT_EQ(dlg.lbl_n->text(), "Plechov na export: 0 (0 ks)");
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_FALSE(dlg.lbl_vyn->isHidden());
-    EXPECT_EQ(dlg.lbl_vyn->text(), u("Vynechané: 2 — na kontrolu (nezaškrtnuté): 2 (zoznam v súhrne po exporte)"));
+    EXPECT_EQ(dlg.lbl_vyn->text(),
+              u("Vynechané: 2 — na kontrolu (nezaškrtnuté): 2 (zoznam v súhrne po exporte)"));
     EXPECT_TRUE(dlg.chk_kontrola->isEnabled());
     EXPECT_FALSE(dlg.chk_potvrdene->isEnabled());
     EXPECT_EQ(dlg.chk_potvrdene->text(), u("aj diely uložené po výhrade prevodníka (ručne): 0"));
@@ -329,7 +350,8 @@ TEST(ExportPlechov, InteractiveRunWithTheOverwriteQuestion)
     };
     const auto s = export_plechov(okno);
     ASSERT_TRUE(s);
-    EXPECT_EQ(subory(ciel), (QStringList{"10 mm/P1_S235JR_2ks.dxf", "10 mm/P2_S235JR_1ks.dxf", "10 mm/_suhrn_10mm.csv"}));
+    EXPECT_EQ(subory(ciel),
+              (QStringList{"10 mm/P1_S235JR_2ks.dxf", "10 mm/P2_S235JR_1ks.dxf", "10 mm/_suhrn_10mm.csv"}));
     EXPECT_EQ(nast.value(NASTAVENIE).toString(), ciel);
     EXPECT_EQ(stavy, QStringList{u("DXF plechov: 2 → ") + ciel});
     EXPECT_TRUE(z.typu("otazka").empty()) << "no earlier files, no question";
@@ -337,7 +359,8 @@ TEST(ExportPlechov, InteractiveRunWithTheOverwriteQuestion)
     ASSERT_EQ(s->vynechane.size(), 1u);
     EXPECT_EQ(s->vynechane[0].pozicia, "K1");
     ASSERT_EQ(o.boxy.size(), 1u);
-    EXPECT_TRUE(o.boxy[0].startsWith(u("Exportované plechy — súbory: 2, kusy: 3, hmotnosť: "))) << o.boxy[0].toStdString();
+    EXPECT_TRUE(o.boxy[0].startsWith(u("Exportované plechy — súbory: 2, kusy: 3, hmotnosť: ")))
+        << o.boxy[0].toStdString();
 
     // The remembered folder wins; earlier files: the question, answered No.
     o.dialog = [&](DialogExportu &d) {
@@ -350,8 +373,9 @@ TEST(ExportPlechov, InteractiveRunWithTheOverwriteQuestion)
     EXPECT_FALSE(export_plechov(okno));
     EXPECT_EQ(navrh, ciel);
     ASSERT_EQ(z.typu("otazka").size(), 1u);
-    EXPECT_EQ(z.typu("otazka")[0].text, u("V cieľovom priečinku je už 2 súborov DXF plechov (podpriečinky „… mm“). "
-                                          "Súbory s rovnakým názvom sa prepíšu. Pokračovať?"));
+    EXPECT_EQ(z.typu("otazka")[0].text,
+              u("V cieľovom priečinku je už 2 súborov DXF plechov (podpriečinky „… mm“). "
+                "Súbory s rovnakým názvom sa prepíšu. Pokračovať?"));
     EXPECT_EQ(subory(ciel).size(), 3) << "nothing written";
 
     // Yes: the plate to verify goes too, the earlier files are replaced.
@@ -362,8 +386,9 @@ TEST(ExportPlechov, InteractiveRunWithTheOverwriteQuestion)
     EXPECT_EQ(subory(ciel).size(), 6);
     EXPECT_EQ(s2->na_kontrolu, (std::vector<plech_export::Par>{{"K1", u("prevodník: over")}}));
     EXPECT_EQ(o.ikony.back(), QMessageBox::Warning);
-    EXPECT_TRUE(o.boxy.back().contains(u("Plechy na kontrolu: 1 — hlásenia prevodníka sú v CSV a v podrobnostiach nižšie "
-                                         "(DXF nesie len geometriu).")));
+    EXPECT_TRUE(o.boxy.back().contains(
+        u("Plechy na kontrolu: 1 — hlásenia prevodníka sú v CSV a v podrobnostiach nižšie "
+          "(DXF nesie len geometriu).")));
     EXPECT_EQ(o.dialogy_exportu, 4);
 }
 
@@ -372,7 +397,8 @@ TEST(ExportPlechov, NothingToExportOpensNoDialog)
     dialogy::ZaznamDialogov z;
     dialogy::NahradaDialogov nahrada(z);
     Okna o;
-    const app::Diely diely{s_upravou(plech("R1"), [](app::Diel &d) { d.povodny.kontrola = {u("chýba profil")}; })};
+    const app::Diely diely{
+        s_upravou(plech("R1"), [](app::Diel &d) { d.povodny.kontrola = {u("chýba profil")}; })};
     QTemporaryDir dir;
     QSettings nast(dir.filePath("nast.ini"), QSettings::IniFormat);
     EXPECT_FALSE(export_plechov({nullptr, &diely, {}, &nast, {}}));
@@ -381,7 +407,8 @@ TEST(ExportPlechov, NothingToExportOpensNoDialog)
     EXPECT_TRUE(z.typu("sprava")[0].text.endsWith(u("R1: ručne — najprv skontroluj a ulož NC1")));
     EXPECT_FALSE(nast.contains(NASTAVENIE));
     // A plate only to verify: the dialog opens with nothing chosen.
-    const app::Diely kontrola{s_upravou(plech("K1"), [](app::Diel &d) { d.povodny.varovania = {u("over")}; })};
+    const app::Diely kontrola{
+        s_upravou(plech("K1"), [](app::Diel &d) { d.povodny.varovania = {u("over")}; })};
     o.dialog = [](DialogExportu &d) {
         EXPECT_FALSE(d.bb->button(QDialogButtonBox::Ok)->isEnabled());
         return int(QDialog::Rejected);
@@ -399,10 +426,10 @@ TEST(ExportPlechov, AutomatedRunAndWriteFailure)
     // A plate whose NC1 the export cannot cut from face v alone: a
     // countersink made from the other side.
     const app::Diely diely{plech("P1"), s_upravou(plech("P2"), [](app::Diel &d) {
-                               dxf_diery::Diera z(u("v"), 150, 50, 18);
-                               z.zahlbenie = dxf_diery::Zahlbenie{30, 6, 90};
-                               z.strana = u("h");
-                               d.r.diery.push_back(z);
+                               dxf_diery::Diera diera(u("v"), 150, 50, 18);
+                               diera.zahlbenie = dxf_diery::Zahlbenie{30, 6, 90};
+                               diera.strana = u("h");
+                               d.r.diery.push_back(diera);
                            })};
     QStringList stavy;
     Moznosti m;
@@ -427,7 +454,8 @@ TEST(ExportPlechov, AutomatedRunAndWriteFailure)
     EXPECT_FALSE(export_plechov({nullptr, &diely, {}, nullptr, {}}, m));
     ASSERT_EQ(z.typu("sprava").size(), 1u);
     EXPECT_EQ(z.typu("sprava")[0].druh, dialogy::Druh::varovanie);
-    EXPECT_TRUE(z.typu("sprava")[0].text.startsWith(u("Export zlyhal: "))) << z.typu("sprava")[0].text.toStdString();
+    EXPECT_TRUE(z.typu("sprava")[0].text.startsWith(u("Export zlyhal: ")))
+        << z.typu("sprava")[0].text.toStdString();
 }
 
 TEST(SuhrnExportu, TheBox)
@@ -445,20 +473,32 @@ TEST(SuhrnExportu, TheBox)
     } pripady[] = {
         {"clean", [](plech_export::Suhrn &) {}, QMessageBox::Information, false, {}},
         {"two plates to verify",
-         [](plech_export::Suhrn &x) { x.na_kontrolu = {{"P1", "a"}, {"P1", "b"}, {"P2", "a"}}; },
+         [](plech_export::Suhrn &x) {
+             x.na_kontrolu = {{"P1", "a"}, {"P1", "b"}, {"P2", "a"}};
+         },
          QMessageBox::Warning, true,
-         u("Plechy na kontrolu: 2 — hlásenia prevodníka sú v CSV a v podrobnostiach nižšie (DXF nesie len geometriu).")},
+         u("Plechy na kontrolu: 2 — hlásenia prevodníka sú v CSV a v podrobnostiach nižšie (DXF nesie len "
+           "geometriu).")},
         {"the same with notes in the DXF",
          [](plech_export::Suhrn &x) {
              x.na_kontrolu = {{"P1", "a"}};
              x.poznamky = true;
          },
          QMessageBox::Warning, true,
-         u("Plechy na kontrolu: 1 — hlásenia prevodníka sú v DXF (hladina POZNAMKY), v CSV a v podrobnostiach nižšie.")},
-        {"parts left out", [](plech_export::Suhrn &x) { x.vynechane = {{"P9", "r"}}; }, QMessageBox::Warning, true,
+         u("Plechy na kontrolu: 1 — hlásenia prevodníka sú v DXF (hladina POZNAMKY), v CSV a v "
+           "podrobnostiach nižšie.")},
+        {"parts left out",
+         [](plech_export::Suhrn &x) {
+             x.vynechane = {{"P9", "r"}};
+         },
+         QMessageBox::Warning, true,
          u("Podrobnosti (vynechané diely, hlásenia k plechom) sú v rozbaľovacom zozname nižšie.")},
-        {"export notes only", [](plech_export::Suhrn &x) { x.varovania = {{"P1", "w"}}; }, QMessageBox::Information,
-         true, u("Podrobnosti (vynechané diely, hlásenia k plechom) sú v rozbaľovacom zozname nižšie.")},
+        {"export notes only",
+         [](plech_export::Suhrn &x) {
+             x.varovania = {{"P1", "w"}};
+         },
+         QMessageBox::Information, true,
+         u("Podrobnosti (vynechané diely, hlásenia k plechom) sú v rozbaľovacom zozname nižšie.")},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.meno);
