@@ -2,6 +2,7 @@
 
 #include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
+#include "core/vynimky.h"
 #include "core/zapis.h"
 #include "loading/dxf_chyby.h"
 #include "loading/dxf_diely.h"
@@ -22,7 +23,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cxxabi.h>
 #include <deque>
 #include <functional>
 #include <future>
@@ -47,10 +47,7 @@ QString druh(const std::exception &e)
     const QString d = dxf_chyby::druh_chyby(e);
     if (!d.isEmpty())
         return d;
-    int stav = 0;
-    std::unique_ptr<char, void (*)(void *)> meno(
-        abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav), std::free);
-    return QString::fromUtf8(stav == 0 && meno ? meno.get() : typeid(e).name());
+    return vynimky::typ(e);
 }
 
 // The trace text of a failure entry: where it happened, the user's sentence

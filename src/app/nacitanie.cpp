@@ -3,6 +3,7 @@
 #include "app/dwg_vstup.h"
 #include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
+#include "core/vynimky.h"
 #include "loading/dxf_chyby.h"
 #include "loading/dxf_poistka.h"
 #include "ui/edicia.h"
@@ -11,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QMetaType>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -37,10 +37,7 @@ QString druh(const std::exception &e)
     const QString d = dxf_chyby::druh_chyby(e);
     if (!d.isEmpty())
         return d;
-    int stav = 0;
-    std::unique_ptr<char, void (*)(void *)> meno(
-        abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav), std::free);
-    return QString::fromUtf8(stav == 0 && meno ? meno.get() : typeid(e).name());
+    return vynimky::typ(e);
 }
 
 } // namespace detail

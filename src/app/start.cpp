@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/okno.h"
+#include "core/vynimky.h"
 #include "export/plech_export.h"
 #include "part/dxf_diery.h"
 #include "ui/dialogy.h"
@@ -21,7 +22,6 @@
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextStream>
-#include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -43,10 +43,7 @@ QString miesto(QObject *prijemca, QEvent *udalost)
 
 QString druh_vynimky(const std::exception &e)
 {
-    int stav = 0;
-    std::unique_ptr<char, void (*)(void *)> meno(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav),
-                                                  std::free);
-    return QString::fromUtf8(stav == 0 && meno ? meno.get() : typeid(e).name());
+    return vynimky::typ(e);
 }
 
 QString sprava_chyby(const QString &typ, const QString &hodnota, const QString &stopa)
@@ -155,9 +152,8 @@ ZoznamPozicii nacitaj_zoznam(const QString &cesta)
                                          .toStdString());
         const QString &vykres = polia.at(0);
         // the last path component without its last extension, for either slash
-        const QString meno = vykres.mid(std::max(vykres.lastIndexOf(QLatin1Char('/')),
-                                                 vykres.lastIndexOf(QLatin1Char('\\'))) +
-                                        1);
+        const QString meno = vykres.mid(
+            std::max(vykres.lastIndexOf(QLatin1Char('/')), vykres.lastIndexOf(QLatin1Char('\\'))) + 1);
         const qsizetype bodka = meno.lastIndexOf(QLatin1Char('.'));
         z.iba.insert({bodka > 0 ? meno.left(bodka) : meno, polia.at(1)});
         if (QFileInfo::exists(vykres) && !videne.contains(vykres)) {

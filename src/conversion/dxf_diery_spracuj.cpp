@@ -4,6 +4,7 @@
 #include "core/cisla.h"
 #include "core/profily_katalog.h"
 #include "core/texty.h"
+#include "core/vynimky.h"
 #include "dxf/edit.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
-#include <cxxabi.h>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -130,11 +130,7 @@ namespace detail {
 
 QString opis_chyby(const std::exception &e)
 {
-    int stav = 0;
-    std::unique_ptr<char, void (*)(void *)> meno(
-        abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav), std::free);
-    QString typ = QString::fromUtf8(stav == 0 && meno ? meno.get() : typeid(e).name());
-    typ = typ.mid(typ.lastIndexOf(QLatin1String("::")) + (typ.contains(QLatin1String("::")) ? 2 : 0));
+    const QString typ = vynimky::kratky_typ(e);
     const QString sprava = QString::fromUtf8(e.what());
     return typ +
            (sprava.isEmpty() ? QStringLiteral("()") : QStringLiteral("('") + sprava + QStringLiteral("')"));
