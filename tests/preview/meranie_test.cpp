@@ -522,3 +522,42 @@ TEST(Meranie, AngleAndSlope)
         EXPECT_LT(t->body[0].x(), w.na_obrazovku("v", 500, 100)->x() - 30); // the label on the -x side
     }
 }
+
+TEST(Meranie, ShortenedPartMeasuresRealMillimetres)
+{
+    // A plate 12000 long drawn with breaks: mappings go through the break, the
+    // measured Δx is the real one, holes are caught where they are drawn.
+    Nc1Pohlad w;
+    w.nastav_skratit(true);
+    priprav(w, "AK\nv 0 0 0\n12000 0 0\n12000 200 0\n0 200 0\nBO\nv 100 100 22\nv 11900 100 22\n");
+    ASSERT_FALSE(w.skrat().empty());
+    const Segment &zlom = *std::find_if(w.skrat().begin(), w.skrat().end(),
+                                        [](const Segment &s) { return s.B - s.A < s.b - s.a - 1; });
+    const double stred = (zlom.A + zlom.B) / 2; // drawn x in the middle of the break
+    const Pas pas = w.pasy().at(0);
+    const QPointF q(w.x0() + w.sx() * stred, (pas.top + pas.bottom) / 2);
+    const auto z = w.na_mm(q);
+    ASSERT_TRUE(z);
+    EXPECT_GT(z->x, zlom.a);
+    EXPECT_LT(z->x, zlom.b);
+    EXPECT_NEAR(w.na_obrazovku("v", z->x, z->y)->x(), q.x(), 1e-6);
+    w.nastav_meranie("x");
+    w.nastav_body_merania(BodPlochy{"v", 100, 100}, BodPlochy{"v", 11900, 100});
+    EXPECT_EQ(texty(meranie(w)), QStringList{"Δx = 11800.00 mm"});
+    w.nastav_meranie("");
+    QSignalSpy klik(&w, &Nc1Pohlad::dieraKliknuta);
+    QTest::mouseClick(&w, Qt::LeftButton, {}, bod(w, "v", 11900, 100, QPointF(2, 0)));
+    ASSERT_EQ(klik.size(), 1);
+    EXPECT_DOUBLE_EQ(klik[0][1].toDouble(), 11900);
+    // The hint line of a measuring mode is painted at the bottom in the measuring colour.
+    w.nastav_meranie("volne");
+    QImage img(w.size(), QImage::Format_ARGB32);
+    w.render(&img);
+    int v_farbe = 0;
+    for (int y = w.height() - 18; y < w.height() - 2; ++y) {
+        for (int x = 8; x < 400; ++x) {
+            v_farbe += img.pixelColor(x, y).rgb() == paleta().ADD.rgb();
+        }
+    }
+    EXPECT_GT(v_farbe, 0);
+}
