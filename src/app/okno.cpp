@@ -1,4 +1,5 @@
 #include "app/okno.h"
+#include "app/ukladanie.h"
 
 #include "app/app.h"
 #include "app/dwg_vstup.h"
@@ -162,7 +163,7 @@ Okno::Okno() : QMainWindow(nullptr)
     tb->addWidget(chk_kolizie);
     tb->addSeparator();
     act_uloz_zelene = tb->addAction(ui_preklad::tr(QStringLiteral("💾 Uložiť všetky zelené")));
-    _chyba_funkcie(act_uloz_zelene);
+    connect(act_uloz_zelene, &QAction::triggered, this, [this] { ukladanie::uloz_zelene(*this); });
     act_export = tb->addAction(ui_preklad::tr(QStringLiteral("📐 Export plechov do DXF…")));
     connect(act_export, &QAction::triggered, this, &Okno::export_plechov);
     tb->addSeparator();
@@ -384,8 +385,9 @@ Okno::Okno() : QMainWindow(nullptr)
     pl->addWidget(btn_uloz);
     // editing, saving and the part's own drawing come with their own parts of
     // the program; until then the panel only shows the part
-    for (QWidget *w : std::initializer_list<QWidget *>{ed_profil, ed_akost, btn_uprava, btn_uloz})
+    for (QWidget *w : std::initializer_list<QWidget *>{ed_profil, ed_akost, btn_uprava})
         w->setEnabled(false);
+    connect(btn_uloz, &QPushButton::clicked, this, [this] { ukladanie::uloz(*this); });
 
     spl = new QSplitter(Qt::Horizontal);
     spl->addWidget(lw);

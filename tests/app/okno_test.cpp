@@ -105,8 +105,10 @@ TEST(Okno, Konstrukcia)
     EXPECT_EQ(texty.indexOf(QStringLiteral("🔄 Skontrolovať aktualizácie…")) + 1,
               texty.indexOf(QStringLiteral("ℹ O programe")));
     // commands whose window code is not part of the program say so instead of doing nothing
-    EXPECT_FALSE(w.act_uloz_zelene->isEnabled());
-    EXPECT_EQ(w.act_uloz_zelene->toolTip(), QStringLiteral("Táto funkcia zatiaľ nie je v programe."));
+    EXPECT_FALSE(w.act_nastavenia->isEnabled());
+    EXPECT_EQ(w.act_nastavenia->toolTip(), QStringLiteral("Táto funkcia zatiaľ nie je v programe."));
+    EXPECT_TRUE(w.act_uloz_zelene->isEnabled());
+    EXPECT_TRUE(w.btn_uloz->isEnabled());
     // the NC1 pane holds the preview, whose options are live; the measuring box sets its mode
     auto *pohlad = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(w.nahlad_pane());
     ASSERT_TRUE(pohlad);
