@@ -677,3 +677,46 @@ TEST(Koty, OverallPlateHeightAndViewHeight)
                       "AK\nv 0 0 0\n1000 0 0\n1000 300 0\n0 300 0\nBO\nv 500 150 22\n"));
     EXPECT_FALSE(text(koty(pr, web(pr)), "300"));
 }
+
+TEST(Koty, OffsetTextsAndChainEndsNearEdges)
+{
+    // A profile end cut whose inner corner lies higher on the device: the offset
+    // stands above the view and is centred once there is room for it.
+    Nc1Pohlad w;
+    w.nastav_nc1(nc1("I", "HEB200", 1000, 200, 200, 10, 7, "AK\nv 0 0 0\n1000 0 0\n900 200 0\n0 200 0\n"));
+    const FaceView &v = w.model()->views.at(web(w));
+    for (const auto &[s, centred] : {std::pair{1.0, true}, std::pair{0.1, false}}) {
+        ZaznamPlatno p;
+        p.pismo(pismo());
+        const double bot = 200 * s;
+        w.uhly_rezov(p, v, [s](double x) { return s * x; }, [s, bot](double y) { return bot - s * y; },
+                     QFontMetrics(pismo()), false, 0, bot, bot + 12);
+        const Primitiv *t = text(p.zaznam, "100");
+        ASSERT_TRUE(t) << s;
+        const double w100 = QFontMetrics(pismo()).horizontalAdvance("100");
+        EXPECT_DOUBLE_EQ(t->body[0].y(), -7 - 3);
+        EXPECT_DOUBLE_EQ(t->body[0].x(), centred ? 950 - w100 / 2 : 90 - 4 - w100) << s;
+        // The web stands beside the side view and the end cut's outer corner
+        // (1000, 0) on the band's lower edge: its angle text goes left of it.
+        const Primitiv *u = text(p.zaznam, "26.57°");
+        ASSERT_TRUE(u);
+        EXPECT_DOUBLE_EQ(u->body[0].x(), 1000 * s - 9 - QFontMetrics(pismo()).horizontalAdvance("26.57°"));
+        EXPECT_DOUBLE_EQ(u->body[0].y(), bot + QFontMetrics(pismo()).ascent() + 2);
+    }
+    // A hole 0.03 mm above the lower edge: the chain starts at the edge and its
+    // first extension line stops 1 px before the hole's circle.
+    Nc1Pohlad h;
+    h.nastav_nc1(nc1("B", "PL10", 1200, 200, 10, 10, 10, PLECH_1200 + "BO\nv 600 0.03 20\nv 600 100 20\n"));
+    const auto z = koty(h, 0);
+    const double X = 600, r = 10, yd_hrana = 200;
+    bool nasiel = false;
+    for (const Primitiv &p : z) {
+        if (p.druh == Druh::Ciara && p.body[0].y() == yd_hrana && p.body[1].y() == yd_hrana &&
+            p.body[0].x() == X - r - 8 - 6) {
+            EXPECT_DOUBLE_EQ(p.body[1].x(), X - r - 1);
+            nasiel = true;
+        }
+    }
+    EXPECT_TRUE(nasiel);
+    EXPECT_TRUE(texty(z).contains("100"));
+}
