@@ -15,21 +15,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QSet>
 #include <QStringConverter>
 #include <QTextStream>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <future>
-#include <memory>
+#include <cxxabi.h>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <memory>
 #include <typeinfo>
 
 namespace app {
@@ -142,7 +143,7 @@ void preved_vsetky(const QStringList &vykresy, const QString &profil, int vlakna
     std::mutex m;
     std::condition_variable cv;
     std::vector<std::optional<PrevedenyVykres>> vysledky(static_cast<std::size_t>(n));
-    int dalsi = 0;     // next drawing to take
+    int dalsi = 0;   // next drawing to take
     int odovzdane = 0; // drawings handed over in order
     auto pracuj = [&] {
         for (;;) {
@@ -299,17 +300,13 @@ QString cielovy_priecinok(const QString &nc1, const QString &vykres)
     return cielovy;
 }
 
-VystupNc1::Miesto VystupNc1::pridel(const QString &priecinok, const QString &nazov, const QString &kto) const
+// The places a name is tried at, in order: NAME.nc1, NAME~2.nc1, NAME~3.nc1 ...
+// `f` answers whether to go on to the next place.
+template <class F> void VystupNc1::miesta(const QString &priecinok, const QString &nazov, F f)
 {
-    Miesto m;
-    m.nazov = nazov;
-    m.kto = kto;
     const QDir d(priecinok);
-    m.cesta = d.filePath(nazov);
-    const auto it = drzitelia_.constFind(kluc(m.cesta));
-    if (it == drzitelia_.constEnd())
-        return m;
-    m.drzitel = *it;
+    if (!f(d.filePath(nazov)))
+        return;
     QString stem = nazov;
     QString pripona;
     if (const qsizetype bodka = nazov.lastIndexOf(QLatin1Char('.')); bodka > 0) {
@@ -318,12 +315,27 @@ VystupNc1::Miesto VystupNc1::pridel(const QString &priecinok, const QString &naz
     }
     for (int n = 2;; ++n) {
         const QString znacka = QStringLiteral("~%1").arg(n);
-        const QString kandidat =
-            stem.left(samokontrola::NAZOV_MAX - pripona.size() - znacka.size()) + znacka + pripona;
-        m.cesta = d.filePath(kandidat);
-        if (!drzitelia_.contains(kluc(m.cesta)))
-            return m;
+        if (!f(d.filePath(stem.left(samokontrola::NAZOV_MAX - pripona.size() - znacka.size()) + znacka +
+                          pripona)))
+            return;
     }
+}
+
+VystupNc1::Miesto VystupNc1::pridel(const QString &priecinok, const QString &nazov, const QString &kto) const
+{
+    Miesto m;
+    m.nazov = nazov;
+    m.kto = kto;
+    miesta(priecinok, nazov, [&](const QString &cesta) {
+        m.cesta = cesta;
+        const auto it = drzitelia_.constFind(kluc(cesta));
+        if (it == drzitelia_.constEnd())
+            return false;
+        if (!m.drzitel)
+            m.drzitel = *it;
+        return true;
+    });
+    return m;
 }
 
 void VystupNc1::zaber(const Miesto &m, int vykres)
@@ -347,31 +359,16 @@ bool VystupNc1::caka_na_zapis(const QString &priecinok, const QString &nazov, in
 {
     if (rozpisane_.isEmpty())
         return false;
-    const QDir d(priecinok);
-    auto ine = [&](const QString &cesta) {
+    bool caka = false;
+    miesta(priecinok, nazov, [&](const QString &cesta) {
         const auto it = rozpisane_.constFind(kluc(cesta));
-        return it != rozpisane_.constEnd() && *it != vykres;
-    };
-    if (ine(d.filePath(nazov)))
-        return true;
-    if (!drzitelia_.contains(kluc(d.filePath(nazov))))
-        return false;
-    // the same walk over NAME~2, NAME~3 ... as pridel
-    QString stem = nazov;
-    QString pripona;
-    if (const qsizetype bodka = nazov.lastIndexOf(QLatin1Char('.')); bodka > 0) {
-        stem = nazov.left(bodka);
-        pripona = nazov.mid(bodka);
-    }
-    for (int n = 2;; ++n) {
-        const QString znacka = QStringLiteral("~%1").arg(n);
-        const QString cesta = d.filePath(stem.left(samokontrola::NAZOV_MAX - pripona.size() - znacka.size()) +
-                                         znacka + pripona);
-        if (ine(cesta))
-            return true;
-        if (!drzitelia_.contains(kluc(cesta)))
+        if (it != rozpisane_.constEnd() && *it != vykres) {
+            caka = true;
             return false;
-    }
+        }
+        return drzitelia_.contains(kluc(cesta));
+    });
+    return caka;
 }
 
 QString VystupNc1::kluc(const QString &cesta)
@@ -458,10 +455,10 @@ int _kontrola(const QString &vystup, const QStringList &subory)
     };
     // Writes a drawing's files in order and stops at the first failure: how
     // many were written, and the failure's trace.
-    auto zapis_subory = [](const QString &path, const std::vector<Subor> &na_zapis) {
+    auto zapis_subory = [](const QString &path, const std::vector<Subor> &subory) {
         std::size_t n = 0;
         try {
-            for (const Subor &s : na_zapis) {
+            for (const Subor &s : subory) {
                 zapis::zapis_subor(s.miesto.cesta, s.bajty);
                 ++n;
             }
@@ -495,8 +492,7 @@ int _kontrola(const QString &vystup, const QStringList &subory)
             const auto &miesto = c.subory[k].miesto;
             if (miesto.drzitel)
                 riadky << QStringLiteral("  ✗ %1 má rovnaký názov NC1 súboru %2 ako %3 — uložený ako %4")
-                              .arg(miesto.kto, miesto.nazov, *miesto.drzitel,
-                                   QFileInfo(miesto.cesta).fileName());
+                              .arg(miesto.kto, miesto.nazov, *miesto.drzitel, QFileInfo(miesto.cesta).fileName());
             riadky << QStringLiteral("  NC1 uložené: ") + miesto.cesta;
             QStringList r14 = dstv_draw::parser::decode_nc1_bytes(c.subory[k].bajty).split(QLatin1Char('\n'));
             if (!r14.isEmpty() && r14.last().isEmpty())
@@ -565,8 +561,7 @@ int _kontrola(const QString &vystup, const QStringList &subory)
             }
         }
         if (!c.subory.empty())
-            c.zapis = prace.pridaj(
-                [zapis_subory, path, na_zapis = c.subory] { return zapis_subory(path, na_zapis); });
+            c.zapis = prace.pridaj([zapis_subory, path, subory = c.subory] { return zapis_subory(path, subory); });
         cakajuci.push_back(std::move(c));
         while (!cakajuci.empty() &&
                (cakajuci.size() > prace.okno() || !cakajuci.front().zapis.valid() ||

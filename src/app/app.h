@@ -63,6 +63,7 @@ public:
 
 private:
     static QString kluc(const QString &cesta);
+    template <class F> static void miesta(const QString &priecinok, const QString &nazov, F f);
     QHash<QString, QString> drzitelia_;
     QHash<QString, int> rozpisane_; // taken places whose file is being written, by drawing
 };
