@@ -15,22 +15,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QStringConverter>
 #include <QTextStream>
-#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
-#include <future>
 #include <cxxabi.h>
+#include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <memory>
 #include <typeinfo>
 
 namespace app {
@@ -143,7 +143,7 @@ void preved_vsetky(const QStringList &vykresy, const QString &profil, int vlakna
     std::mutex m;
     std::condition_variable cv;
     std::vector<std::optional<PrevedenyVykres>> vysledky(static_cast<std::size_t>(n));
-    int dalsi = 0;   // next drawing to take
+    int dalsi = 0;     // next drawing to take
     int odovzdane = 0; // drawings handed over in order
     auto pracuj = [&] {
         for (;;) {
@@ -455,10 +455,10 @@ int _kontrola(const QString &vystup, const QStringList &subory)
     };
     // Writes a drawing's files in order and stops at the first failure: how
     // many were written, and the failure's trace.
-    auto zapis_subory = [](const QString &path, const std::vector<Subor> &subory) {
+    auto zapis_subory = [](const QString &path, const std::vector<Subor> &na_zapis) {
         std::size_t n = 0;
         try {
-            for (const Subor &s : subory) {
+            for (const Subor &s : na_zapis) {
                 zapis::zapis_subor(s.miesto.cesta, s.bajty);
                 ++n;
             }
@@ -492,7 +492,8 @@ int _kontrola(const QString &vystup, const QStringList &subory)
             const auto &miesto = c.subory[k].miesto;
             if (miesto.drzitel)
                 riadky << QStringLiteral("  ✗ %1 má rovnaký názov NC1 súboru %2 ako %3 — uložený ako %4")
-                              .arg(miesto.kto, miesto.nazov, *miesto.drzitel, QFileInfo(miesto.cesta).fileName());
+                              .arg(miesto.kto, miesto.nazov, *miesto.drzitel,
+                                   QFileInfo(miesto.cesta).fileName());
             riadky << QStringLiteral("  NC1 uložené: ") + miesto.cesta;
             QStringList r14 = dstv_draw::parser::decode_nc1_bytes(c.subory[k].bajty).split(QLatin1Char('\n'));
             if (!r14.isEmpty() && r14.last().isEmpty())
@@ -561,7 +562,8 @@ int _kontrola(const QString &vystup, const QStringList &subory)
             }
         }
         if (!c.subory.empty())
-            c.zapis = prace.pridaj([zapis_subory, path, subory = c.subory] { return zapis_subory(path, subory); });
+            c.zapis = prace.pridaj(
+                [zapis_subory, path, na_zapis = c.subory] { return zapis_subory(path, na_zapis); });
         cakajuci.push_back(std::move(c));
         while (!cakajuci.empty() &&
                (cakajuci.size() > prace.okno() || !cakajuci.front().zapis.valid() ||
