@@ -211,10 +211,12 @@ TEST(Export, CsvFormsInEnglishAndTheFormulaGuard)
                                          "2.5 mm/_suhrn_2.5mm.csv"}));
     const QStringList r = riadky_csv(ciel + "/2.5 mm/_suhrn_2.5mm.csv");
     ASSERT_EQ(r.size(), 4);
-    EXPECT_EQ(r[0].count(','), 11) << "twelve header cells";
+    EXPECT_EQ(r[0], u("position,file,profile,size [mm],thickness [mm],count [pcs] (sum from the loaded drawings),"
+                      "weight of 1 pc [kg],total weight [kg],grade,drawing,to verify,note"));
     EXPECT_EQ(r[1], u("'-P6,P6_S235JR_2ks.dxf,PL2.5x50,100 x 50,2.5,2,0.1,0.2,S235JR,'-V2,,"));
     EXPECT_EQ(r[2], u("'=P5,'=P5_+S355_1ks.dxf,PL2.5x50,100 x 50,2.5,1,0.1,0.1,'+S355,'@V1,,"));
     EXPECT_TRUE(r[3].endsWith(u(",,,,,3,,0.29,,,,"))) << r[3].toStdString();
+    EXPECT_TRUE(r[3].startsWith(u("total,"))) << r[3].toStdString();
     EXPECT_TRUE(hlavicka_suhrnu(s).at(2).startsWith(u("  2.5 mm"))) << hlavicka_suhrnu(s).at(2).toStdString();
     EXPECT_TRUE(hlavicka_suhrnu(s).at(2).endsWith(u(" 0.3 kg")));
 }
