@@ -1,4 +1,5 @@
 #include "app/start.h"
+#include "app/samotest.h"
 
 #include "app/app.h"
 #include "app/okno.h"
@@ -21,6 +22,7 @@
 #include <QSplashScreen>
 #include <QStatusBar>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
 #include <memory>
@@ -224,6 +226,9 @@ std::unique_ptr<Okno> postav_okno(Aplikacia &app, const Prikaz &p)
     auto w = std::make_unique<Okno>();
     w->_styl_temy();
     ui_tema::apply_native_titlebar(w.get());
+    // the self-test shows the window itself, off-screen
+    if (p.rezim == Prikaz::Rezim::samotest)
+        return w;
     w->show();
     if (uvodna)
         uvodna->finish(w.get());
@@ -261,13 +266,15 @@ int spusti(int argc, char **argv)
         Aplikacia app(argc, argv);
         std::unique_ptr<Okno> w;
         try {
-            if (p.rezim == Prikaz::Rezim::samotest) {
-                // the self-test drives the saving of NC1 files, which this
-                // build does not have yet: nothing was tested
-                QTextStream(stderr) << "zolvirt: --samotest: the self-test is not part of this build\n";
-                return 1;
-            }
             w = postav_okno(app, p);
+            if (p.rezim == Prikaz::Rezim::samotest) {
+                // everything but the verdict goes into a folder of its own, kept afterwards
+                QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/dqconv_samotest_XXXXXX"));
+                tmp.setAutoRemove(false);
+                if (!tmp.isValid())
+                    throw std::runtime_error("--samotest: " + tmp.errorString().toStdString());
+                return _samotest(app, *w, p.vystup, p.zvysok, tmp.path());
+            }
         } catch (const std::exception &e) {
             _chyba(e, QStringLiteral("  spustenie programu\n"));
             return 1;
