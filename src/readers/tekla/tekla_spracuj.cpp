@@ -1,5 +1,8 @@
 #include "readers/tekla/tekla_spracuj.h"
 
+#include "readers/tekla/tekla_mierka.h"
+#include "readers/tekla/tekla_stroj.h"
+
 #include "core/cisla.h"
 #include "core/texty.h"
 #include "dxf/document.h"
@@ -16,9 +19,14 @@ using dxf_diery::Vysledok;
 
 namespace {
 std::mutex stroj_zamok;
+// The reader's own part engine unless start-up or a test installs another.
 StrojDielov &stroj_()
 {
-    static StrojDielov s;
+    static StrojDielov s{
+        [](Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<double> mierka) {
+            _spracuj_diel(r, vs, mierka);
+        },
+        [](const TPohlad &v, std::optional<double> mierka) { return _mierka_pohladu(v, mierka); }};
     return s;
 }
 } // namespace

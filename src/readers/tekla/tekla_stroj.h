@@ -1,0 +1,115 @@
+#pragma once
+// The Tekla part engine: turns the views of one position into a finished
+// part record (length, outlines, cut records, holes and messages).
+//
+// The engine runs its phases in a fixed order on one working state (Stroj)
+// that every phase function receives; each phase reads what the earlier ones
+// left there. Nothing is thrown out of the engine: a failure inside a phase
+// becomes a `kontrola` sentence of the part.
+#include "geometry/dxf_diery_zaznam.h"
+#include "part/dxf_diery.h"
+#include "readers/tekla/tekla_pohlad.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tekla_dxf {
+
+using Posuny = std::optional<std::vector<std::optional<double>>>;
+
+// One usable measured view: the view, its measured form, its face class, the
+// edge its heights are measured from, the segment shifts and the largest
+// residual of the shift fit. `id` is the view's place in the engine's view
+// list when it was measured; it never changes.
+struct PouzityPohlad
+{
+    int id = 0;
+    TPohladPtr tv;
+    std::shared_ptr<Pohlad11> p;
+    QString plocha;
+    std::optional<QString> ref;
+    Posuny posuny;
+    double zvysok = 0.0;
+};
+
+// What the engine keeps about a hole beside its record (index-aligned with
+// r.diery): a stable id and whether a hidden-hole cross made it.
+struct PovodDiery
+{
+    int id = 0;
+    bool z_krizika = false;
+};
+
+// One end of a view in real mm: type, x at the bottom and top edge, points
+// (shaped end: real mm; otherwise the end finder's drawn points) and the
+// top-minus-bottom difference.
+using KoniecR = dxf_diery::KoniecZaznamu;
+
+// The working state of one engine run.
+struct Stroj
+{
+    Stroj(dxf_diery::Vysledok &r_, std::vector<TPohladPtr> vs_, std::optional<double> mierka_,
+          std::optional<int> desatinne_, double tolerancia_vyroby_);
+
+    dxf_diery::Vysledok &r;
+    std::vector<TPohladPtr> vs;
+    std::optional<double> mierka;
+    std::optional<int> desatinne;
+    double tolerancia_vyroby = 1.0;
+
+    // section data taken at entry (h follows a corrected plate width)
+    QString code;
+    double h = 0.0, b = 0.0, tw_t = 0.0, tf_t = 0.0;
+
+    // scales and screening
+    bool skrutky_bez_kruznice = false;
+    int hole_pohlady = 0;
+    std::vector<std::optional<double>> mierky_vs;
+    std::vector<PouzityPohlad> pp;
+
+    // results of the per-view passes
+    std::map<double, std::pair<double, double>> hrany_y;
+    std::vector<dxf_diery::Zaznam> zaznamy;
+    std::vector<PovodDiery> povod_dier;
+    int dalsie_id_diery = 0;
+
+    // Appends a hole and its origin record.
+    void pridaj_dieru(const dxf_diery::Diera &d, bool z_krizika = false);
+    // Real x of a measured position x of view p with the shifts posuny.
+    std::optional<double> realne_x(const Pohlad11 &p, const Posuny &posuny, double x) const;
+    // Real range of a position in a stretch without dimension, and its text.
+    std::optional<std::pair<double, double>> rozsah_bez_koty(const Pohlad11 &p, const Posuny &posuny,
+                                                             double x,
+                                                             std::optional<int> i = std::nullopt) const;
+    QString kde_bez_koty(const Pohlad11 &p, const Posuny &posuny, double x) const;
+};
+
+// ---- phases (each returns false when the engine ends there)
+
+// Entry: duplicate view sets, aligned scales and the length missing in the list.
+bool faza_vstup(Stroj &st);
+// Plate width and part length taken from the drawing.
+void faza_dlzka_sirka(Stroj &st);
+// Scale, screening, face class and segment shifts of every view (fills pp).
+void faza_mierky(Stroj &st);
+// Usable views: early ends and shifts completed from aligned views.
+bool faza_pouzitelne(Stroj &st);
+// Per usable view: map, ends, outline, cut record and holes.
+void faza_pohlady(Stroj &st);
+// Duplicate holes merged (closer than 0.6 mm on one face).
+void faza_duplicity(Stroj &st);
+// Cut evaluation: outlines, header angles and length.
+void faza_rezy(Stroj &st);
+// Final length at the end of the outlines of shortened views.
+void faza_koniec(Stroj &st);
+
+// The whole engine. desatinne: nothing for a Tekla drawing (whole-mm
+// dimensions), else the decimals of a flat drawing's dimensions.
+void _spracuj_diel(dxf_diery::Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<double> mierka,
+                   std::optional<int> desatinne = std::nullopt, double tolerancia_vyroby = 1.0);
+
+} // namespace tekla_dxf
