@@ -337,7 +337,8 @@ std::vector<TPohladPtr> _jedna_sada(dxf_diery::Vysledok &r, const std::vector<TP
         if (m[std::size_t(i)])
             skupiny[koren(i)].push_back(i);
     std::vector<std::vector<int>> uplne;
-    for (const auto &[k, idx] : skupiny) {
+    for (const auto &skupina : skupiny) {
+        const std::vector<int> &idx = skupina.second;
         if (idx.size() < 2)
             continue;
         const bool ma_dlzku = std::any_of(idx.begin(), idx.end(), [&](int i) {

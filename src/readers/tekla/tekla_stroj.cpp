@@ -152,6 +152,18 @@ QString Stroj::kde_bez_koty(const Pohlad11 &p, const Posuny &posuny, double x) c
         .arg(cisla::f(rz->first, 0), cisla::f(rz->second, 0));
 }
 
+bool Stroj::v_pasnici(const QString &f, double xr, double d) const
+{
+    const auto it = znacky_vsetky.find(f);
+    if (it == znacky_vsetky.end())
+        return false;
+    auto blizko = [&](double x) {
+        return std::any_of(it->second.begin(), it->second.end(),
+                           [&](double m) { return std::abs(m - x) <= 1.5; });
+    };
+    return blizko(xr - d / 2.0) && blizko(xr + d / 2.0);
+}
+
 // ------------------------------------------------------------------ entry
 
 bool faza_vstup(Stroj &st)
@@ -634,6 +646,49 @@ bool faza_pouzitelne(Stroj &st)
     return true;
 }
 
+// ------------------------------------------------------------------ flange marks
+
+void faza_znacky(Stroj &st)
+{
+    st.znacky = {{QStringLiteral("o"), {}}, {QStringLiteral("u"), {}}};
+    if (je(st.code, {"I", "U", "M"}))
+        for (const PouzityPohlad &e : st.pp) {
+            if (e.plocha != QLatin1String("v") && e.plocha != QLatin1String("f"))
+                continue;
+            const Pohlad11 &p = *e.p;
+            for (const Znacka &z : p.znacky) {
+                QString f;
+                if (z.ya >= p.vyska - st.tf_t - 1.0 && z.yb <= p.vyska + 1.0)
+                    f = QStringLiteral("o");
+                else if (z.ya >= -1.0 && z.yb <= st.tf_t + 1.0)
+                    f = QStringLiteral("u");
+                const auto xr = st.realne_x(p, e.posuny, z.x);
+                if (xr && !f.isEmpty())
+                    st.znacky[f].push_back(*xr);
+            }
+        }
+    std::vector<double> rohy_p;
+    for (const PouzityPohlad &e : st.pp) {
+        if (e.plocha != QLatin1String("p"))
+            continue;
+        for (const Seg &g : e.p->plne)
+            for (double x : {g.x1, g.x2})
+                if (const auto xr = st.realne_x(*e.p, e.posuny, e.p->x(x)))
+                    rohy_p.push_back(*xr);
+    }
+    st.znacky_vsetky = st.znacky;
+    if (!rohy_p.empty())
+        for (auto &[f, zoz] : st.znacky)
+            zoz.erase(std::remove_if(zoz.begin(), zoz.end(),
+                                     [&](double m) {
+                                         return std::any_of(rohy_p.begin(), rohy_p.end(),
+                                                            [&](double x) { return std::abs(m - x) <= 1.0; });
+                                     }),
+                      zoz.end());
+    st.bocny =
+        std::any_of(st.znacky.begin(), st.znacky.end(), [](const auto &z) { return !z.second.empty(); });
+}
+
 // ------------------------------------------------------------------ per view
 
 namespace {
@@ -680,9 +735,26 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
         dxf_diery::_mapa_pohladu(p.useky, posuny, p.X0, p.s, p.Y0, p.Y1, e.plocha, e.ref.value_or(QString()));
     sp.zhora = true;
     if (e.plocha == QLatin1String("p")) {
-        // Which flange a web view marks is not read yet: no hole votes.
+        // A hole of the top flange drawn visible, or of the bottom flange
+        // drawn hidden, says that the view looks at the top flange.
+        int hore = 0, dole = 0, oba = 0;
+        for (const KruhTyp &k : sp.kruhy) {
+            const auto xr = st.realne_x(p, e.posuny, p.x(k.cx));
+            if (!xr)
+                continue;
+            const double d = 2.0 * k.r * p.s;
+            const bool o = st.v_pasnici(QStringLiteral("o"), *xr, d),
+                       u = st.v_pasnici(QStringLiteral("u"), *xr, d);
+            if (o && u)
+                ++oba;
+            if (o != u) {
+                const bool skryta = !_plna(k.typ);
+                ((o && !skryta) || (u && skryta) ? hore : dole) += 1;
+            }
+        }
+        sp.zhora = dole <= hore;
         bool nad_celnym = false;
-        if (je(st.code, {"I", "M"})) {
+        if (hore == 0 && dole == 0 && je(st.code, {"I", "M"})) {
             const auto cel = std::find_if(st.pp.begin(), st.pp.end(), [](const PouzityPohlad &q) {
                 return q.plocha == QLatin1String("v") || q.plocha == QLatin1String("f");
             });
@@ -691,7 +763,7 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
                 nad_celnym = true;
             }
         }
-        if (!sp.kruhy.empty())
+        if (!sp.kruhy.empty() && hore == 0 && dole == 0 && oba == 0)
             r.varovania << QStringLiteral("pásnica: bočný pohľad nepotvrdil, ktorá — predpoklad ") +
                                (nad_celnym ? QStringLiteral("pohľad zdola (je nad čelným pohľadom)")
                                            : QStringLiteral("pohľad zhora"));
@@ -933,6 +1005,27 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, const StavPohladu &sp)
             diera(e.plocha);
             continue;
         }
+        const bool o_ = st.v_pasnici(QStringLiteral("o"), *xr, d),
+                   u_ = st.v_pasnici(QStringLiteral("u"), *xr, d);
+        // a visible and a hidden circle at one x, different heights, both
+        // flanges marked: each circle is the hole of one flange
+        const bool dvojica = o_ && u_ && std::any_of(sp.kruhy.begin(), sp.kruhy.end(), [&](const KruhTyp &q) {
+                                 if (_plna(q.typ) == _plna(k.typ) || std::abs(p.yr(q.cy) - yk) <= 0.5)
+                                     return false;
+                                 const auto xq = st.realne_x(p, e.posuny, p.x(q.cx));
+                                 return xq && std::abs(*xq - *xr) <= 1.5;
+                             });
+        if (dvojica) {
+            diera(skryta ? vzdialena : blizka);
+            continue;
+        }
+        if (o_ || u_) {
+            if (o_)
+                diera(QStringLiteral("o"));
+            if (u_)
+                diera(QStringLiteral("u"));
+            continue;
+        }
         // A hidden circle under a visible one of the same size is that hole.
         if (skryta) {
             const bool pod_viditelnou = std::any_of(sp.kruhy.begin(), sp.kruhy.end(), [&](const KruhTyp &q) {
@@ -949,6 +1042,9 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, const StavPohladu &sp)
                 continue;
             }
         }
+        if (st.bocny)
+            r.varovania << QStringLiteral("x=%1: diera v pásnici nie je v bočnom pohľade — plocha z kresby")
+                               .arg(cisla::g(*xr));
         diera(skryta ? vzdialena : blizka);
     }
 }
@@ -1043,6 +1139,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_mierky(st);
         if (!faza_pouzitelne(st))
             return;
+        faza_znacky(st);
         faza_pohlady(st);
         faza_duplicity(st);
         faza_rezy(st);

@@ -71,6 +71,11 @@ struct Stroj
     std::vector<std::optional<double>> mierky_vs;
     std::vector<PouzityPohlad> pp;
 
+    // real x of the hole-edge marks of flange "o" and "u" in the web views,
+    // after and before dropping those at flange-view line ends
+    std::map<QString, std::vector<double>> znacky, znacky_vsetky;
+    bool bocny = false;
+
     // results of the per-view passes
     std::map<double, std::pair<double, double>> hrany_y;
     std::vector<dxf_diery::Zaznam> zaznamy;
@@ -86,6 +91,8 @@ struct Stroj
                                                              double x,
                                                              std::optional<int> i = std::nullopt) const;
     QString kde_bez_koty(const Pohlad11 &p, const Posuny &posuny, double x) const;
+    // Both edges of a hole of diameter d at real x xr are marked in flange f.
+    bool v_pasnici(const QString &f, double xr, double d) const;
 };
 
 // ---- phases (each returns false when the engine ends there)
@@ -98,6 +105,8 @@ void faza_dlzka_sirka(Stroj &st);
 void faza_mierky(Stroj &st);
 // Usable views: early ends and shifts completed from aligned views.
 bool faza_pouzitelne(Stroj &st);
+// Hole-edge marks of the flanges in the web views.
+void faza_znacky(Stroj &st);
 // Per usable view: map, ends, outline, cut record and holes.
 void faza_pohlady(Stroj &st);
 // Duplicate holes merged (closer than 0.6 mm on one face).

@@ -66,8 +66,8 @@ class Sheet:
     def bolt(self, view, circles=(), lines=(), hatch_disc=None):
         n = self.name("Bolt", view)
         b = self.block(n)
-        for c in circles:
-            b.add_circle(c[0:2], c[2])
+        for c in circles:  # (cx, cy, r[, linetype])
+            b.add_circle(c[0:2], c[2], dxfattribs={"linetype": c[3]} if len(c) > 3 else {})
         for ln in lines:
             b.add_line(ln[0:2], ln[2:4])
         if hatch_disc:
@@ -415,6 +415,74 @@ def sheet_many(path, parts=50):
     s.save(path)
 
 
+def broken_outline(x0, y0, length, height, gap_at, inner=(), lt_inner="HIDDEN"):
+    """Outline lines of a view broken by a 1.0 wide gap at gap_at (drawn from
+    x0), break lines sticking out 1.0, and inner lines at heights `inner`."""
+    g0, g1 = x0 + gap_at, x0 + gap_at + 1.0
+    x1, y1 = x0 + length, y0 + height
+    lines = [(x0, y0, g0, y0), (g1, y0, x1, y0), (x0, y1, g0, y1), (g1, y1, x1, y1),
+             (x0, y0, x0, y1), (x1, y0, x1, y1),
+             (g0, y0 - 1, g0, y1 + 1), (g1, y0 - 1, g1, y1 + 1)]
+    for y, lt in inner:
+        lines += [(x0, y0 + y, g0, y0 + y, lt), (g1, y0 + y, x1, y0 + y, lt)] if lt else \
+                 [(x0, y0 + y, g0, y0 + y), (g1, y0 + y, x1, y0 + y)]
+    return lines
+
+
+def sheet_engine(path):
+    """Three positions for the part engine, each NC1 known from its model:
+    E1 an IPE200 3000 long at 1:10, its web view and top view broken (real
+    500..2500 left out), two Ø22 web holes at x 100 and 2900 (y 100), a Ø18
+    hole at x 300 in the top flange (visible, y 25 from the web line side)
+    and one at x 2700 in the bottom flange (hidden);
+    E2 a plate PL10*200 1000 long at 1:5 whose right end is skew (1000 at
+    the bottom, 950 at the top), one Ø22 hole at x 100, y 100;
+    E3 an angle L100*10 1500 long at 1:10, heel at the bottom, one Ø18 hole
+    at x 200, y 50."""
+    s = Sheet()
+    # E1 web view 1
+    s.part(1, broken_outline(0, 0, 101, 20, 50, inner=((0.85, None), (19.15, None))))
+    s.bolt(1, circles=[(10, 10, 1.1), (91, 10, 1.1)])
+    s.dim_h(1, 0, 101, -10, 3000, foot=0)
+    s.dim_h(1, 0, 10, 30, 100, foot=10)
+    s.dim_h(1, 91, 101, 30, 100, foot=10)
+    s.dim_v(1, 0, 10, -10, 100, foot=0)
+    s.mark(1, ["IPE200 ... 3000 Pos. E1"], leader=(30, 20))
+    # E1 top view 2 below it
+    s.part(2, broken_outline(0, -40, 101, 10, 50, inner=((4.72, "HIDDEN"), (5.28, "HIDDEN"))))
+    s.bolt(2, circles=[(30, -37.5, 0.9)])
+    s.bolt(2, circles=[(71, -32.5, 0.9, "HIDDEN")])
+    s.dim_h(2, 0, 101, -55, 3000, foot=-40)
+    s.dim_h(2, 0, 30, -50, 300, foot=-40)
+    s.dim_h(2, 71, 101, -50, 300, foot=-40)
+    s.dim_v(2, -40, -37.5, -10, 25, foot=0)
+    s.title("E1", 1, 50, 40)
+    # E2 plate, view 3
+    x0 = 300
+    s.part(3, [(x0, 0, x0 + 200, 0), (x0 + 200, 0, x0 + 190, 40), (x0 + 190, 40, x0, 40), (x0, 40, x0, 0)])
+    s.bolt(3, circles=[(x0 + 20, 20, 2.2)])
+    s.dim_h(3, x0, x0 + 200, -10, 1000, foot=0)
+    s.dim_h(3, x0, x0 + 190, 50, 950, foot=40)
+    s.dim_h(3, x0, x0 + 20, -20, 100, foot=20)
+    s.dim_v(3, 0, 20, x0 - 10, 100, foot=x0)
+    s.mark(3, ["PL10*200 ... 1000 Pos. E2"], leader=(x0 + 100, 40))
+    s.title("E2", 2, x0 + 100, 70)
+    # E3 angle, view 4: leg 100 wide (drawn 10), heel line 1.0 above the bottom
+    x0 = 600
+    s.part(4, [(x0, 0, x0 + 150, 0), (x0 + 150, 0, x0 + 150, 10), (x0 + 150, 10, x0, 10), (x0, 10, x0, 0),
+               (x0, 1, x0 + 150, 1)])
+    s.bolt(4, circles=[(x0 + 20, 5, 0.9)])
+    s.dim_h(4, x0, x0 + 150, -10, 1500, foot=0)
+    s.dim_h(4, x0, x0 + 20, -20, 200, foot=5)
+    s.dim_v(4, 0, 5, x0 - 10, 50, foot=x0)
+    s.mark(4, ["L100*10 ... 1500 Pos. E3"], leader=(x0 + 75, 10))
+    s.title("E3", 3, x0 + 75, 40)
+    s.material_list([("E1", "IPE200", "S355", "1", "3000"), ("E2", "PL10*200", "S235", "2", "1000"),
+                     ("E3", "L100*10", "S235", "3", "1500")], 1, x=1000, y=0)
+    s.scale_text("1:10", x=1000, y=-100)
+    s.save(path)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -431,6 +499,8 @@ def main():
     sheet_grouping(os.path.join(out, "tekla_skupiny.dxf"))
     sheet_other_list(os.path.join(out, "tekla_ina_tabulka.dxf"))
     sheet_many(os.path.join(out, "tekla_50.dxf"))
+    sheet_many(os.path.join(out, "tekla_20.dxf"), 20)
+    sheet_engine(os.path.join(out, "tekla_stroj.dxf"))
 
 
 if __name__ == "__main__":
