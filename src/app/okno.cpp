@@ -4,16 +4,16 @@
 #include "app/app.h"
 #include "app/dwg_vstup.h"
 #include "app/ui_export_plechov.h"
-#include "ui/edicia.h"
-#include "ui/ui_preklad.h"
-#include "ui/ui_tema.h"
-#include "ui/dialogy.h"
-#include "ui/ui_reklama.h"
 #include "check/samokontrola.h"
 #include "core/cisla.h"
 #include "loading/dxf_diely.h"
 #include "preview/nc1_kreslenie.h"
 #include "preview/paleta.h"
+#include "ui/dialogy.h"
+#include "ui/edicia.h"
+#include "ui/ui_preklad.h"
+#include "ui/ui_reklama.h"
+#include "ui/ui_tema.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,7 +88,8 @@ QString _podla_vykresu()
 
 QString _logo_cesta()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/assets/logo.png"));
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/assets/logo.png"));
 }
 
 QString _filter_vykresov()
@@ -129,9 +130,9 @@ Okno::Okno() : QMainWindow(nullptr)
     if (_nast)
         akost_vsetky->setEditText(ui_tema::kluc::akost(_nast.get()));
     akost_vsetky->setMinimumWidth(150);
-    akost_vsetky->setToolTip(
-        ui_preklad::tr(QStringLiteral("Akosť zo zoznamu alebo napíš vlastnú (zapamätá sa). „Pre všetky“ ju dá všetkým dielom, "
-                          "„Po profiloch…“ zvlášť každému profilu a hrúbke plechu.")));
+    akost_vsetky->setToolTip(ui_preklad::tr(QStringLiteral(
+        "Akosť zo zoznamu alebo napíš vlastnú (zapamätá sa). „Pre všetky“ ju dá všetkým dielom, "
+        "„Po profiloch…“ zvlášť každému profilu a hrúbke plechu.")));
     tb->addWidget(akost_vsetky);
     act_akost_vsetky = tb->addAction(ui_preklad::tr(QStringLiteral("Pre všetky")));
     _chyba_funkcie(act_akost_vsetky);
@@ -153,9 +154,10 @@ Okno::Okno() : QMainWindow(nullptr)
     connect(tol, &QDoubleSpinBox::valueChanged, this, [this](double v) { _zmena_tolerancie(v); });
     tb->addWidget(tol);
     chk_kolizie = new QCheckBox(ui_preklad::tr(QStringLiteral("kolízie dier")));
-    chk_kolizie->setToolTip(ui_preklad::tr(QStringLiteral(
-        "Upozorniť na diery v stojine / pásnici / zaoblení pri stojine. Tak je to nakreslené a NC1 je správne — "
-        "predvolene vypnuté (len pre kontrolu vŕtania).")));
+    chk_kolizie->setToolTip(
+        ui_preklad::tr(QStringLiteral("Upozorniť na diery v stojine / pásnici / zaoblení pri stojine. Tak je "
+                                      "to nakreslené a NC1 je správne — "
+                                      "predvolene vypnuté (len pre kontrolu vŕtania).")));
     if (_nast)
         UKAZ_KOLIZIE.store(ui_tema::kluc::kolizie(_nast.get()));
     chk_kolizie->setChecked(UKAZ_KOLIZIE.load());
@@ -199,10 +201,12 @@ Okno::Okno() : QMainWindow(nullptr)
     filter_druh->addItem(ui_preklad::tr(QStringLiteral("len profily")));
     filter_druh->addItem(ui_preklad::tr(QStringLiteral("len plechy")));
     filter_skupina = new QComboBox;
-    filter_skupina->setToolTip(ui_preklad::tr(QStringLiteral("Len diely jedného profilu alebo jednej hrúbky plechu")));
+    filter_skupina->setToolTip(
+        ui_preklad::tr(QStringLiteral("Len diely jedného profilu alebo jednej hrúbky plechu")));
     hladaj = new QLineEdit;
     hladaj->setPlaceholderText(ui_preklad::tr(QStringLiteral("🔍 hľadať diel: pozícia, výkres, profil…")));
-    hladaj->setToolTip(ui_preklad::tr(QStringLiteral("Viac slov = musia sedieť všetky (napr. „HEB 240 S355“). Ctrl+F")));
+    hladaj->setToolTip(
+        ui_preklad::tr(QStringLiteral("Viac slov = musia sedieť všetky (napr. „HEB 240 S355“). Ctrl+F")));
     hladaj->setClearButtonEnabled(true);
     zoznam = new QListWidget;
     zoznam->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -233,27 +237,31 @@ Okno::Okno() : QMainWindow(nullptr)
     ll->addWidget(reklama);
 
     // ---- drawing panes
-    orig = prazdny_panel(ui_preklad::tr(QStringLiteral("Pôvodný výkres sa v tomto okne zatiaľ nezobrazuje.")));
+    orig =
+        prazdny_panel(ui_preklad::tr(QStringLiteral("Pôvodný výkres sa v tomto okne zatiaľ nezobrazuje.")));
     nc1 = prazdny_panel(ui_preklad::tr(QStringLiteral("Náhľad NC1 sa v tomto okne zatiaľ nezobrazuje.")));
     top = new QWidget;
     tl = new QVBoxLayout(top);
     tl->setContentsMargins(0, 0, 0, 0);
-    tl->addWidget(new QLabel(ui_preklad::tr(QStringLiteral("<b>Originál (výkres)</b> — koliesko zoom, dvojklik celý"))));
+    tl->addWidget(new QLabel(
+        ui_preklad::tr(QStringLiteral("<b>Originál (výkres)</b> — koliesko zoom, dvojklik celý"))));
     tl->addWidget(orig, 1);
     bot = new QWidget;
     bl = new QVBoxLayout(bot);
     bl->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(ui_preklad::tr(QStringLiteral("<b>Vyrobené NC1</b> (tak, ako ho prečíta Dralquin)"))));
+    row->addWidget(
+        new QLabel(ui_preklad::tr(QStringLiteral("<b>Vyrobené NC1</b> (tak, ako ho prečíta Dralquin)"))));
     row->addStretch(1);
     chk_skrat = new QCheckBox(ui_preklad::tr(QStringLiteral("✂ skrátiť")));
-    chk_skrat->setToolTip(ui_preklad::tr(QStringLiteral(
-        "Dlhý diel skrátený zlomami ako v PDF výkrese: jedna mierka, diery v mierke, kóty ostávajú skutočné")));
+    chk_skrat->setToolTip(ui_preklad::tr(QStringLiteral("Dlhý diel skrátený zlomami ako v PDF výkrese: jedna "
+                                                        "mierka, diery v mierke, kóty ostávajú skutočné")));
     chk_skrat->setChecked(_nast && ui_tema::kluc::nahlad_skratit(_nast.get()));
     chk_rozvin = new QCheckBox(ui_preklad::tr(QStringLiteral("rúra: rozvin plášťa")));
-    chk_rozvin->setToolTip(ui_preklad::tr(QStringLiteral(
-        "Rúry: ukázať rozvinutý plášť presne ako v NC1 (šírka π·D) namiesto bočného pohľadu — na porovnanie so "
-        "Steel Projects")));
+    chk_rozvin->setToolTip(
+        ui_preklad::tr(QStringLiteral("Rúry: ukázať rozvinutý plášť presne ako v NC1 (šírka π·D) namiesto "
+                                      "bočného pohľadu — na porovnanie so "
+                                      "Steel Projects")));
     cmb_meranie = new QComboBox;
     cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("📏 meranie vyp.")));
     cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("📏 vzdialenosť")));
@@ -263,9 +271,10 @@ Okno::Okno() : QMainWindow(nullptr)
     cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("✛ súradnice bodu")));
     cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("◎ info o diere")));
     cmb_meranie->addItem(ui_preklad::tr(QStringLiteral("⋯ rozteč")));
-    cmb_meranie->setToolTip(ui_preklad::tr(QStringLiteral(
-        "Meranie na NC1: klik bod A, klik bod B — prichytí sa k rohu obrysu / stredu diery. „len v osi X“ meria "
-        "vodorovnú vzdialenosť, aj keď body nemajú rovnaké y. Pravé tlačidlo / Esc zruší.")));
+    cmb_meranie->setToolTip(ui_preklad::tr(
+        QStringLiteral("Meranie na NC1: klik bod A, klik bod B — prichytí sa k rohu obrysu / stredu diery. "
+                       "„len v osi X“ meria "
+                       "vodorovnú vzdialenosť, aj keď body nemajú rovnaké y. Pravé tlačidlo / Esc zruší.")));
     chk_zozadu = new QCheckBox(ui_preklad::tr(QStringLiteral("⇋ zozadu")));
     chk_zozadu->setToolTip(ui_preklad::tr(QStringLiteral(
         "Kresliť diel otočený o 180° (pohľad zozadu) — len zobrazenie, NC1 ani tabuľka dier sa nemenia")));
@@ -273,13 +282,16 @@ Okno::Okno() : QMainWindow(nullptr)
     cmb_koty = new QComboBox;
     cmb_koty->addItem(ui_preklad::tr(QStringLiteral("kóty X od 0")));
     cmb_koty->addItem(ui_preklad::tr(QStringLiteral("kóty X reťaz")));
-    cmb_koty->setToolTip(ui_preklad::tr(QStringLiteral(
-        "Kóty pozdĺž dielu: od 0 pri každej diere (ako súradnice v NC1) alebo reťaz vzdialeností medzi dierami")));
+    cmb_koty->setToolTip(
+        ui_preklad::tr(QStringLiteral("Kóty pozdĺž dielu: od 0 pri každej diere (ako súradnice v NC1) alebo "
+                                      "reťaz vzdialeností medzi dierami")));
     cmb_koty->setCurrentIndex(_nast && ui_tema::kluc::koty_x(_nast.get()) == QLatin1String("retaz") ? 1 : 0);
     btn_pdf = new QPushButton(ui_preklad::tr(QStringLiteral("📄 PDF výkres")));
-    btn_pdf->setToolTip(ui_preklad::tr(QStringLiteral("Výkres dielu do PDF (A4): pohľady s kótami, tabuľka dier, pečiatka")));
+    btn_pdf->setToolTip(
+        ui_preklad::tr(QStringLiteral("Výkres dielu do PDF (A4): pohľady s kótami, tabuľka dier, pečiatka")));
     // the preview's options have nothing to act on until a preview is handed in
-    for (QWidget *w : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty, btn_pdf}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu,
+                                                       cmb_koty, btn_pdf}) {
         row->addWidget(w);
         w->setEnabled(false);
     }
@@ -301,7 +313,8 @@ Okno::Okno() : QMainWindow(nullptr)
     spravy = new QListWidget;
     spravy->setWordWrap(true);
     spravy->setMaximumHeight(150);
-    spravy->setToolTip(ui_preklad::tr(QStringLiteral("Klik na hlásenie s miestom (x=…) ukáže to miesto v NC1 a vyberie dieru.")));
+    spravy->setToolTip(ui_preklad::tr(
+        QStringLiteral("Klik na hlásenie s miestom (x=…) ukáže to miesto v NC1 a vyberie dieru.")));
     ed_profil = new QComboBox;
     ed_profil->setEditable(true);
     ed_profil->setInsertPolicy(QComboBox::NoInsert);
@@ -312,7 +325,8 @@ Okno::Okno() : QMainWindow(nullptr)
     kompl->setFilterMode(Qt::MatchContains);
     ed_profil->setCompleter(kompl);
     ed_profil->setToolTip(ui_preklad::tr(QStringLiteral(
-        "Profil, podľa ktorého sa diel číta. Pri divnom alebo neznámom názve z výkresu vyber zodpovedajúci (napr. "
+        "Profil, podľa ktorého sa diel číta. Pri divnom alebo neznámom názve z výkresu vyber zodpovedajúci "
+        "(napr. "
         "HEB240) — platí pre ten názov vo všetkých výkresoch; „— podľa výkresu —“ zámenu zruší.")));
     ed_akost = new QComboBox;
     ed_akost->setEditable(true);
@@ -331,28 +345,32 @@ Okno::Okno() : QMainWindow(nullptr)
     btn_uprava = new QPushButton(ui_preklad::tr(QStringLiteral("✏ Upraviť")));
     btn_uprava->setCheckable(true);
     tab = new QTableWidget(0, 5);
-    tab->setHorizontalHeaderLabels({ui_preklad::tr(QStringLiteral("Plocha")), QStringLiteral("x"), QStringLiteral("y"),
-                                    QStringLiteral("Ø"), ui_preklad::tr(QStringLiteral("Typ"))});
+    tab->setHorizontalHeaderLabels({ui_preklad::tr(QStringLiteral("Plocha")), QStringLiteral("x"),
+                                    QStringLiteral("y"), QStringLiteral("Ø"),
+                                    ui_preklad::tr(QStringLiteral("Typ"))});
     tab->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tab->setSelectionBehavior(QAbstractItemView::SelectRows);
     tab->setEditTriggers(QAbstractItemView::NoEditTriggers);
     btn_pridaj = new QPushButton(ui_preklad::tr(QStringLiteral("＋ Diera")));
     btn_zmaz = new QPushButton(ui_preklad::tr(QStringLiteral("－ Zmazať")));
     btn_typ = new QPushButton(ui_preklad::tr(QStringLiteral("⚙ Závit / zahĺbenie…")));
-    btn_typ->setToolTip(ui_preklad::tr(QStringLiteral(
-        "Vybranú dieru (alebo všetky rovnaké) zmeniť na závit M, G, NPT, UNC … alebo jej doplniť zahĺbenie.")));
+    btn_typ->setToolTip(ui_preklad::tr(QStringLiteral("Vybranú dieru (alebo všetky rovnaké) zmeniť na závit "
+                                                      "M, G, NPT, UNC … alebo jej doplniť zahĺbenie.")));
     btn_koniec = new QPushButton(ui_preklad::tr(QStringLiteral("⇄ Otočiť koniec↔koniec")));
-    btn_koniec->setToolTip(ui_preklad::tr(QStringLiteral("Ten istý kus, len vložený do stroja z druhého konca.")));
+    btn_koniec->setToolTip(
+        ui_preklad::tr(QStringLiteral("Ten istý kus, len vložený do stroja z druhého konca.")));
     btn_prevrat = new QPushButton(ui_preklad::tr(QStringLiteral("⇅ Prevrátiť hore↔dole")));
-    btn_prevrat->setToolTip(ui_preklad::tr(QStringLiteral("Ten istý kus, otočený hore nohami (len I/H profily).")));
+    btn_prevrat->setToolTip(
+        ui_preklad::tr(QStringLiteral("Ten istý kus, otočený hore nohami (len I/H profily).")));
     btn_zrkadli = new QPushButton(ui_preklad::tr(QStringLiteral("↕ Zrkadliť y (plocha diery)")));
-    btn_zrkadli->setToolTip(ui_preklad::tr(QStringLiteral("OPRAVA čítania výkresu: y → šírka − y na ploche vybranej diery")) +
-                            QLatin1Char('\n') +
-                            ui_preklad::tr(QStringLiteral("(napr. päta L alebo chrbát U na opačnej strane).")));
+    btn_zrkadli->setToolTip(
+        ui_preklad::tr(QStringLiteral("OPRAVA čítania výkresu: y → šírka − y na ploche vybranej diery")) +
+        QLatin1Char('\n') +
+        ui_preklad::tr(QStringLiteral("(napr. päta L alebo chrbát U na opačnej strane).")));
     btn_vymen = new QPushButton(ui_preklad::tr(QStringLiteral("⇆ Vymeniť plochy o↔u")));
     btn_vymen->setToolTip(
-        ui_preklad::tr(QStringLiteral("OPRAVA čítania výkresu: diery z hornej pásnice do spodnej a naopak")) + QLatin1Char('\n') +
-        ui_preklad::tr(QStringLiteral("(pri rovnoramennom L: rameno v ↔ u).")));
+        ui_preklad::tr(QStringLiteral("OPRAVA čítania výkresu: diery z hornej pásnice do spodnej a naopak")) +
+        QLatin1Char('\n') + ui_preklad::tr(QStringLiteral("(pri rovnoramennom L: rameno v ↔ u).")));
     btn_spat = new QPushButton(ui_preklad::tr(QStringLiteral("↶ Späť")));
     btn_vpred = new QPushButton(ui_preklad::tr(QStringLiteral("↷ Vpred")));
     btn_obnov = new QPushButton(ui_preklad::tr(QStringLiteral("⟲ Pôvodné")));
@@ -383,8 +401,7 @@ Okno::Okno() : QMainWindow(nullptr)
     grid3->addWidget(btn_obnov);
     pl->addLayout(grid3);
     pl->addWidget(btn_uloz);
-    // editing, saving and the part's own drawing come with their own parts of
-    // the program; until then the panel only shows the part
+    // the panel shows the part; editing its profile and grade stays disabled
     for (QWidget *w : std::initializer_list<QWidget *>{ed_profil, ed_akost, btn_uprava})
         w->setEnabled(false);
     connect(btn_uloz, &QPushButton::clicked, this, [this] { ukladanie::uloz(*this); });
@@ -396,14 +413,16 @@ Okno::Okno() : QMainWindow(nullptr)
     spl->setSizes({260, 1000, 360});
     setCentralWidget(spl);
 
-    statusBar()->showMessage(edicia::dwg_povolene() ? ui_preklad::tr(QStringLiteral("Otvor DXF alebo DWG výkres."))
-                                                    : ui_preklad::tr(QStringLiteral("Otvor DXF výkres.")));
+    statusBar()->showMessage(edicia::dwg_povolene()
+                                 ? ui_preklad::tr(QStringLiteral("Otvor DXF alebo DWG výkres."))
+                                 : ui_preklad::tr(QStringLiteral("Otvor DXF výkres.")));
     // The NC1 preview, told the stored options before their boxes are connected.
     auto *nahlad = new nc1_kreslenie::Nc1Pohlad;
     nc1_kreslenie::nastav_temu(ui_tema::current_theme() == QLatin1String("dark"));
     nahlad->nastav_skratit(chk_skrat->isChecked());
     nahlad->nastav_zozadu(chk_zozadu->isChecked());
-    nahlad->nastav_koty_x(cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne"));
+    nahlad->nastav_koty_x(cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz")
+                                                        : QStringLiteral("postupne"));
     nastav_nahlad(nahlad);
     connect(cmb_meranie, &QComboBox::currentIndexChanged, nahlad, [nahlad](int i) {
         static const char *const rezimy[] = {"", "volne", "x", "y", "uhol", "bod", "diera", "roztec"};
@@ -465,15 +484,16 @@ void Okno::nastav_nahlad(QWidget *w)
     delete bl->replaceWidget(nc1, w); // the old layout item is the caller's
     nc1->deleteLater();
     nc1 = w;
-    for (QWidget *c : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty})
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty})
         c->setEnabled(true);
 }
 
 void Okno::rezim_uprav(bool on)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{btn_pridaj, btn_zmaz, btn_typ, btn_koniec, btn_prevrat,
-                                                       btn_zrkadli, btn_vymen, btn_spat, btn_vpred, btn_obnov,
-                                                       ed_pocet, ed_dlzka})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{btn_pridaj, btn_zmaz, btn_typ, btn_koniec, btn_prevrat, btn_zrkadli,
+                                          btn_vymen, btn_spat, btn_vpred, btn_obnov, ed_pocet, ed_dlzka})
         w->setEnabled(on);
     btn_uprava->setText(on ? ui_preklad::tr(QStringLiteral("✏ Úpravy zapnuté — klik do NC1 pridá dieru"))
                            : ui_preklad::tr(QStringLiteral("✏ Upraviť")));
@@ -482,7 +502,8 @@ void Okno::rezim_uprav(bool on)
 void Okno::_obnov_vykroj_akcie()
 {
     act_vykroj_spat->setEnabled(false);
-    act_vykroj_spat->setToolTip(ui_preklad::tr(QStringLiteral("Nie je čo vrátiť — pri tomto výkrese sa výkroje nepoužili.")));
+    act_vykroj_spat->setToolTip(
+        ui_preklad::tr(QStringLiteral("Nie je čo vrátiť — pri tomto výkrese sa výkroje nepoužili.")));
     act_vykroj->setEnabled(false);
     if (!aktual)
         act_vykroj->setToolTip(ui_preklad::tr(QStringLiteral("Najprv otvor výkres a vyber diel.")));
@@ -497,8 +518,9 @@ void Okno::_zmena_tolerancie(double v)
     samokontrola::TOLERANCIA_VYROBY.store(v);
     if (_nast)
         _nast->setValue(QStringLiteral("tolerancia"), v);
-    statusBar()->showMessage(vyplnene(ui_preklad::tr(QStringLiteral("Tolerancia výroby ±{v} mm — platí pre ďalšie otvorenie výkresu.")),
-                                      QStringLiteral("{v}"), zoznam_dielov::kratke(v)));
+    statusBar()->showMessage(vyplnene(
+        ui_preklad::tr(QStringLiteral("Tolerancia výroby ±{v} mm — platí pre ďalšie otvorenie výkresu.")),
+        QStringLiteral("{v}"), zoznam_dielov::kratke(v)));
 }
 
 void Okno::_zmena_kolizii(bool on)
@@ -514,7 +536,8 @@ void Okno::_zmena_kolizii(bool on)
 
 void Okno::otvor()
 {
-    const QStringList c = dialogy::sluzba().otvor_subory(this, ui_preklad::tr(QStringLiteral("Výkresy")), QString(), _filter_vykresov());
+    const QStringList c = dialogy::sluzba().otvor_subory(this, ui_preklad::tr(QStringLiteral("Výkresy")),
+                                                         QString(), _filter_vykresov());
     if (!c.isEmpty())
         nacitaj(c);
 }
@@ -569,7 +592,8 @@ QStringList Okno::_odmietni_dwg(const QStringList &cesty)
         QStringList riadky;
         for (const QString &c : dwg)
             riadky << QFileInfo(c).fileName() + QStringLiteral(": ") + veta;
-        dialogy::varovanie(this, ui_preklad::tr(QStringLiteral("DWG nie je podporované")), riadky.join(QStringLiteral("\n\n")));
+        dialogy::varovanie(this, ui_preklad::tr(QStringLiteral("DWG nie je podporované")),
+                           riadky.join(QStringLiteral("\n\n")));
     }
     return ostatne;
 }
@@ -578,8 +602,8 @@ QStringList Okno::_odmietni_dwg(const QStringList &cesty)
 
 QString Okno::_text_dvakrat() const
 {
-    return vyplnene(ui_preklad::tr(QStringLiteral("Už je v zozname, znova sa nenačíta: {}")), QStringLiteral("{}"),
-                    _dvakrat.join(QStringLiteral(", ")));
+    return vyplnene(ui_preklad::tr(QStringLiteral("Už je v zozname, znova sa nenačíta: {}")),
+                    QStringLiteral("{}"), _dvakrat.join(QStringLiteral(", ")));
 }
 
 QString Okno::_zdroj(const DielPtr &d) const
@@ -639,8 +663,8 @@ void Okno::nacitaj(const QStringList &cesty_)
     }
     if (bezi()) {
         _fronta += nove;
-        statusBar()->showMessage(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkresy… ďalšie čakajú: {n}")), QStringLiteral("{n}"),
-                                          QString::number(_fronta.size())));
+        statusBar()->showMessage(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkresy… ďalšie čakajú: {n}")),
+                                          QStringLiteral("{n}"), QString::number(_fronta.size())));
         return;
     }
     _spusti(nove);
@@ -716,10 +740,11 @@ void Okno::closeEvent(QCloseEvent *e)
 
 void Okno::_zacinam(int i, int m, const QString &nazov)
 {
-    statusBar()->showMessage(vyplnene(vyplnene(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkres {i} z {m}: {nazov}")),
-                                                        QStringLiteral("{nazov}"), nazov),
-                                               QStringLiteral("{m}"), QString::number(m)),
-                                      QStringLiteral("{i}"), QString::number(i)));
+    statusBar()->showMessage(
+        vyplnene(vyplnene(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkres {i} z {m}: {nazov}")),
+                                   QStringLiteral("{nazov}"), nazov),
+                          QStringLiteral("{m}"), QString::number(m)),
+                 QStringLiteral("{i}"), QString::number(i)));
 }
 
 void Okno::_nacitany_vykres(const Diely &nove, const QString &vykres)
@@ -733,8 +758,8 @@ void Okno::_nacitany_vykres(const Diely &nove, const QString &vykres)
     for (const DielPtr &d : diely)
         mena.insert(d->vykres);
     statusBar()->showMessage(
-        vyplnene(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkresy… {n} hotových (posledný {vykres})")), QStringLiteral("{vykres}"),
-                          vykres),
+        vyplnene(vyplnene(ui_preklad::tr(QStringLiteral("Čítam výkresy… {n} hotových (posledný {vykres})")),
+                          QStringLiteral("{vykres}"), vykres),
                  QStringLiteral("{n}"), QString::number(mena.size())));
     _naplanuj_prestavbu();
 }
@@ -766,7 +791,8 @@ void Okno::_vyber_prvy()
 void Okno::_zapamataj_problemy(const Problemy &polozky)
 {
     for (const Problem &p : polozky) {
-        auto it = std::find_if(_problemove.begin(), _problemove.end(), [&p](const Problem &x) { return x.first == p.first; });
+        auto it = std::find_if(_problemove.begin(), _problemove.end(),
+                               [&p](const Problem &x) { return x.first == p.first; });
         if (it != _problemove.end())
             it->second = p.second;
         else
@@ -782,8 +808,9 @@ void Okno::nacitane(const Diely &nove, const QString &info)
     napln_zoznam();
     QString t = vyplnene(ui_preklad::tr(QStringLiteral("Načítané: {}")), QStringLiteral("{}"), info);
     if (!_problemove.isEmpty())
-        t += QStringLiteral(" — ") + vyplnene(ui_preklad::tr(QStringLiteral("{n} výkresov sa nepodarilo previesť.")),
-                                             QStringLiteral("{n}"), QString::number(_problemove.size()));
+        t += QStringLiteral(" — ") +
+             vyplnene(ui_preklad::tr(QStringLiteral("{n} výkresov sa nepodarilo previesť.")),
+                      QStringLiteral("{n}"), QString::number(_problemove.size()));
     if (!_dvakrat.isEmpty())
         t += QStringLiteral(" — ") + _text_dvakrat();
     _dvakrat.clear();
@@ -807,7 +834,8 @@ void Okno::export_plechov()
 
 void Okno::vyber_vystup()
 {
-    const QString d = dialogy::sluzba().priecinok(this, ui_preklad::tr(QStringLiteral("Priečinok pre NC1")), vystup);
+    const QString d =
+        dialogy::sluzba().priecinok(this, ui_preklad::tr(QStringLiteral("Priečinok pre NC1")), vystup);
     if (d.isEmpty())
         return;
     vystup = d;
@@ -837,7 +865,8 @@ void Okno::napln_zoznam()
         int vyber_ = 0;
         const auto polozky = zoznam_dielov::polozky_skupin(diely, druh, _skupiny);
         for (std::size_t i = 0; i < polozky.size(); ++i) {
-            filter_skupina->addItem(polozky[i].text, polozky[i].kluc.isEmpty() ? QVariant() : QVariant(polozky[i].kluc));
+            filter_skupina->addItem(polozky[i].text,
+                                    polozky[i].kluc.isEmpty() ? QVariant() : QVariant(polozky[i].kluc));
             if (!zvolena.isEmpty() && polozky[i].kluc == zvolena)
                 vyber_ = int(i);
         }
@@ -899,7 +928,8 @@ void Okno::_obnov_polozku(DielPtr d)
     if (!item)
         return;
     item->setText(zoznam_dielov::text_riadku(*d));
-    item->setBackground(QBrush(QColor(zoznam_dielov::farba_stavu(d->stav(), ui_tema::current_theme() == QLatin1String("dark")))));
+    item->setBackground(QBrush(
+        QColor(zoznam_dielov::farba_stavu(d->stav(), ui_tema::current_theme() == QLatin1String("dark")))));
 }
 
 void Okno::vyber(int row)
@@ -925,7 +955,8 @@ void Okno::obnov_diel()
     }
     lbl_nazov->setText(d.vykres + QStringLiteral(" · ") + d.r.pozicia);
     lbl_diel->setText(QString::number(d.r.pocet) + QStringLiteral("× ") + d.r.profil + QStringLiteral("  ") +
-                      zoznam_dielov::kratke(d.r.dlzka) + QStringLiteral(" mm   ") + zoznam_dielov::znacka(d.stav()));
+                      zoznam_dielov::kratke(d.r.dlzka) + QStringLiteral(" mm   ") +
+                      zoznam_dielov::znacka(d.stav()));
     spravy->clear();
     for (const QString &s : d.povodny.kontrola)
         spravy->addItem(QStringLiteral("✗ ") + s);
@@ -952,8 +983,9 @@ void Okno::obnov_diel()
     tab->setRowCount(int(diery.size()));
     for (int i = 0; i < int(diery.size()); ++i) {
         const dxf_diery::Diera &h = *diery[std::size_t(i)];
-        const QStringList bunky = {h.plocha, zoznam_dielov::kratke(h.x), zoznam_dielov::kratke(h.y),
-                                   zoznam_dielov::kratke(h.d), h.slot > 0 ? QStringLiteral("⬭ ") + zoznam_dielov::kratke(h.slot) : QString()};
+        const QStringList bunky = {
+            h.plocha, zoznam_dielov::kratke(h.x), zoznam_dielov::kratke(h.y), zoznam_dielov::kratke(h.d),
+            h.slot > 0 ? QStringLiteral("⬭ ") + zoznam_dielov::kratke(h.slot) : QString()};
         for (int j = 0; j < bunky.size(); ++j)
             tab->setItem(i, j, new QTableWidgetItem(bunky.at(j)));
     }

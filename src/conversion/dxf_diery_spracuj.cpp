@@ -280,9 +280,6 @@ Diely spracuj(const QString &path, const Nastavenia &n)
         }
     }
 
-    // Mirror requests join with the mirror and same-part detection; until
-    // then no reader makes a part with a mirror request.
-
     for (Vysledok &r : out) {
         if (!r.kontrola.isEmpty())
             continue;

@@ -273,7 +273,7 @@ double floor_div(double a, double b)
 {
     if (b == 0.0)
         throw std::domain_error("float division by zero");
-    // Same construction as the original language: (a - a mod b) / b, then fixed up.
+    // (a - a mod b) / b, then fixed up to the nearest whole quotient.
     double m = std::fmod(a, b);
     double div = (a - m) / b;
     if (m != 0.0 && ((b < 0) != (m < 0)))

@@ -16,14 +16,14 @@ double zaokruhli(double x, int n = 0);
 // Rounds to the nearest integer, exact halves to the even one (2.5 -> 2, 3.5 -> 4).
 std::int64_t zaokruhli_cele(double x);
 
-// Shortest decimal text that reads back as the same double, as a program
-// written in the original language showed a real: "18.0", "0.1", "1e-05",
-// "1e+16", "inf", "-inf", "nan".
+// Shortest decimal text that reads back as the same double, always with a
+// decimal point or an exponent: "18.0", "0.1", "1e-05", "1e+16", "inf",
+// "-inf", "nan".
 QString text(double x);
 // List of reals in the same form: "[18.0, 22.0]".
 QString text(const std::vector<double> &xs);
-// Quoted form of a string as messages show it: 'abc', "it's" (with the
-// original's choice of quotes and escapes).
+// Quoted form of a string as messages show it: 'abc', "it's" (single quotes
+// unless the text holds one and no double quote; backslash escapes).
 QString text_retazca(const QString &s);
 
 // printf "%.<n>f": fixed point with n decimals, correctly rounded.
@@ -37,8 +37,8 @@ std::int64_t floor_mod(std::int64_t a, std::int64_t b);
 double floor_div(double a, double b);
 double floor_mod(double a, double b);
 
-// Reads a real the way the original's float() did: surrounding white space
-// allowed, "1e3", "inf", "nan", "+1.5", "1_000" (underscores between digits).
+// Reads a real: surrounding white space allowed, "1e3", "inf", "nan",
+// "+1.5", "1_000" (underscores between digits).
 // A decimal comma is NOT accepted here; callers that allow it say so.
 std::optional<double> cislo(const QString &s);
 

@@ -15,8 +15,8 @@ QString latinkou(const QString &s);
 // non-ASCII character dropped: "А1" -> "A1", "Žľť" -> "Zlt".
 QString ascii(const QString &s);
 
-// Strip of Unicode white space at both ends (the set the original's
-// str.strip() used: includes U+0085, U+00A0, U+2000..U+200A, U+3000, \x1c-\x1f).
+// Strip of Unicode white space at both ends (U+0085, U+00A0,
+// U+2000..U+200A, U+3000 and \x1c-\x1f included).
 QString strip(const QString &s);
 QString lstrip(const QString &s);
 QString rstrip(const QString &s);

@@ -31,9 +31,8 @@ class BlockLayout;
 namespace dxf_poistka {
 
 // A drawing that cannot be opened or converted; what() is the finished
-// message for the user (translated, placeholders filled), UTF-8.
-// It belongs to the window's loading code, which does not exist yet; it lives
-// here, with the first exception derived from it, until it does.
+// message for the user (translated, placeholders filled), UTF-8. The loader's
+// own refusals derive from it, so it sits on the loader's floor.
 class ChybaPrevodu : public std::runtime_error
 {
 public:

@@ -332,8 +332,8 @@ bool vyradene(const Vysledok &r);
 
 // ------------------------------------------------------------- NC1 writer
 
-// The section table is not part of the build: the weight per metre of an
-// I, U or L section would be inaccurate.
+// Thrown by the NC1 writer when the section table is missing: the weight per
+// metre of an I, U or L section would be inaccurate.
 class ChybaTabulkyProfilov : public std::runtime_error
 {
 public:

@@ -1,6 +1,5 @@
 // The diagnostics run: the real build/zolvirt end to end, and the run in
-// process with a stand-in reader for what the readers of this build cannot
-// produce yet (NC1 files).
+// process with a stand-in reader that gives the parts a case needs.
 #include "app/app.h"
 #include "conversion/dxf_diery_spracuj.h"
 #include "loading/dxf_diely.h"
@@ -555,8 +554,8 @@ TEST(Kontrola, RovnakyVysledokPriLubovolnomPocteVlakien)
     for (int kopia = 0; kopia < 3; ++kopia)
         for (const char *meno : {"hicad_ipe.dxf", "hicad_tri_diely.dxf", "hicad_uholnik.dxf", "hicad_upn.dxf",
                                  "hicad_plech.dxf"}) {
-            const QString ciel = dir.filePath(QStringLiteral("in/%1_%2").arg(++n, 2, 10, QLatin1Char('0'))
-                                                  .arg(QString::fromLatin1(meno)));
+            const QString ciel = dir.filePath(
+                QStringLiteral("in/%1_%2").arg(++n, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(meno)));
             ASSERT_TRUE(QFile::copy(hicad + QString::fromLatin1(meno), ciel));
             vykresy << ciel;
         }
@@ -565,7 +564,8 @@ TEST(Kontrola, RovnakyVysledokPriLubovolnomPocteVlakien)
 
     // Report and files of one run, with the run's own folder taken out of the paths.
     auto beh = [&](int vlakna, bool podpriecinky, const QStringList &v) {
-        const QString nc1 = dir.filePath(QStringLiteral("nc1_%1_%2_%3").arg(vlakna).arg(podpriecinky).arg(v.size()));
+        const QString nc1 =
+            dir.filePath(QStringLiteral("nc1_%1_%2_%3").arg(vlakna).arg(podpriecinky).arg(v.size()));
         const QString sprava = nc1 + QStringLiteral(".txt");
         QStringList arg{QStringLiteral("--nc1"), nc1};
         if (podpriecinky)

@@ -47,7 +47,7 @@ Vysledok diel(const char *poz, const char *profil = "PL10*100")
     return r;
 }
 
-// Every test starts and ends with the readers of this build.
+// Every test starts and ends with the default reader list.
 class Dispatch : public ::testing::Test
 {
 protected:

@@ -67,8 +67,7 @@ std::optional<double> mierka_z(const QString &t)
 }
 
 // A plate description of a one-part table: "P 4x766,4x1052,4" -> (4, (766.4,
-// 1052.4)), "PL 10xØ200" -> (10, (200, 200)). The order-context module that
-// owns this reading is not part of this build, so the rule is kept here.
+// 1052.4)), "PL 10xØ200" -> (10, (200, 200)).
 std::optional<std::pair<double, std::pair<double, double>>> plech_pelva(const QString &popis)
 {
     static const QString N = QStringLiteral("(\\d+(?:[.,]\\d+)?)");
@@ -169,8 +168,7 @@ struct Bunka
 };
 
 // The text cells of the model space and of the blocks inserted there (two
-// levels deep), in world coordinates, in model-space order. The order-context
-// module that owns this reading is not part of this build, so it is kept here.
+// levels deep), in world coordinates, in model-space order.
 std::vector<Bunka> bunky(const dxf::Document &doc)
 {
     std::vector<Bunka> out;
@@ -426,8 +424,8 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
         out.pozicia = pred.isEmpty() ? stem : pred;
     }
 
-    // 5. The Advance Steel one-part heading and its bill of materials need the
-    // multi-part sheet reader, which is not part of this build: no heading.
+    // 5. The Advance Steel one-part heading and its bill of materials are not
+    // read here: no heading.
 
     // 6. count, section and length in one text
     if (out.profil.isEmpty()) {

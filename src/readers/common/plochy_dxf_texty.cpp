@@ -146,8 +146,8 @@ bool je_plochy(const dxf::Document &doc)
             break;
     }
     // Step 1 (position balloons of a multi-part sheet) and the Advance Steel
-    // one-part heading of step 3 need the multi-part sheet reader, which this
-    // build does not have yet: no balloon anchor and no heading are found.
+    // one-part heading of step 3 are not read here: no balloon anchor and no
+    // heading are found.
     int n = 0;
     for (const dxf::Entity *e : ms.query(QStringLiteral("LINE LWPOLYLINE"))) {
         if (_lw(*e) >= HRUBA && !_os(*e))

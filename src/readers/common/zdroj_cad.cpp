@@ -21,8 +21,7 @@ bool na_zaciatku(const QRegularExpression &re, const QString &t)
 }
 
 // The BOCAD-3D sheet test: its application id and the layers of its part and
-// parts-list block references. The BOCAD reader is not part of this build, so
-// its test is kept here.
+// parts-list block references.
 bool je_bocad(const dxf::Document &doc)
 {
     if (!doc.appid_names().contains(QStringLiteral("BOCAD_DwgExport"), Qt::CaseSensitive))
