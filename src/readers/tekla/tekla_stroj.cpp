@@ -6,6 +6,7 @@
 #include "readers/common/dxf_diery_pohlad.h"
 #include "readers/tekla/tekla_mierka.h"
 #include "readers/tekla/tekla_modul.h"
+#include "readers/tekla/tekla_strany.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,22 @@ bool Stroj::v_pasnici(const QString &f, double xr, double d) const
     return blizko(xr - d / 2.0) && blizko(xr + d / 2.0);
 }
 
+std::optional<Stroj::Rozmery> Stroj::_rozmery(const TPohladPtr &tv) const
+{
+    const auto s = _mierka_pohladu(*tv, mierka, {h, b});
+    if (!s || !_ma_obrys(*tv))
+        return std::nullopt;
+    const Pohlad11 p(tv, *s);
+    if (p.zlomy.empty())
+        return Rozmery{p.x1 - p.x0, p.vyska, false};
+    std::optional<double> cel = _kota_celeho(*tv);
+    for (std::size_t j = 0; j < vs.size() && !cel; ++j)
+        if (vs[j] != tv)
+            if (const auto c = _kota_celeho(*vs[j]); c && _zarovnane_pohlady(*tv, *vs[j]))
+                cel = c;
+    return Rozmery{cel.value_or(p.x1 - p.x0), p.vyska, !cel.has_value()};
+}
+
 // ------------------------------------------------------------------ entry
 
 bool faza_vstup(Stroj &st)
@@ -208,6 +225,66 @@ bool faza_vstup(Stroj &st)
         }
     }
     return true;
+}
+
+// ------------------------------------------------------------------ parts drawn vertically
+
+void faza_zvislo(Stroj &st)
+{
+    Vysledok &r = st.r;
+    const double L = r.dlzka;
+    if (!(L > 0.0))
+        return;
+    std::vector<Stroj::Rozmery> rz;
+    for (const TPohladPtr &tv : st.vs)
+        if (const auto m = st._rozmery(tv))
+            rz.push_back(*m);
+    const bool ma_dlzku =
+        std::any_of(rz.begin(), rz.end(), [&](const auto &m) { return std::abs(m.dl - L) <= 1.0; });
+    bool vodorovne = ma_dlzku || std::any_of(rz.begin(), rz.end(),
+                                             [&](const auto &m) { return m.zl && std::abs(m.H - L) > 1.0; });
+    bool zvisle = std::any_of(rz.begin(), rz.end(), [&](const auto &m) { return std::abs(m.H - L) <= 1.0; });
+    if (!zvisle && !ma_dlzku) {
+        bool kz = false, vodorovna = false;
+        for (const TPohladPtr &tv : st.vs)
+            for (const Kota &k : tv->koty)
+                if (std::abs(k.hodnota - L) <= 1.0) {
+                    kz = true;
+                    vodorovna = vodorovna || k.vodorovna;
+                }
+        zvisle = kz && !vodorovna;
+    }
+    if (st.code == QLatin1String("B") && zvisle && vodorovne) {
+        double e_vod = 9e9, e_zvi = 9e9;
+        const Stroj::Rozmery *naj = nullptr;
+        for (const auto &m : rz) {
+            if (m.zl)
+                continue;
+            e_vod = std::min(e_vod, std::abs(m.dl - L) + std::abs(m.H - st.h));
+            e_zvi = std::min(e_zvi, std::abs(m.H - L) + std::abs(m.dl - st.h));
+            if (!naj || m.dl * m.H > naj->dl * naj->H)
+                naj = &m;
+        }
+        vodorovne = e_vod <= e_zvi + 0.3;
+        if (std::abs(e_vod - e_zvi) <= 0.3 && naj)
+            vodorovne = naj->dl >= naj->H - 1e-6;
+    }
+    if (!zvisle || vodorovne)
+        return;
+    if (st.code == QLatin1String("B"))
+        for (const TPohladPtr &tv : st.vs) {
+            // Breaks across the width of a plate would have to be unfolded
+            // first; that reading is not part of this engine yet.
+            const auto s_ = _mierka_pohladu(*tv, st.mierka, {st.h, st.b});
+            if (s_ && _ma_obrys(*tv) && !Pohlad11(tv, *s_).zlomy.empty())
+                r.kontrola << vid_veta(
+                    *tv, QStringLiteral("plech na výšku so zlomom naprieč — kóty zlomu nevyšli"));
+        }
+    std::vector<TPohladPtr> otocene;
+    for (const TPohladPtr &tv : st.vs)
+        otocene.push_back(std::make_shared<TPohlad>(_otoc_pohlad(*tv)));
+    st.vs = std::move(otocene);
+    r.info << QStringLiteral("diel kreslený zvislo — pohľady otočené o 90°");
 }
 
 // ------------------------------------------------------------------ length and width
@@ -622,6 +699,7 @@ bool faza_pouzitelne(Stroj &st)
             r.kontrola << QStringLiteral("žiadny použiteľný pohľad");
         return false;
     }
+    r.strana = _strana_pohladu(st.code, st.pp, st.tf_t, st.tw_t);
     for (PouzityPohlad &e : st.pp) {
         if (!e.posuny || e.posuny->empty() ||
             std::none_of(e.posuny->begin(), e.posuny->end(), [](const auto &x) { return !x.has_value(); }))
@@ -1135,6 +1213,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
     try {
         if (!faza_vstup(st))
             return;
+        faza_zvislo(st);
         faza_dlzka_sirka(st);
         faza_mierky(st);
         if (!faza_pouzitelne(st))

@@ -91,6 +91,15 @@ struct Stroj
                                                              double x,
                                                              std::optional<int> i = std::nullopt) const;
     QString kde_bez_koty(const Pohlad11 &p, const Posuny &posuny, double x) const;
+    // Length along x, height along y (mm) of a view with a scale and an
+    // outline, and whether the length is only the shortened drawn one.
+    struct Rozmery
+    {
+        double dl = 0.0;
+        double H = 0.0;
+        bool zl = false;
+    };
+    std::optional<Rozmery> _rozmery(const TPohladPtr &tv) const;
     // Both edges of a hole of diameter d at real x xr are marked in flange f.
     bool v_pasnici(const QString &f, double xr, double d) const;
 };
@@ -99,6 +108,8 @@ struct Stroj
 
 // Entry: duplicate view sets, aligned scales and the length missing in the list.
 bool faza_vstup(Stroj &st);
+// A part drawn vertically: every view turned a quarter turn.
+void faza_zvislo(Stroj &st);
 // Plate width and part length taken from the drawing.
 void faza_dlzka_sirka(Stroj &st);
 // Scale, screening, face class and segment shifts of every view (fills pp).

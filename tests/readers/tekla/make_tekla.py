@@ -438,7 +438,8 @@ def sheet_engine(path):
     E2 a plate PL10*200 1000 long at 1:5 whose right end is skew (1000 at
     the bottom, 950 at the top), one Ø22 hole at x 100, y 100;
     E3 an angle L100*10 1500 long at 1:10, heel at the bottom, one Ø18 hole
-    at x 200, y 50."""
+    at x 200, y 50; E4 a channel drawn from its back; E5 an angle with its
+    heel up."""
     s = Sheet()
     # E1 web view 1
     s.part(1, broken_outline(0, 0, 101, 20, 50, inner=((0.85, None), (19.15, None))))
@@ -477,9 +478,33 @@ def sheet_engine(path):
     s.dim_v(4, 0, 5, x0 - 10, 50, foot=x0)
     s.mark(4, ["L100*10 ... 1500 Pos. E3"], leader=(x0 + 75, 10))
     s.title("E3", 3, x0 + 75, 40)
+    # E4 channel UPE200 1200 long drawn from its back: the inner flange edges
+    # hidden; one Ø22 web hole at x 300, y 100
+    x0 = 900
+    s.part(5, [(x0, 0, x0 + 120, 0), (x0 + 120, 0, x0 + 120, 20), (x0 + 120, 20, x0, 20), (x0, 20, x0, 0),
+               (x0, 1.1, x0 + 120, 1.1, "HIDDEN"), (x0, 18.9, x0 + 120, 18.9, "HIDDEN")])
+    s.bolt(5, circles=[(x0 + 30, 10, 1.1)])
+    s.dim_h(5, x0, x0 + 120, -10, 1200, foot=0)
+    s.dim_h(5, x0, x0 + 30, -20, 300, foot=10)
+    s.dim_v(5, 0, 10, x0 - 10, 100, foot=x0)
+    s.mark(5, ["UPE200 ... 1200 Pos. E4"], leader=(x0 + 60, 20))
+    s.title("E4", 1, x0 + 60, 40)
+    # E5 angle L100*10 1000 long with its heel up (thickness line 1.0 below
+    # the top edge, full: the other leg towards the viewer); one Ø18 hole at
+    # x 250, 30 above the lower edge, so 70 from the heel
+    x0 = 1100
+    s.part(6, [(x0, 0, x0 + 100, 0), (x0 + 100, 0, x0 + 100, 10), (x0 + 100, 10, x0, 10), (x0, 10, x0, 0),
+               (x0, 9, x0 + 100, 9)])
+    s.bolt(6, circles=[(x0 + 25, 3, 0.9)])
+    s.dim_h(6, x0, x0 + 100, -10, 1000, foot=0)
+    s.dim_h(6, x0, x0 + 25, -20, 250, foot=3)
+    s.dim_v(6, 0, 3, x0 - 10, 30, foot=x0)
+    s.mark(6, ["L100*10 ... 1000 Pos. E5"], leader=(x0 + 50, 10))
+    s.title("E5", 1, x0 + 50, 40)
     s.material_list([("E1", "IPE200", "S355", "1", "3000"), ("E2", "PL10*200", "S235", "2", "1000"),
-                     ("E3", "L100*10", "S235", "3", "1500")], 1, x=1000, y=0)
-    s.scale_text("1:10", x=1000, y=-100)
+                     ("E3", "L100*10", "S235", "3", "1500"), ("E4", "UPE200", "S235", "1", "1200"),
+                     ("E5", "L100*10", "S235", "1", "1000")], 1, x=1400, y=0)
+    s.scale_text("1:10", x=1400, y=-100)
     s.save(path)
 
 

@@ -196,6 +196,24 @@ TEST(Stroj, BeamWithHolesInTheWebAndTheFlanges)
         QStringLiteral("pásnica: bočný pohľad nepotvrdil, ktorá — predpoklad pohľad zhora")));
 }
 
+TEST(Stroj, PlateDrawnUprightIsTurned)
+{
+    // 1000 x 200 plate at 1:5 drawn upright: 40 wide, 200 high, a Ø22 hole
+    // 100 from the bottom end and 60 from the left edge
+    Vysledok r = diel(QStringLiteral("B"), 1000, 200, 10, 10, 10);
+    Stavba s(QStringLiteral("1"));
+    s.obdlznik(0, 0, 40, 200).kota_v(0, 200, 1000).kota_v(0, 20, 100, 12, -20).kota_h(0, 12, 60, 20, -10);
+    s.skupina({{12, 20, 2.2, {}}});
+    std::vector<TPohladPtr> vs{s.ptr()};
+    _spracuj_diel(r, vs, 5.0);
+    EXPECT_TRUE(r.kontrola.isEmpty()) << vsetko(r).toStdString();
+    EXPECT_TRUE(r.info.contains(QStringLiteral("diel kreslený zvislo — pohľady otočené o 90°")));
+    EXPECT_DOUBLE_EQ(r.dlzka, 1000.0);
+    ASSERT_EQ(r.diery.size(), 1u) << dxf_diery::text(r).toStdString();
+    // turned clockwise: the left edge becomes the top edge
+    EXPECT_TRUE(ma_dieru(r, QStringLiteral("v"), 100, 140, 22)) << dxf_diery::text(r).toStdString();
+}
+
 TEST(Stroj, FailuresStayInThePart)
 {
     struct Pripad
@@ -255,6 +273,8 @@ TEST(StrojVykres, PartsOfTheSheetAgainstTheirModels)
         {"E1", 3000, {{v, 100, 100, 22}, {v, 2900, 100, 22}, {o, 300, 75, 18}, {u, 2700, 25, 18}}},
         {"E2", 1000, {{v, 100, 100, 22}}},
         {"E3", 1500, {{v, 200, 50, 18}}},
+        {"E4", 1200, {{v, 300, 100, 22}}},
+        {"E5", 1000, {{v, 250, 70, 18}}},
     };
     for (const Model &m : modely) {
         const Vysledok &r = pozicia(out, QString::fromUtf8(m.poz));
@@ -270,6 +290,16 @@ TEST(StrojVykres, PartsOfTheSheetAgainstTheirModels)
                 << m.poz << " " << dxf_diery::text(d).toStdString() << "\n"
                 << dxf_diery::text(r).toStdString();
     }
+    // the drawn sides: the channel seen from its back, the angle's heel up
+    // with the other leg towards the viewer (turned end for end into the
+    // machine position)
+    const Vysledok &e4 = pozicia(out, QStringLiteral("E4"));
+    ASSERT_TRUE(e4.strana.has_value());
+    EXPECT_EQ(e4.strana->od_chrbta, true);
+    const Vysledok &e5 = pozicia(out, QStringLiteral("E5"));
+    ASSERT_TRUE(e5.strana.has_value());
+    EXPECT_EQ(e5.strana->pata, QStringLiteral("hore"));
+    EXPECT_EQ(e5.strana->zrkadlit_x, true);
     // the skew end of the plate: 50 mm shorter at the top over 200 mm width
     const Vysledok &e2 = pozicia(out, QStringLiteral("E2"));
     ASSERT_TRUE(e2.ak.count(v));
