@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-pdf-dev
   libeigen3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3-ezdxf python3-matplotlib

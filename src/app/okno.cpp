@@ -405,6 +405,7 @@ Okno::Okno() : QMainWindow(nullptr)
     for (QWidget *w : std::initializer_list<QWidget *>{ed_profil, ed_akost, btn_uprava})
         w->setEnabled(false);
     connect(btn_uloz, &QPushButton::clicked, this, [this] { ukladanie::uloz(*this); });
+    connect(btn_pdf, &QPushButton::clicked, this, [this] { ukladanie::pdf_vykres(*this); });
 
     spl = new QSplitter(Qt::Horizontal);
     spl->addWidget(lw);
@@ -484,8 +485,7 @@ void Okno::nastav_nahlad(QWidget *w)
     delete bl->replaceWidget(nc1, w); // the old layout item is the caller's
     nc1->deleteLater();
     nc1 = w;
-    for (QWidget *c :
-         std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty})
+    for (QWidget *c : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty, btn_pdf})
         c->setEnabled(true);
 }
 

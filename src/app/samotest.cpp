@@ -5,9 +5,11 @@
 #include "app/okno.h"
 #include "app/ukladanie.h"
 #include "core/zapis.h"
+#include "preview/vykres_pdf.h"
 #include "ui/edicia.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -111,6 +113,15 @@ int _samotest(QApplication &app, Okno &w, const QString &vystup, const QStringLi
         const QImage obraz = w.grab().toImage();
         if (obraz.isNull() || obraz.width() < 200)
             zlyhaj(QStringLiteral("window not painted"));
+
+        kroky << QStringLiteral("PDF drawing");
+        const QString pdf = QDir(tmp).filePath(QStringLiteral("samotest.pdf"));
+        vykres_pdf::uloz_pdf(pdf, d->nc1(), w.chk_zozadu && w.chk_zozadu->isChecked(), d->vykres, std::nullopt,
+                             ukladanie::rezim_kot(w));
+        const qint64 velkost = QFileInfo(pdf).size();
+        if (velkost < 1000)
+            zlyhaj(QStringLiteral("PDF too small"));
+        riadky << QStringLiteral("PDF %1 B").arg(velkost);
 
         kroky << QStringLiteral("NC1 saved");
         w.vystup = QDir(tmp).filePath(QStringLiteral("NC1"));

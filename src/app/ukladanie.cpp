@@ -3,13 +3,18 @@
 #include "app/okno.h"
 #include "check/samokontrola.h"
 #include "core/zapis.h"
+#include "preview/vykres_pdf.h"
 #include "ui/dialogy.h"
 #include "ui/ui_preklad.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStatusBar>
+#include <QUrl>
 
 namespace ukladanie {
 
@@ -222,6 +227,40 @@ void uloz_zelene(app::Okno &w)
         dialogy::varovanie(&w, tr(QStringLiteral("NC1 sa nepodarilo uložiť")),
                            tr(QStringLiteral("Tieto súbory sa nepodarilo zapísať (ostatné sú uložené):")) +
                                QStringLiteral("\n\n") + zlyhania.join(QLatin1Char('\n')));
+}
+
+std::function<void(const QString &)> otvor_pdf = [](const QString &cesta) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(cesta)); // the outcome is not needed
+};
+
+QString rezim_kot(const app::Okno &w)
+{
+    return w.cmb_koty && w.cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne");
+}
+
+void pdf_vykres(app::Okno &w)
+{
+    const DielPtr d = w.aktual;
+    if (!d || !d->podporovany()) {
+        dialogy::informacia(&w, tr(QStringLiteral("PDF výkres")), tr(QStringLiteral("Diel nemá NC1 — nie je z čoho kresliť.")));
+        return;
+    }
+    const QString cesta = dialogy::sluzba().uloz_subor(&w, tr(QStringLiteral("Uložiť PDF výkres")),
+                                                       QDir(w.vystup).filePath(vykres_pdf::nazov_pdf(d->r.pozicia)),
+                                                       QStringLiteral("PDF (*.pdf)"));
+    if (cesta.isEmpty())
+        return;
+    try {
+        vykres_pdf::uloz_pdf(cesta, d->nc1(), w.chk_zozadu && w.chk_zozadu->isChecked(), d->vykres, std::nullopt,
+                             rezim_kot(w));
+    } catch (const std::exception &e) {
+        dialogy::kriticka(&w, tr(QStringLiteral("PDF výkres")),
+                          tr(QStringLiteral("PDF sa nepodarilo uložiť:")) + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        return;
+    }
+    w.statusBar()->showMessage(tr(QStringLiteral("PDF výkres uložený: {}")).replace(QStringLiteral("{}"), cesta), 8000);
+    if (otvor_pdf)
+        otvor_pdf(cesta);
 }
 
 } // namespace ukladanie

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -38,5 +39,11 @@ std::vector<std::pair<app::DielPtr, app::DielPtr>> kolizie(const app::Diely &die
 void uloz(app::Okno &w);
 // "💾 Uložiť všetky zelené".
 void uloz_zelene(app::Okno &w);
+// "📄 PDF výkres": the current part's drawing as a PDF file, then opened with
+// otvor_pdf (the system's PDF viewer; tests replace it).
+void pdf_vykres(app::Okno &w);
+extern std::function<void(const QString &)> otvor_pdf;
+// The preview's x-dimension mode from the window's combo: "postupne" or "retaz".
+QString rezim_kot(const app::Okno &w);
 
 } // namespace ukladanie

@@ -63,7 +63,7 @@ TEST(Samotest, VerdiktPodlaVykresu)
             EXPECT_TRUE(r.join('\n').contains(p.chyba)) << r.join('\n').toStdString();
         }
         if (p.kod == 0) {
-            EXPECT_EQ(r.size(), 5); // parts, edition, two weight lines, verdict
+            EXPECT_EQ(r.size(), 6); // parts, edition, two weight lines, PDF, verdict
             EXPECT_EQ(QDir(pracovny.filePath(QStringLiteral("NC1"))).entryList(QDir::Files).size(), 1);
         }
     }

@@ -247,4 +247,37 @@ TEST_F(UkladanieOkna, ZlyhanieJednehoSuboruNezastaviDavku)
     EXPECT_TRUE(w.diely[1]->ulozene.isEmpty());
 }
 
+TEST_F(UkladanieOkna, PdfVykresAktualnehoDielu)
+{
+    QStringList otvorene;
+    const auto stare = ukladanie::otvor_pdf;
+    ukladanie::otvor_pdf = [&otvorene](const QString &c) { otvorene << c; };
+    // without a part: the information box, no file dialog
+    ukladanie::pdf_vykres(w);
+    ASSERT_EQ(z.poziadavky.size(), 1u);
+    EXPECT_EQ(z.poziadavky[0].text, QStringLiteral("Diel nemá NC1 — nie je z čoho kresliť."));
+
+    daj({s_akostou(QStringLiteral("A1/20"))});
+    const QString pdf = tmp.filePath(QStringLiteral("vykres.pdf"));
+    const struct
+    {
+        QString odpoved; // the file dialog's answer
+        bool zapisane;
+    } pripady[] = {{QString(), false}, {tmp.filePath(QStringLiteral("nie/je/priecinok.pdf")), false}, {pdf, true}};
+    for (const auto &p : pripady) {
+        z.poziadavky.clear();
+        z.odpovede_suborov = {QStringList{p.odpoved}};
+        ukladanie::pdf_vykres(w);
+        ASSERT_FALSE(z.poziadavky.empty());
+        EXPECT_EQ(z.poziadavky[0].typ, QStringLiteral("uloz_subor"));
+        EXPECT_EQ(z.poziadavky[0].priecinok, QDir(vystup()).filePath(QStringLiteral("A1_20.pdf")));
+        const bool kriticka = z.typu(QStringLiteral("sprava")).size() == 1;
+        EXPECT_EQ(kriticka, !p.odpoved.isEmpty() && !p.zapisane) << p.odpoved.toStdString();
+        EXPECT_EQ(QFile::exists(p.odpoved), p.zapisane);
+    }
+    EXPECT_EQ(otvorene, QStringList{pdf});
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("PDF výkres uložený: ") + pdf);
+    ukladanie::otvor_pdf = stare;
+}
+
 } // namespace
