@@ -1,8 +1,11 @@
 #include "readers/tekla/tekla_strany.h"
 
+#include "core/cisla.h"
 #include "geometry/retaz_kot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace tekla_dxf {
@@ -89,6 +92,140 @@ _strana_pohladu(const QString &code, const std::vector<PouzityPohlad> &pp, doubl
     st.znaky.insert(QStringLiteral("rameno"), *st.rameno);
     st.zrkadlit_x = (*ref_v == QLatin1String("hore")) == k_pozorovatelovi;
     return st;
+}
+
+namespace {
+
+struct Poloha
+{
+    bool pod = false;
+    bool nad = false;
+    QString blizko() const { return pod ? QStringLiteral("hore") : QStringLiteral("dole"); }
+    QString dalej() const { return pod ? QStringLiteral("dole") : QStringLiteral("hore"); }
+};
+
+Poloha poloha(const Pohlad11 &p, const Pohlad11 &p2)
+{
+    return {p.Y1 <= p2.Y0 + 1e-6, p.Y0 >= p2.Y1 - 1e-6};
+}
+
+bool ma_plnu_ciaru(const TPohlad &v)
+{
+    return std::any_of(v.segs.begin(), v.segs.end(), [](const Seg &g) { return _plna(g.typ); });
+}
+
+} // namespace
+
+std::optional<QString> _chrbat_z_polohy(const Pohlad11 &p, const std::vector<TPohladPtr> &vs,
+                                        const std::vector<std::optional<double>> &mierky_vs, double h,
+                                        double tf)
+{
+    for (std::size_t j = 0; j < vs.size() && j < mierky_vs.size(); ++j) {
+        const auto &s2 = mierky_vs[j];
+        if (!s2 || *s2 == 0.0 || !ma_plnu_ciaru(*vs[j]))
+            continue;
+        const Pohlad11 p2(vs[j], *s2);
+        if (std::abs(p2.vyska - h) > 1.0)
+            continue;
+        bool najdena = false, plna = false;
+        for (const Seg &g : vs[j]->segs) {
+            if (std::abs(g.y1 - g.y2) >= 1e-6 || std::abs(g.x1 - g.x2) <= 0.3 * (p2.X1 - p2.X0))
+                continue;
+            const double m = std::min(p2.y(g.y1), p2.vyska - p2.y(g.y1));
+            if (!(0.3 < m && m <= tf + 3.0))
+                continue;
+            najdena = true;
+            plna = plna || _plna(g.typ);
+        }
+        if (!najdena)
+            continue;
+        const Poloha pl = poloha(p, p2);
+        if (!pl.pod && !pl.nad)
+            continue;
+        return !plna ? pl.dalej() : pl.blizko();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> _pata_z_polohy(const Pohlad11 &p, const std::vector<TPohladPtr> &vs,
+                                      const std::vector<std::optional<double>> &mierky_vs, double h, double b,
+                                      double tf)
+{
+    for (std::size_t j = 0; j < vs.size() && j < mierky_vs.size(); ++j) {
+        const auto &s2 = mierky_vs[j];
+        if (vs[j].get() == p.view.get() || !s2 || *s2 == 0.0 || !ma_plnu_ciaru(*vs[j]))
+            continue;
+        const Pohlad11 p2(vs[j], *s2);
+        if (std::abs(p2.vyska - h) > 1.5 && std::abs(p2.vyska - b) > 1.5)
+            continue;
+        const Poloha pl = poloha(p, p2);
+        if (!pl.pod && !pl.nad)
+            continue;
+        std::set<bool> dole, hore;
+        for (const Seg &g : vs[j]->segs) {
+            if (std::abs(g.y1 - g.y2) > 1e-6 || std::abs(g.x1 - g.x2) <= 0.5 || _os(g.typ))
+                continue;
+            const double y = p2.y(g.y1);
+            if (std::abs(y - tf) < 0.6)
+                dole.insert(_plna(g.typ));
+            if (std::abs(p2.vyska - y - tf) < 0.6)
+                hore.insert(_plna(g.typ));
+        }
+        if (dole.empty() == hore.empty())
+            continue;
+        const std::set<bool> &typy = dole.empty() ? hore : dole;
+        if (typy.size() != 1)
+            continue;
+        return *typy.begin() ? pl.blizko() : pl.dalej();
+    }
+    return std::nullopt;
+}
+
+void _stojina_pasnica_heb(dxf_diery::Vysledok &r, std::vector<PouzityPohlad> &pp, double tf, double tw)
+{
+    // real length of the horizontal lines per height (0.1 mm), axis lines left out
+    auto dlzky = [](const TPohlad &tv, const Pohlad11 &p) {
+        std::map<double, double> d;
+        for (const Seg &g : tv.segs)
+            if (std::abs(g.y1 - g.y2) < 1e-6 && std::abs(g.x1 - g.x2) > 0.5 && !_os(g.typ))
+                d[cisla::zaokruhli(p.y(g.y1), 1)] += std::abs(g.x2 - g.x1) * p.s;
+        return d;
+    };
+    auto pri = [](const std::map<double, double> &d, double y) {
+        double sucet = 0.0;
+        for (const auto &[k, l] : d)
+            if (std::abs(k - y) < 0.6)
+                sucet += l;
+        return sucet;
+    };
+    std::map<std::size_t, std::pair<double, double>> znaky;
+    for (std::size_t n = 0; n < pp.size(); ++n) {
+        if (pp[n].plocha != QLatin1String("v"))
+            continue;
+        const auto d = dlzky(*pp[n].tv, *pp[n].p);
+        const double H = pp[n].p->vyska;
+        znaky[n] = {std::min(pri(d, tf), pri(d, H - tf)),
+                    std::min(pri(d, (H - tw) / 2.0), pri(d, (H + tw) / 2.0))};
+    }
+    std::set<std::size_t> na_pasnicu;
+    bool stojiny = false;
+    for (const auto &[n, z] : znaky) {
+        if (z.second > z.first)
+            na_pasnicu.insert(n);
+        else if (z.first > 0.0)
+            stojiny = true;
+    }
+    if (stojiny)
+        for (const auto &[n, z] : znaky)
+            if (z.first == 0.0 && z.second == 0.0)
+                na_pasnicu.insert(n);
+    for (std::size_t n : na_pasnicu) {
+        pp[n].plocha = QStringLiteral("p");
+        pp[n].ref.reset();
+        r.info << QStringLiteral(
+                      "pohľad %1: h = b — pohľad na pásnicu (čiary stojiny %2 mm, čiary pásníc %3 mm)")
+                      .arg(pp[n].tv->vid, cisla::f(znaky[n].second, 0), cisla::f(znaky[n].first, 0));
+    }
 }
 
 } // namespace tekla_dxf

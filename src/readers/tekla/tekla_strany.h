@@ -19,4 +19,19 @@ std::pair<int, int> typy_ciar(double y_od, double y_do, const TPohlad &tv, const
 std::optional<dxf_diery::StranaPohladu>
 _strana_pohladu(const QString &code, const std::vector<PouzityPohlad> &pp, double tf, double tw);
 
+// The web side of a channel's flange view ("hore"/"dole") from the front view
+// placed below or above it, when the view itself shows no web line.
+std::optional<QString> _chrbat_z_polohy(const Pohlad11 &p, const std::vector<TPohladPtr> &vs,
+                                        const std::vector<std::optional<double>> &mierky_vs, double h,
+                                        double tf);
+// The heel side of an angle leg view from the view of the other leg placed
+// below or above it, when the view itself shows no thickness line.
+std::optional<QString> _pata_z_polohy(const Pohlad11 &p, const std::vector<TPohladPtr> &vs,
+                                      const std::vector<std::optional<double>> &mierky_vs, double h, double b,
+                                      double tf);
+
+// Square I sections (h = b): web views whose drawn web faces outweigh their
+// drawn flange faces become flange views ("p", no reference edge).
+void _stojina_pasnica_heb(dxf_diery::Vysledok &r, std::vector<PouzityPohlad> &pp, double tf, double tw);
+
 } // namespace tekla_dxf

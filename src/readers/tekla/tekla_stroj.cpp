@@ -484,6 +484,30 @@ void plocha_pohladu(Stroj &st, int i_vw, const TPohladPtr &tv, std::shared_ptr<P
     QString plocha = kl.plocha.value_or(QString());
     std::optional<QString> ref = kl.ref;
     QString chyba = kl.chyba;
+    // The back of a channel or the heel of an angle from the position of the
+    // view against its neighbour, when the view itself does not show it.
+    if (!chyba.isEmpty() && st.code == QLatin1String("U") &&
+        chyba.startsWith(QStringLiteral("nenašiel sa chrbát U"))) {
+        if (const auto ref_ = _chrbat_z_polohy(*p, st.vs, st.mierky_vs, st.h, st.tf_t)) {
+            plocha = QStringLiteral("p");
+            ref = ref_;
+            chyba.clear();
+            r.info << vid_veta(
+                *tv, QStringLiteral("chrbát U z polohy pohľadu voči čelnému (čiara stojiny nie je)"));
+        }
+    }
+    if (!chyba.isEmpty() && st.code == QLatin1String("L") &&
+        chyba.startsWith(QStringLiteral("nenašla sa päta L"))) {
+        if (const auto ref_ = _pata_z_polohy(*p, st.vs, st.mierky_vs, st.h, st.b, st.tf_t)) {
+            const bool je_h = std::abs(H - st.h) <= 1.5, je_b = std::abs(H - st.b) <= 1.5;
+            plocha = (je_h && je_b ? i_vw == 0 : je_h) ? QStringLiteral("v") : QStringLiteral("u");
+            ref = ref_;
+            chyba.clear();
+            r.info << vid_veta(*tv,
+                               QStringLiteral("päta L z polohy pohľadu voči pohľadu na druhé rameno (čiara "
+                                              "hrúbky pri okraji nie je)"));
+        }
+    }
     // A plate view without hole symbols that an aligned view of the plate's
     // true height explains is an oblique projection.
     if (!chyba.isEmpty() && st.code == QLatin1String("B") && bez_symbolov(*tv)) {
@@ -689,6 +713,8 @@ bool zarovnane(const Pohlad11 &a, const Pohlad11 &b)
 bool faza_pouzitelne(Stroj &st)
 {
     Vysledok &r = st.r;
+    if (st.code == QLatin1String("I") && std::abs(st.h - st.b) <= 1.5)
+        _stojina_pasnica_heb(r, st.pp, st.tf_t, st.tw_t);
     if (st.pp.empty()) {
         const auto s_obrysom =
             std::count_if(st.vs.begin(), st.vs.end(), [](const TPohladPtr &v) { return _ma_obrys(*v); });

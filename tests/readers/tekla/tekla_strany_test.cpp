@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace tekla_dxf;
+using dxf_diery::Vysledok;
 using tekla_test::Stavba;
 
 namespace {
@@ -118,4 +119,74 @@ TEST(StranaPohladu, AngleHeelAndOtherLeg)
     s.obdlznik(0, 0, 150, 10);
     EXPECT_FALSE(
         _strana_pohladu(QStringLiteral("L"), {pohlad(s, QStringLiteral("v"), std::nullopt)}, 10.0, 10.0));
+}
+
+TEST(StranaPohladu, BackAndHeelFromTheNeighbourView)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        QString kod;
+        QString typ; // line type of the neighbour's flange edges or thickness line
+        bool pod;    // the view lies below its neighbour
+        std::optional<QString> ref;
+    };
+    const QString U = QStringLiteral("U"), L = QStringLiteral("L"), H = tekla_test::SKRYTA;
+    const QString HORE = QStringLiteral("hore"), DOLE = QStringLiteral("dole");
+    const std::vector<Pripad> pripady{
+        {"U below a front view with full flange edges", U, QString(), true, HORE},
+        {"U below a front view drawn from the back", U, H, true, DOLE},
+        {"U above a front view drawn from the back", U, H, false, HORE},
+        {"L below a leg view with a full thickness line", L, QString(), true, HORE},
+        {"L below a leg view with a hidden thickness line", L, H, true, DOLE},
+        {"L above a leg view with a full thickness line", L, QString(), false, DOLE},
+        {"neighbour without the lines", L, QStringLiteral("-"), true, std::nullopt},
+    };
+    for (const Pripad &p : pripady) {
+        // neighbour: a U front view 200 high (drawn 20, flange edges 1.1
+        // inside) or an L leg view 100 high (thickness line 1.0 above its bottom)
+        Stavba sused(QStringLiteral("1"));
+        const double vyska = p.kod == U ? 20.0 : 10.0;
+        sused.obdlznik(0, 0, 100, vyska);
+        if (p.typ != QLatin1String("-")) {
+            if (p.kod == U)
+                sused.ciara(0, 1.1, 100, 1.1, p.typ).ciara(0, 18.9, 100, 18.9, p.typ);
+            else
+                sused.ciara(0, 1.0, 100, 1.0, p.typ);
+        }
+        Stavba pohlad(QStringLiteral("2"));
+        const double y0 = p.pod ? -30.0 : 40.0;
+        pohlad.obdlznik(0, y0, 100, y0 + (p.kod == U ? 8.0 : 10.0));
+        const Pohlad11 pm(pohlad.ptr(), 10.0);
+        const std::vector<TPohladPtr> vs{sused.ptr(), pohlad.ptr()};
+        const std::vector<std::optional<double>> mierky{10.0, 10.0};
+        const auto ref = p.kod == U ? _chrbat_z_polohy(pm, vs, mierky, 200.0, 11.0)
+                                    : _pata_z_polohy(pm, vs, mierky, 100.0, 100.0, 10.0);
+        EXPECT_EQ(ref, p.ref) << p.nazov;
+    }
+}
+
+TEST(StranaPohladu, SquareISectionWebOrFlangeView)
+{
+    // HEB300-like, h = b = 300 (drawn 30), tf 19, tw 11: one view with its
+    // flange faces drawn (a web view), one with its web faces drawn (a flange
+    // view) and a bare rectangle
+    Vysledok r;
+    Stavba stojina(QStringLiteral("1")), pasnica(QStringLiteral("2")), holy(QStringLiteral("3"));
+    stojina.obdlznik(0, 0, 100, 30).ciara(0, 1.9, 100, 1.9).ciara(0, 28.1, 100, 28.1);
+    pasnica.obdlznik(0, -50, 100, -20)
+        .ciara(0, -35.55, 100, -35.55, tekla_test::SKRYTA)
+        .ciara(0, -34.45, 100, -34.45, tekla_test::SKRYTA);
+    holy.obdlznik(0, 50, 100, 80);
+    std::vector<PouzityPohlad> pp{pohlad(stojina, QStringLiteral("v"), QStringLiteral("dole")),
+                                  pohlad(pasnica, QStringLiteral("v"), QStringLiteral("dole")),
+                                  pohlad(holy, QStringLiteral("v"), QStringLiteral("dole"))};
+    _stojina_pasnica_heb(r, pp, 19.0, 11.0);
+    EXPECT_EQ(pp[0].plocha, QStringLiteral("v"));
+    EXPECT_EQ(pp[1].plocha, QStringLiteral("p"));
+    EXPECT_EQ(pp[1].ref, std::nullopt);
+    EXPECT_EQ(pp[2].plocha, QStringLiteral("p")); // bare, beside a web view
+    EXPECT_EQ(
+        r.info.first(),
+        QStringLiteral("pohľad 2: h = b — pohľad na pásnicu (čiary stojiny 1000 mm, čiary pásníc 0 mm)"));
 }
