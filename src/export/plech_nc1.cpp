@@ -189,7 +189,13 @@ Plech plech_z_nc1(const QString &text, const QString &vykres, const QStringList 
         p.pozicia = QStringLiteral("?");
     p.akost = H.grade.trimmed();
     p.pocet = H.quantity == 0 ? 1 : H.quantity;
-    p.t = H.width != 0.0 ? H.width : (H.flange_thickness != 0.0 ? H.flange_thickness : 0.0);
+    // The thickness stands in the width row; some programs write the plate's
+    // width there and its thickness in the height row instead. A plate is
+    // never thinner than its other size, so the smaller of the two is taken.
+    double sirka = H.width;
+    if (H.height > 0.0 && std::isfinite(sirka) && sirka > H.height)
+        sirka = H.height;
+    p.t = sirka != 0.0 ? sirka : (H.flange_thickness != 0.0 ? H.flange_thickness : 0.0);
     p.profil = H.profile_name.trimmed();
     p.vykres = vykres.isEmpty() ? H.drawing.trimmed() : vykres;
     for (const QString &m : z_prevodnika)

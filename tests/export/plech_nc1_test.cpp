@@ -52,6 +52,9 @@ TEST(PlechZNc1, HeaderData)
         {"no position", [] { Hlavicka h; h.kus = ""; return h; }(), {}, "?", 2, 10, "V1", {}},
         {"quantity 0", [] { Hlavicka h; h.pocet = "0"; return h; }(), {}, "P1", 1, 10, "V1", {}},
         {"flange thickness", [] { Hlavicka h; h.sirka = "0"; h.pasnica = "12"; return h; }(), {}, "P1", 2, 12, "V1", {}},
+        // as another program writes a plate 196.451 wide and 10 thick
+        {"width and thickness swapped",
+         [] { Hlavicka h; h.vyska = "10"; h.sirka = "196.451"; return h; }(), {}, "P1", 2, 10, "V1", {}},
         {"no thickness",
          [] { Hlavicka h; h.sirka = "0"; return h; }(),
          {},
