@@ -102,10 +102,9 @@ void _zahlbenie_mimo_tekly(const QString &path, Diely &out)
                                : QStringLiteral("pri tomto type výkresu ho prevodník do NC1 nezapisuje")) +
                         QStringLiteral(", NC1 je bez neho — overiť");
 
-    static const QRegularExpression m_re(QStringLiteral("(?<![A-Za-z])M\\s*(\\d+(?:[.,]\\d+)?)"), UNI);
     std::vector<double> mm;
     for (const QString &p : poznamky) {
-        auto it = m_re.globalMatch(p);
+        auto it = tekla_dxf::M_ROZMER_().globalMatch(p);
         while (it.hasNext())
             mm.push_back(it.next().captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
     }

@@ -56,7 +56,7 @@ const QRegularExpression &ZAPUSTNE_NORMY_()
     static const QRegularExpression re(
         QStringLiteral(
             "\\b(?:(?:DIN\\s*)?(?:EN\\s*)?ISO\\s*(10642|2009|7046|7047|14581|14584|15482|15483|7050|"
-            "7051|1482|1483|15065)|DIN\\s*(7991|963|964|965|966|7969|7982|7983|7997|7995|7504)\\s*-?"
+            "7051|1482|1483|15065)\\b|DIN\\s*(7991|963|964|965|966|7969|7982|7983|7997|7995|7504)\\s*-?"
             "\\s*([A-Z]?)\\b)"),
         U | I);
     return re;
@@ -88,7 +88,7 @@ const QRegularExpression &ZAVIT_TEXT_()
 
 const QRegularExpression &M_ROZMER_()
 {
-    static const QRegularExpression re(QStringLiteral("(?<![A-Za-z])M\\s*_?\\s*(\\d+(?:[.,]\\d+)?)\\b"), U);
+    static const QRegularExpression re(QStringLiteral("(?<![A-Za-z])M\\s*_?\\s*(\\d+(?:[.,]\\d+)?)(?:\\b|(?=[xX×*]))"), U);
     return re;
 }
 
