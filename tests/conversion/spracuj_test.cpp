@@ -294,9 +294,9 @@ TEST_F(Dispatch, ZahlbenieAZavitMimoTekly)
     out = {a, b, diel("C")};
     _zahlbenie_mimo_tekly(cesta("zahlbenie.dxf"), out);
     const QString msg =
-        QStringLiteral("výkres spomína zahĺbenie / závit („TAP M16“; „Senkung“; „DIN 7991“) — pri "
+        QStringLiteral("výkres spomína zahĺbenie / závit („TAP M16“; „Senkung“; „Gewinde M12x1,5“) — pri "
                        "tomto type výkresu ho prevodník do NC1 nezapisuje, NC1 je bez neho — overiť");
-    // 2xM16 names no size, Gewinde M12x1,5 runs into a letter, DIN 7504 lacks its head form
+    // 2xM16 names no size, Gewinde M12x1,5 is a thread of size 12, DIN 7504 lacks its head form
     EXPECT_EQ(out[0].varovania, QStringList{msg}); // 13 fits M16
     EXPECT_TRUE(out[1].varovania.isEmpty());       // 22 fits no named size
     EXPECT_TRUE(out[2].varovania.isEmpty());       // no holes
