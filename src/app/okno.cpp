@@ -1,4 +1,5 @@
 #include "app/okno.h"
+#include "app/o_programe.h"
 #include "app/ukladanie.h"
 
 #include "app/app.h"
@@ -170,7 +171,7 @@ Okno::Okno() : QMainWindow(nullptr)
     connect(act_export, &QAction::triggered, this, &Okno::export_plechov);
     tb->addSeparator();
     act_tema = tb->addAction(ui_preklad::tr(QStringLiteral("🌓 Svetlý / tmavý")));
-    _chyba_funkcie(act_tema);
+    connect(act_tema, &QAction::triggered, this, [this] { prepni_temu(*this); });
     act_nastavenia = tb->addAction(ui_preklad::tr(QStringLiteral("⚙ Nastavenia…")));
     _chyba_funkcie(act_nastavenia);
     act_poslat = tb->addAction(ui_preklad::tr(QStringLiteral("📨 Poslať na spracovanie…")));
@@ -182,7 +183,9 @@ Okno::Okno() : QMainWindow(nullptr)
         _chyba_funkcie(act_aktualizacie);
     }
     act_o_programe = tb->addAction(ui_preklad::tr(QStringLiteral("ℹ O programe")));
-    _chyba_funkcie(act_o_programe);
+    act_o_programe->setShortcut(QKeySequence(Qt::Key_F1));
+    act_o_programe->setShortcutContext(Qt::WindowShortcut);
+    connect(act_o_programe, &QAction::triggered, this, [this] { o_programe(*this); });
     tb->addSeparator();
     lbl_vystup = new QLabel;
     tb->addWidget(lbl_vystup);
@@ -477,6 +480,7 @@ void Okno::_styl_temy()
     nc1->update();
     if (auto *r = qobject_cast<ui_reklama::ReklamaDralquin *>(reklama))
         r->styl_temy();
+    _styl_panelov(*this);
     napln_zoznam();
 }
 
