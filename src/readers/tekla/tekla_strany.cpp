@@ -228,4 +228,35 @@ void _stojina_pasnica_heb(dxf_diery::Vysledok &r, std::vector<PouzityPohlad> &pp
     }
 }
 
+std::optional<rezy::Koniec> _lomeny_ako_sikmy(const std::optional<rezy::Koniec> &kon, const Pohlad11 &p,
+                                              double tol_mm)
+{
+    if (!kon || !kon->typ || *kon->typ != QLatin1String("lomeny") || !kon->body || kon->body->empty())
+        return kon;
+    const rezy::Obrys &body = *kon->body;
+    if (std::any_of(body.begin(), body.end(), [](const rezy::BodObrysu &b) { return std::abs(b.r) > 1e-9; }))
+        return kon;
+    const double xb = body.front().x, yb = body.front().y, xt = body.back().x, yt = body.back().y;
+    const double dl = std::hypot(xt - xb, yt - yb);
+    if (dl < 1e-9 || std::abs(yb - p.Y0) > 0.001 || std::abs(yt - p.Y1) > 0.001)
+        return kon;
+    for (const rezy::BodObrysu &b : body)
+        if (std::abs((b.x - xb) * (yt - yb) - (b.y - yb) * (xt - xb)) / dl * p.s > tol_mm)
+            return kon;
+    rezy::Koniec k;
+    if (std::abs(xt - xb) * p.s <= tol_mm) {
+        k.typ = QStringLiteral("rovny");
+        k.sklon = 0.0;
+        k.x_dole = k.x_hore = xb;
+        k.body = rezy::Obrys{{xb, yb, 0.0, {}}, {xb, yt, 0.0, {}}};
+    } else {
+        k.typ = QStringLiteral("sikmy");
+        k.sklon = (xt - xb) / (yt - yb);
+        k.x_dole = xb;
+        k.x_hore = xt;
+        k.body = rezy::Obrys{{xb, yb, 0.0, {}}, {xt, yt, 0.0, {}}};
+    }
+    return k;
+}
+
 } // namespace tekla_dxf

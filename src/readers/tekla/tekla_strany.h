@@ -2,6 +2,7 @@
 // From which side the front view of a channel or an angle is drawn, read
 // from the line types along its flanges and from the flange views placed
 // below or above it.
+#include "geometry/rezy.h"
 #include "part/dxf_diery.h"
 #include "readers/tekla/tekla_stroj.h"
 
@@ -33,5 +34,12 @@ std::optional<QString> _pata_z_polohy(const Pohlad11 &p, const std::vector<TPohl
 // Square I sections (h = b): web views whose drawn web faces outweigh their
 // drawn flange faces become flange views ("p", no reference edge).
 void _stojina_pasnica_heb(dxf_diery::Vysledok &r, std::vector<PouzityPohlad> &pp, double tf, double tw);
+
+// A shaped ("lomeny") end whose points all lie within tol_mm of the line
+// from its lower to its upper corner, and which runs from the view's lower to
+// its upper drawn edge, as one plane cut ("rovny" or "sikmy"); any other end
+// unchanged.
+std::optional<rezy::Koniec> _lomeny_ako_sikmy(const std::optional<rezy::Koniec> &kon, const Pohlad11 &p,
+                                              double tol_mm = 0.1);
 
 } // namespace tekla_dxf

@@ -915,8 +915,9 @@ void konce_a_hrany(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     const Pohlad11 &p = *e.p;
     const auto fx = prevod_x(st, e);
     const auto fy = prevod_y(e);
-    const auto konce =
-        rezy::koniec_v_pohlade(usecky(p.plne), p.X0, p.X1, p.Y0, p.Y1, 0.05, obluky(e.tv->arcs));
+    auto konce = rezy::koniec_v_pohlade(usecky(p.plne), p.X0, p.X1, p.Y0, p.Y1, 0.05, obluky(e.tv->arcs));
+    konce.first = _lomeny_ako_sikmy(konce.first, p);
+    konce.second = _lomeny_ako_sikmy(konce.second, p);
     if (konce.first && konce.first->typ && konce.second && konce.second->typ) {
         std::array<KoniecR, 2> kr;
         for (int i = 0; i < 2; ++i) {

@@ -190,3 +190,48 @@ TEST(StranaPohladu, SquareISectionWebOrFlangeView)
         r.info.first(),
         QStringLiteral("pohľad 2: h = b — pohľad na pásnicu (čiary stojiny 1000 mm, čiary pásníc 0 mm)"));
 }
+
+TEST(StranaPohladu, SteppedEndAsOnePlane)
+{
+    // a view 0..100 x 0..20 at 1:10; ends given as drawn bottom-to-top points
+    Stavba s(QStringLiteral("1"));
+    s.obdlznik(0, 0, 100, 20);
+    const Pohlad11 p(s.ptr(), 10.0);
+    auto lomeny = [](rezy::Obrys body) {
+        rezy::Koniec k;
+        k.typ = QStringLiteral("lomeny");
+        k.x_dole = body.front().x;
+        k.x_hore = body.back().x;
+        k.body = std::move(body);
+        return std::optional<rezy::Koniec>(k);
+    };
+    struct Pripad
+    {
+        const char *nazov;
+        rezy::Obrys body;
+        QString typ;
+    };
+    const std::vector<Pripad> pripady{
+        {"a step of 0.05 mm on a slanted end",
+         {{100, 0, 0, {}}, {99.005, 10, 0, {}}, {98, 20, 0, {}}},
+         "sikmy"},
+        {"a step of 0.05 mm on a square end",
+         {{100, 0, 0, {}}, {100.005, 10, 0, {}}, {100, 20, 0, {}}},
+         "rovny"},
+        {"a step of 0.2 mm stays shaped", {{100, 0, 0, {}}, {99.02, 10, 0, {}}, {98, 20, 0, {}}}, "lomeny"},
+        {"an arc stays shaped", {{100, 0, 0, {}}, {99, 10, 5, {}}, {98, 20, 0, {}}}, "lomeny"},
+        {"an end short of the top edge stays shaped",
+         {{100, 0, 0, {}}, {99, 10, 0, {}}, {98, 19, 0, {}}},
+         "lomeny"},
+    };
+    for (const Pripad &c : pripady) {
+        const auto k = _lomeny_ako_sikmy(lomeny(c.body), p);
+        ASSERT_TRUE(k && k->typ) << c.nazov;
+        EXPECT_EQ(*k->typ, c.typ) << c.nazov;
+        if (c.typ == QLatin1String("sikmy")) {
+            EXPECT_DOUBLE_EQ(k->sklon, -0.1) << c.nazov;
+            EXPECT_EQ(k->body->size(), 2u) << c.nazov;
+        }
+    }
+    EXPECT_EQ(_lomeny_ako_sikmy(std::nullopt, p), std::nullopt);
+}
