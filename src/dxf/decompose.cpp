@@ -876,14 +876,7 @@ DrawProps DrawProps::inherit(const Entity &e, const DrawProps &parent)
     DrawProps p = of(e);
     if (p.layer == QLatin1String("0"))
         p.layer = parent.layer;
-    if (p.color == BYBLOCK) {
-        p.color = parent.color;
-        p.true_color = parent.true_color;
-    }
-    if (p.linetype.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
-        p.linetype = parent.linetype;
-    if (p.lineweight == LINEWEIGHT_BYBLOCK)
-        p.lineweight = parent.lineweight;
+    inherit_byblock(p, parent);
     return p;
 }
 

@@ -158,18 +158,6 @@ std::unique_ptr<Entity> attrib_to_text(const Attrib &a)
     return t;
 }
 
-void resolve_byblock(Entity &e, const Entity &ref)
-{
-    if (e.color == BYBLOCK) {
-        e.color = ref.color;
-        e.true_color = ref.true_color;
-    }
-    if (e.linetype.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
-        e.linetype = ref.linetype;
-    if (e.lineweight == LINEWEIGHT_BYBLOCK)
-        e.lineweight = ref.lineweight;
-}
-
 // The entities that replace the reference `e` (an INSERT, all copies of a
 // MINSERT, a DIMENSION), BYBLOCK properties resolved. Throws EditError for
 // an entity that carries no block and DXFBlockDefinitionError when the block
@@ -199,7 +187,7 @@ EntityList exploded_parts(const Document &doc, const Entity &e)
         take(e);
     }
     for (auto &p : parts)
-        resolve_byblock(*p, e);
+        inherit_byblock(*p, e);
     return parts;
 }
 

@@ -40,4 +40,20 @@ protected:
     bool load_common(LoadContext &, const RawTag &, int subclass_level) override;
 };
 
+// The BYBLOCK rule: a BYBLOCK colour (with its true colour), linetype or
+// lineweight of `target`, an entity inside a block, becomes the value of
+// `from`, the reference that draws the block. Both are entities or drawing
+// properties (fields color, true_color, linetype, lineweight).
+template <class T, class F> void inherit_byblock(T &target, const F &from)
+{
+    if (target.color == BYBLOCK) {
+        target.color = from.color;
+        target.true_color = from.true_color;
+    }
+    if (target.linetype.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0)
+        target.linetype = from.linetype;
+    if (target.lineweight == LINEWEIGHT_BYBLOCK)
+        target.lineweight = from.lineweight;
+}
+
 } // namespace dxf
