@@ -805,129 +805,133 @@ bool stojina_vyrezana(const std::vector<Body> &ik_v, const QString &f, double h,
     return false;
 }
 
-void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole> &zahl, const Hodnoty &hv,
-                     const Obrysy &o, const Kresba &kresba, QStringList &chyby, QStringList &pozor)
+// The checks of one hole of the NC1 text: its face, its place on the face and
+// in the outline, and what it runs into.
+void kontroluj_dieru(const Hole &d, const std::vector<Hole> &zahl, const Hodnoty &hv, const Obrysy &o,
+                     const Kresba &kresba, QStringList &chyby, QStringList &pozor)
 {
     const QString V = QStringLiteral("v");
-    for (const Hole &d : diery_nc1) {
-        // A hole of v or u written on the far face together with its countersink.
-        QString f = d.face;
-        const bool na_profile = !f.isEmpty() && hv.plochy.contains(f);
-        if (!na_profile &&
-            (f == QLatin1String("h") || (f == QLatin1String("o") && hv.code == QLatin1String("L"))) &&
-            hv.plochy.contains(V)) {
-            const bool so_zahlbenim = std::any_of(zahl.begin(), zahl.end(), [&](const Hole &z) {
-                return z.face == f && std::abs(z.x - d.x) < 0.01 && std::abs(z.y - d.y) < 0.01;
-            });
-            if (so_zahlbenim) {
-                f = f == QLatin1String("h") ? V : QStringLiteral("u");
-            }
+    // A hole of v or u written on the far face together with its countersink.
+    QString f = d.face;
+    const bool na_profile = !f.isEmpty() && hv.plochy.contains(f);
+    if (!na_profile &&
+        (f == QLatin1String("h") || (f == QLatin1String("o") && hv.code == QLatin1String("L"))) &&
+        hv.plochy.contains(V)) {
+        const bool so_zahlbenim = std::any_of(zahl.begin(), zahl.end(), [&](const Hole &z) {
+            return z.face == f && std::abs(z.x - d.x) < 0.01 && std::abs(z.y - d.y) < 0.01;
+        });
+        if (so_zahlbenim) {
+            f = f == QLatin1String("h") ? V : QStringLiteral("u");
         }
-        if (f.isEmpty() || !hv.plochy.contains(f)) {
-            chyby << QStringLiteral("diera na ploche ") + f + QStringLiteral(", profil ") + hv.code +
-                         QStringLiteral(" ju nemá");
-            continue;
+    }
+    if (f.isEmpty() || !hv.plochy.contains(f)) {
+        chyby << QStringLiteral("diera na ploche ") + f + QStringLiteral(", profil ") + hv.code +
+                     QStringLiteral(" ju nemá");
+        return;
+    }
+    const double rr = d.diameter / 2;
+    // The place is written out only when there is something to say about it.
+    QString miesto_;
+    auto miesto = [&]() -> const QString & {
+        if (miesto_.isEmpty()) {
+            miesto_ = QStringLiteral("diera ") + f + QStringLiteral(" x=") + g(d.x) + QStringLiteral(" y=") +
+                      g(d.y) + QStringLiteral(" Ø") + g(d.diameter);
         }
-        const double rr = d.diameter / 2;
-        // The place is written out only when there is something to say about it.
-        QString miesto_;
-        auto miesto = [&]() -> const QString & {
-            if (miesto_.isEmpty()) {
-                miesto_ = QStringLiteral("diera ") + f + QStringLiteral(" x=") + g(d.x) +
-                          QStringLiteral(" y=") + g(d.y) + QStringLiteral(" Ø") + g(d.diameter);
-            }
-            return miesto_;
-        };
-        if (!(d.diameter > 0)) {
-            chyby << miesto() + QStringLiteral(": priemer 0");
-            continue;
-        }
-        double rx = 0.0;
-        double ry = 0.0;
-        if (d.slot) {
-            const double u = d.slot_angle * (PI / 180.0);
-            rx = d.slot_dx * std::cos(u) - d.slot_dy * std::sin(u);
-            ry = d.slot_dx * std::sin(u) + d.slot_dy * std::cos(u);
-        }
-        const double cx = d.x + rx / 2;
-        const double cy = d.y + ry / 2;
-        const double ex = rr + std::abs(rx) / 2;
-        const double ey = rr + std::abs(ry) / 2;
-        const double w = sirka_plochy(hv.code, f, hv.h, hv.b);
+        return miesto_;
+    };
+    if (!(d.diameter > 0)) {
+        chyby << miesto() + QStringLiteral(": priemer 0");
+        return;
+    }
+    double rx = 0.0;
+    double ry = 0.0;
+    if (d.slot) {
+        const double u = d.slot_angle * (PI / 180.0);
+        rx = d.slot_dx * std::cos(u) - d.slot_dy * std::sin(u);
+        ry = d.slot_dx * std::sin(u) + d.slot_dy * std::cos(u);
+    }
+    const double cx = d.x + rx / 2;
+    const double cy = d.y + ry / 2;
+    const double ex = rr + std::abs(rx) / 2;
+    const double ey = rr + std::abs(ry) / 2;
+    const double w = sirka_plochy(hv.code, f, hv.h, hv.b);
 
-        // Part ends.
-        const bool za_koncom = cx - ex < -TOL || cx + ex > hv.L + TOL;
-        const bool cez_koniec = za_koncom && kresba.diera_nakreslena && kresba.diera_nakreslena(f, d);
-        if (cez_koniec) {
-            pozor << miesto() + QStringLiteral(": zasahuje za koniec dielu — ") + KOLIZIA_TELO;
-        } else if (za_koncom) {
-            chyby << miesto() + QStringLiteral(": zasahuje za koniec dielu");
+    // Part ends.
+    const bool za_koncom = cx - ex < -TOL || cx + ex > hv.L + TOL;
+    const bool cez_koniec = za_koncom && kresba.diera_nakreslena && kresba.diera_nakreslena(f, d);
+    if (cez_koniec) {
+        pozor << miesto() + QStringLiteral(": zasahuje za koniec dielu — ") + KOLIZIA_TELO;
+    } else if (za_koncom) {
+        chyby << miesto() + QStringLiteral(": zasahuje za koniec dielu");
+    }
+    // Face width.
+    if (cy - ey < -TOL || cy + ey > w + TOL) {
+        chyby << miesto() + QStringLiteral(": zasahuje mimo plochy (šírka ") + g(w) + QStringLiteral(")");
+    }
+    // Outline of the face.
+    if (const auto *zoznam = obrysy_plochy(o.obrysy, f); zoznam && !zoznam->empty()) {
+        const Body *obrys = nullptr;
+        for (const Body &b : *zoznam) {
+            if (vo_vnutri(b, cx, cy)) {
+                obrys = &b;
+                break;
+            }
         }
-        // Face width.
-        if (cy - ey < -TOL || cy + ey > w + TOL) {
-            chyby << miesto() + QStringLiteral(": zasahuje mimo plochy (šírka ") + g(w) + QStringLiteral(")");
-        }
-        // Outline of the face.
-        if (const auto *zoznam = obrysy_plochy(o.obrysy, f); zoznam && !zoznam->empty()) {
-            const Body *obrys = nullptr;
-            for (const Body &b : *zoznam) {
-                if (vo_vnutri(b, cx, cy)) {
-                    obrys = &b;
-                    break;
+        if (!obrys) {
+            chyby << miesto() + QStringLiteral(": mimo obrysu plochy (vo výreze / za šikmým rezom)");
+        } else {
+            const double prah = std::min(ex, ey) - TOL;
+            double dist = std::numeric_limits<double>::infinity();
+            bool len_konce = true;
+            for (std::size_t i = 0; i + 1 < obrys->size(); ++i) {
+                const Bod a = (*obrys)[i];
+                const Bod b = (*obrys)[i + 1];
+                const double v = vzdialenost_od_useku(cx, cy, a, b);
+                dist = std::min(dist, v);
+                if (v < prah) {
+                    auto na_konci = [&](Bod p) { return p.x <= TOL || p.x >= hv.L - TOL; };
+                    len_konce = len_konce && na_konci(a) && na_konci(b);
                 }
             }
-            if (!obrys) {
-                chyby << miesto() + QStringLiteral(": mimo obrysu plochy (vo výreze / za šikmým rezom)");
-            } else {
-                const double prah = std::min(ex, ey) - TOL;
-                double dist = std::numeric_limits<double>::infinity();
-                bool len_konce = true;
-                for (std::size_t i = 0; i + 1 < obrys->size(); ++i) {
-                    const Bod a = (*obrys)[i];
-                    const Bod b = (*obrys)[i + 1];
-                    const double v = vzdialenost_od_useku(cx, cy, a, b);
-                    dist = std::min(dist, v);
-                    if (v < prah) {
-                        auto na_konci = [&](Bod p) { return p.x <= TOL || p.x >= hv.L - TOL; };
-                        len_konce = len_konce && na_konci(a) && na_konci(b);
-                    }
-                }
-                if (!(cez_koniec && len_konce) && dist < prah) {
-                    chyby << miesto() + QStringLiteral(": zasahuje cez obrys (okraj ") + cisla::f(dist, 1) +
-                                 QStringLiteral(" mm od stredu)");
-                }
-            }
-        }
-        // Walls and root fillets of the section behind the face.
-        auto zasahuje = [&](const Pas &p) { return cy + ey > p.y0 + TOL && cy - ey < p.y1 - TOL; };
-        const std::vector<Pas> pasy = zakazane_pasy(hv.code, f, hv.h, hv.b, hv.tf, hv.tw);
-        const bool IU = hv.code == QLatin1String("I") || hv.code == QLatin1String("U");
-        for (const Pas &p : pasy) {
-            if (!zasahuje(p)) {
-                continue;
-            }
-            bool ospravedlnene = false;
-            if (IU && f == V) {
-                const QString pasnica = p.y0 < hv.h / 2 ? QStringLiteral("u") : QStringLiteral("o");
-                ospravedlnene = !pasnica_pri_x(o.obrysy, pasnica, cx);
-            } else if (IU && (f == QLatin1String("o") || f == QLatin1String("u"))) {
-                ospravedlnene = stojina_vyrezana(o.ik_v, f, hv.h, hv.tf, cx - ex, cx + ex);
-            }
-            if (!ospravedlnene) {
-                pozor << miesto() + QStringLiteral(": zasahuje do ") + p.nazov + QStringLiteral(" — ") +
-                             KOLIZIA_TELO;
-            }
-        }
-        const bool v_stene = std::any_of(pasy.begin(), pasy.end(), zasahuje);
-        for (const Pas &p : zaoblenia(hv.code, f, hv.h, hv.b, hv.tf, hv.tw, hv.rad)) {
-            if (zasahuje(p) && !v_stene) {
-                pozor << miesto() + QStringLiteral(": v zaoblení pri ") + p.nazov + QStringLiteral(" — ") +
-                             KOLIZIA_ZAOBLENIE;
+            if (!(cez_koniec && len_konce) && dist < prah) {
+                chyby << miesto() + QStringLiteral(": zasahuje cez obrys (okraj ") + cisla::f(dist, 1) +
+                             QStringLiteral(" mm od stredu)");
             }
         }
     }
+    // Walls and root fillets of the section behind the face.
+    auto zasahuje = [&](const Pas &p) { return cy + ey > p.y0 + TOL && cy - ey < p.y1 - TOL; };
+    const std::vector<Pas> pasy = zakazane_pasy(hv.code, f, hv.h, hv.b, hv.tf, hv.tw);
+    const bool IU = hv.code == QLatin1String("I") || hv.code == QLatin1String("U");
+    for (const Pas &p : pasy) {
+        if (!zasahuje(p)) {
+            continue;
+        }
+        bool ospravedlnene = false;
+        if (IU && f == V) {
+            const QString pasnica = p.y0 < hv.h / 2 ? QStringLiteral("u") : QStringLiteral("o");
+            ospravedlnene = !pasnica_pri_x(o.obrysy, pasnica, cx);
+        } else if (IU && (f == QLatin1String("o") || f == QLatin1String("u"))) {
+            ospravedlnene = stojina_vyrezana(o.ik_v, f, hv.h, hv.tf, cx - ex, cx + ex);
+        }
+        if (!ospravedlnene) {
+            pozor << miesto() + QStringLiteral(": zasahuje do ") + p.nazov + QStringLiteral(" — ") +
+                         KOLIZIA_TELO;
+        }
+    }
+    const bool v_stene = std::any_of(pasy.begin(), pasy.end(), zasahuje);
+    for (const Pas &p : zaoblenia(hv.code, f, hv.h, hv.b, hv.tf, hv.tw, hv.rad)) {
+        if (zasahuje(p) && !v_stene) {
+            pozor << miesto() + QStringLiteral(": v zaoblení pri ") + p.nazov + QStringLiteral(" — ") +
+                         KOLIZIA_ZAOBLENIE;
+        }
+    }
+}
 
-    // Holes written twice, and overlapping holes.
+// Holes written twice, and overlapping holes.
+void kontroluj_dvojice(const std::vector<Hole> &diery_nc1, const Kresba &kresba, QStringList &chyby,
+                       QStringList &pozor)
+{
     for (std::size_t i = 0; i < diery_nc1.size(); ++i) {
         const Hole &a = diery_nc1[i];
         for (std::size_t j = i + 1; j < diery_nc1.size(); ++j) {
@@ -952,6 +956,14 @@ void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole>
             }
         }
     }
+}
+
+void kontroluj_diery(const std::vector<Hole> &diery_nc1, const std::vector<Hole> &zahl, const Hodnoty &hv,
+                     const Obrysy &o, const Kresba &kresba, QStringList &chyby, QStringList &pozor)
+{
+    for (const Hole &d : diery_nc1)
+        kontroluj_dieru(d, zahl, hv, o, kresba, chyby, pozor);
+    kontroluj_dvojice(diery_nc1, kresba, chyby, pozor);
 }
 
 Hodnoty hodnoty(const Part &P, const QString &kod_zaznamu)
