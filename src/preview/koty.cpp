@@ -723,7 +723,8 @@ void Nc1Pohlad::popisy_r(Platno &p, const FaceView &v, const Mapa &tx, const Map
             if (!plech && !(my >= -0.01 && my <= nom + 0.01)) {
                 continue;
             }
-            const auto [cx, cy] = stred_obluka(a.x, a.y, q.x, q.y, r);
+            const Dvojica stred = stred_obluka(a.x, a.y, q.x, q.y, r);
+            const double cx = stred.first, cy = stred.second; // captured below: no structured binding
             if (std::any_of(hotove.begin(), hotove.end(),
                             [&](const Dvojica &h) { return std::hypot(cx - h.first, cy - h.second) < 0.5; })) {
                 continue;
