@@ -662,7 +662,9 @@ TEST(Koty, OverallPlateHeightAndViewHeight)
     }
     EXPECT_TRUE(hore);
     // Under 11 px nothing, at 11 px drawn.
-    for (const auto &[s, je] : {std::pair{10.9 / 187.5, false}, std::pair{11.0 / 187.5, true}}) {
+    for (const auto &pripad : {std::pair{10.9 / 187.5, false}, std::pair{11.0 / 187.5, true}}) {
+        const double s = pripad.first; // captured below: no structured binding
+        const bool je = pripad.second;
         ZaznamPlatno p;
         p.pismo(pismo());
         w.celkova_vyska_plechu(p, [s](double x) { return s * x; }, [s](double y) { return -s * y; },
