@@ -170,3 +170,48 @@ TEST(Locales, EveryLanguageLoadsAndTranslatesAnExampleOfEveryTemplate)
 }
 
 } // namespace
+
+namespace {
+
+// Sentences as the readers and checks put them together, with the values they
+// really carry (lists with ", ", places with spaces, nested reasons): each
+// mark's kind must take such a value, and nested parts translate too.
+TEST(Locales, SentencesBuiltInCodeTranslateWithRealValues)
+{
+    const struct
+    {
+        const char *sk, *en;
+    } pripady[] = {
+        {"hrana x 0…100, y 0…5: 2 čiary úkosu (z oboch strán?) — hĺbky z pohľadu nejednoznačné, v NC1 bez úkosu, "
+         "skosenie podľa výkresu",
+         "edge x 0…100, y 0…5: 2 bevel lines (from both sides?) — depths from the view ambiguous, no bevel in the NC1, "
+         "chamfer as the drawing shows"},
+        {"úkos hrany x 0…100, y 0: 30° cez celú hrúbku 10 (čiarkovaná čiara 5.8 mm od hrany — skosená strana "
+         "odvrátená) → AK 4./5. stĺpec",
+         "edge bevel x 0…100, y 0: 30° through the full thickness 10 (dashed line 5.8 mm from the edge — bevelled side "
+         "turned away) → AK columns 4/5"},
+        {"kóta 550 (naprieč): päta pri x≈50, x≈600 nemá prvok v NC1 — je tam nakreslená diera, v NC1 chýba",
+         "dimension 550 (across): the end at x≈50, x≈600 has no feature in the NC1 — a hole is drawn there, missing "
+         "from the NC1"},
+        {"pohľad 3: skrytá hrana druhej pásnice x≈120, x≈480 — neznámy tvar, ručne",
+         "view 3: hidden edge of the other flange x≈120, x≈480 — unknown shape, by hand"},
+        {"položka kusovníka bez vlastného detailu vo výkrese — v montážnom pohľade 5 len z hrany alebo šikmo (tvar "
+         "plochy nevidno), ručne",
+         "parts-list item without a detail of its own in the drawing — in assembly view 5: only edge-on or at a slant "
+         "(the shape of the face cannot be seen), by hand"},
+        {"samokontrola: diera o x=120 y=40 Ø22: zasahuje do hornej pásnice — tak je to nakreslené, overiť",
+         "self-check: hole o x=120 y=40 Ø22: reaches into the top flange — drawn that way, verify"},
+        {"rúra: špic na konci nesedí s iným pohľadom — ručne",
+         "tube: the point at the end does not agree with another view — by hand"},
+        {"tabuľka dielu sa nedá prečítať (Blok 'A' nie je definovaný) — ručne",
+         "the part table cannot be read (Block 'A' is not defined) — by hand"},
+    };
+    ui_preklad::detail::nastav_priecinok(LOCALES);
+    ASSERT_EQ(ui_preklad::nacitaj(QStringLiteral("en")), QStringLiteral("en"));
+    for (const auto &p : pripady)
+        EXPECT_EQ(ui_preklad::preloz_hlasenie(QString::fromUtf8(p.sk)).toStdString(), p.en);
+    ui_preklad::detail::nastav_priecinok(QString());
+    ui_preklad::nacitaj(QStringLiteral("sk"));
+}
+
+} // namespace
