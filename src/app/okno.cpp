@@ -1,4 +1,5 @@
 #include "app/okno.h"
+#include "app/akosti.h"
 #include "app/o_programe.h"
 #include "app/ukladanie.h"
 
@@ -136,7 +137,8 @@ Okno::Okno() : QMainWindow(nullptr)
         "„Po profiloch…“ zvlášť každému profilu a hrúbke plechu.")));
     tb->addWidget(akost_vsetky);
     act_akost_vsetky = tb->addAction(ui_preklad::tr(QStringLiteral("Pre všetky")));
-    _chyba_funkcie(act_akost_vsetky);
+    akosti::napln_akosti(akost_vsetky, akosti::vlastne_akosti(*this));
+    connect(act_akost_vsetky, &QAction::triggered, this, [this] { akosti::akost_pre_vsetky(*this); });
     act_akost_profily = tb->addAction(ui_preklad::tr(QStringLiteral("Po profiloch…")));
     _chyba_funkcie(act_akost_profily);
     tb->addSeparator();
