@@ -11,11 +11,14 @@
 #include "part/dxf_diery.h"
 #include "readers/tekla/tekla_citanie.h"
 #include "readers/tekla/tekla_pohlad.h"
+#include "readers/tekla/tekla_stroj.h"
 
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -42,5 +45,37 @@ std::vector<QVariantMap> _zahlbenia_pohladu(const TPohlad &v);
 // consumed: the parts whose holes fit the note's screw, or every part with
 // holes when none fits.
 void _zahlbenia_nevyhodnotene(const MapaPohladov &views, std::vector<dxf_diery::Vysledok> &out);
+
+// The engine's conversion of a view-local x (mm) into the true x along the
+// part, none where it cannot be placed.
+using RealneX = std::function<std::optional<double>(const Pohlad11 &, const Posuny &, double)>;
+
+// Side of a countersink read from the screw's cone drawn from the side: "von"
+// (outer face) or "dnu" (inner face) with the drawn depth in mm; without a
+// side, the reason as a Slovak sentence fragment.
+struct StranaZahlbenia
+{
+    std::optional<QString> strana;
+    double hlbka = 0.0;
+    QString dovod;
+};
+StranaZahlbenia _strana_zahlbenia(const dxf_diery::Diera &d, const std::vector<PouzityPohlad> &pp,
+                                  const RealneX &realne_x, double hrubka);
+
+// The notes the engine attached to each hole, index-aligned with r.diery;
+// pointers to the records held by the views (a note's identity).
+using PoznamkyDier = std::vector<std::vector<QVariantMap *>>;
+
+// Resolves the notes of a part's holes: threads, explicit countersinks (angle
+// sections, side from the drawing) and hints; undecidable cases go to
+// r.kontrola. Marks every note it sees as consumed and returns them all.
+std::set<const QVariantMap *> _vyries_zahlbenia(dxf_diery::Vysledok &r, const PoznamkyDier &zahl,
+                                                const std::vector<PouzityPohlad> &pp, const RealneX &realne_x);
+
+// One hint note (a free text naming a countersunk screw) pointing at the holes
+// `diery_z` (indexes into r.diery, never empty): on a plate, countersinks every
+// plain hole of that diameter on the face from the screw catalogue.
+void _vyries_naznak(dxf_diery::Vysledok &r, const QVariantMap &z, const std::vector<std::size_t> &diery_z,
+                    const PoznamkyDier &zahl);
 
 } // namespace tekla_dxf

@@ -382,3 +382,291 @@ TEST(TeklaZahlbeniaNevyhodnotene, SameTextInTwoViewsGivesTwoMessages)
     EXPECT_EQ(out[0].diery.size(), 1u);
     EXPECT_DOUBLE_EQ(out[0].diery[0].d, 16.0);
 }
+
+// ------------------------------------------------------------------ resolving notes onto holes
+
+namespace {
+QVariantMap skrutka(const char *druh, bool vyslovne, const char *text, const char *norma, std::optional<double> M)
+{
+    QVariantMap z = poznamka(druh, text, M);
+    z.insert("vyslovne", vyslovne);
+    z.insert("norma", *norma ? QVariant(u(norma)) : QVariant());
+    return z;
+}
+
+// A side view showing face u of an angle: edge lines at drawn y 0 and 100,
+// 1 mm per drawing unit, true x = drawn x; its only hole group is `ciary`.
+PouzityPohlad bocny(std::vector<Usecka> ciary, const QString &plocha = QStringLiteral("u"), bool s_kruhom = false)
+{
+    auto tv = std::make_shared<TPohlad>(QStringLiteral("2"));
+    tv->segs = {{0, 0, 500, 0, {}}, {500, 0, 500, 100, {}}, {500, 100, 0, 100, {}}, {0, 100, 0, 0, {}}};
+    SkupinaDier g;
+    g.ciary = std::move(ciary);
+    if (s_kruhom)
+        g.kruhy = {{100, 50, 9, {}}};
+    tv->bolty = {g};
+    PouzityPohlad pv;
+    pv.tv = tv;
+    pv.p = std::make_shared<Pohlad11>(tv, 1.0);
+    pv.p->s = 1.0;
+    pv.p->X0 = 0.0;
+    pv.p->Y0 = 0.0;
+    pv.p->Y1 = 100.0;
+    pv.plocha = plocha;
+    return pv;
+}
+
+const RealneX PRIAMO = [](const Pohlad11 &, const Posuny &, double x) { return std::optional<double>(x); };
+} // namespace
+
+TEST(TeklaStranaZahlbenia, ConeSeenFromTheSide)
+{
+    const QString ZIADNY = u("výkres neukazuje kužeľ skrutky zboku (z ktorej strany je zahĺbenie)");
+    const QString NEJASNY =
+        u("kužeľ skrutky zboku nejednoznačný (širší koniec raz pri vonkajšej, raz pri vnútornej ploche)");
+    struct Pripad
+    {
+        const char *co;
+        std::vector<PouzityPohlad> pp;
+        const char *strana; // "" = none
+        double hlbka;
+        QString dovod;
+    };
+    const Diera d(u("v"), 100.0, 30.0, 18.0);
+    const Pripad pripady[] = {
+        {"wide end at the edge", {bocny({{91, 0, 100, 10.8}})}, "von", 10.8, {}},
+        {"two flanks", {bocny({{91, 0, 100, 10.8}, {109, 0, 100, 10.5}})}, "von", 10.8, {}},
+        {"wide end inside", {bocny({{100, 0, 91, 10.8}})}, "dnu", 10.8, {}},
+        {"equal distances take the second end", {bocny({{95, 0, 105, 8}})}, "dnu", 8.0, {}},
+        {"at the other edge", {bocny({{91, 100, 100, 89.2}})}, "von", 10.8, {}},
+        {"10 degrees", {bocny({{90, 0, 100, 10 * std::tan(10 * M_PI / 180)}})}, "von", 10 * std::tan(10 * M_PI / 180), {}},
+        {"80 degrees", {bocny({{98, 0, 100, 2 * std::tan(80 * M_PI / 180)}})}, "von", 2 * std::tan(80 * M_PI / 180), {}},
+        {"9.9 degrees", {bocny({{90, 0, 100, 10 * std::tan(9.9 * M_PI / 180)}})}, "", 0, ZIADNY},
+        {"80.1 degrees", {bocny({{98, 0, 100, 2 * std::tan(80.1 * M_PI / 180)}})}, "", 0, ZIADNY},
+        {"shorter than 1 mm", {bocny({{100, 0, 100.7, 0.7}})}, "", 0, ZIADNY},
+        {"outside the band", {bocny({{91, 5, 100, 15.1}})}, "", 0, ZIADNY},
+        {"too far along the part", {bocny({{60, 0, 70, 10}})}, "", 0, ZIADNY},
+        {"group with a circle", {bocny({{91, 0, 100, 10.8}}, u("u"), true)}, "", 0, ZIADNY},
+        {"the hole's own face", {bocny({{91, 0, 100, 10.8}}, u("v"))}, "", 0, ZIADNY},
+        {"unused view", {bocny({{91, 0, 100, 10.8}}, u("x"))}, "", 0, ZIADNY},
+        {"contradicting views", {bocny({{91, 0, 100, 10.8}}), bocny({{100, 0, 91, 10.8}}, u("o"))}, "", 0, NEJASNY},
+    };
+    for (const Pripad &p : pripady) {
+        const StranaZahlbenia s = _strana_zahlbenia(d, p.pp, PRIAMO, 10.0);
+        EXPECT_EQ(s.strana.value_or(QString()), u(p.strana)) << p.co;
+        if (*p.strana) {
+            EXPECT_NEAR(s.hlbka, p.hlbka, 1e-9) << p.co;
+        }
+        EXPECT_EQ(s.dovod, p.dovod) << p.co;
+    }
+    // an end the engine cannot place does not count
+    const RealneX NIKDE = [](const Pohlad11 &, const Posuny &, double) { return std::optional<double>(); };
+    EXPECT_FALSE(_strana_zahlbenia(d, {bocny({{91, 0, 100, 10.8}})}, NIKDE, 10.0).strana.has_value());
+}
+
+TEST(TeklaVyriesZahlbenia, ThreadsAndCountersinksOfHoles)
+{
+    struct Pripad
+    {
+        const char *co;
+        QString kod;
+        Diera diera;
+        std::vector<QVariantMap> poznamky;
+        std::vector<PouzityPohlad> pp;
+        double d;
+        bool zavit;
+        std::optional<dxf_diery::Zahlbenie> zahlbenie;
+        QString strana;
+        QStringList kontrola, info, varovania;
+    };
+    const Diera v16(u("v"), 120.0, 35.0, 16.4);
+    Diera oval(u("v"), 120.0, 35.0, 18.0);
+    oval.slot = 20.0;
+    const auto Z16 = skrutka("zavit", true, "TAP M16", "", 16.0);
+    const auto ISO16 = skrutka("zahlbenie", true, "2*M16 - DIN ISO 10642", "ISO 10642", 16.0);
+    const auto ISO20 = skrutka("zahlbenie", true, "2*M20 - DIN ISO 10642", "ISO 10642", 20.0);
+    const auto ISO12 = skrutka("zahlbenie", true, "2*M12 - DIN ISO 10642", "ISO 10642", 12.0);
+    const auto CSK = skrutka("zahlbenie", true, "Countersunk hole", "", std::nullopt);
+    const dxf_diery::Zahlbenie KAT{29.09, 10.56, 90.0};
+    const QString I2_H = u("zahĺbenie M16 ISO 10642 (vonkajšia strana ramena v → plocha h): Ø29.09 × 10.56, 90° — "
+                           "katalóg Tekly");
+    const Pripad pripady[] = {
+        {"nominal thread", u("L"), v16, {Z16}, {}, 16.0, true, {}, {}, {}, {u("závit M16 („TAP M16“) — BO „g“ ako Tekla")}, {}},
+        {"tap drill", u("L"), Diera(u("v"), 120, 35, 14.0), {Z16}, {}, 14.0, false, {}, {}, {}, {},
+         {u("diera v x=120 y=35 Ø14 = vrták pre závit M16 („TAP M16“) — NC1 ako Tekla bez „g“, závit narezať dodatočne")}},
+        {"thread fits nothing", u("L"), Diera(u("v"), 120, 35, 15.0), {Z16}, {}, 15.0, false, {}, {},
+         {u("diera v x=120 y=35 Ø15: závit „TAP M16“ nesedí s nakreslenou dierou (ani menovitý Ø, ani vrták) — ručne")}, {}, {}},
+        {"two sizes", u("L"), v16, {Z16, skrutka("zavit", true, "TAP M12", "", 12.0)}, {}, 16.4, false, {}, {},
+         {u("diera v x=120 y=35 Ø16.4: závit „TAP M16“; „TAP M12“ nesedí s nakreslenou dierou (ani menovitý Ø, ani vrták) — ručne")}, {}, {}},
+        {"M7 has no tap drill", u("L"), Diera(u("v"), 1, 2, 6.0), {skrutka("zavit", true, "M7 závit", "", 7.0)}, {}, 6.0, false, {}, {},
+         {u("diera v x=1 y=2 Ø6: závit „M7 závit“ nesedí s nakreslenou dierou (ani menovitý Ø, ani vrták) — ručne")}, {}, {}},
+        {"M3 nominal first", u("B"), Diera(u("v"), 1, 2, 2.5), {skrutka("zavit", true, "M3 závit", "", 3.0)}, {}, 3.0, true, {}, {}, {},
+         {u("závit M3 („M3 závit“) — BO „g“ ako Tekla")}, {}},
+        {"oval", u("L"), oval, {Z16}, {}, 18.0, false, {}, {},
+         {u("diera v x=120 y=35 Ø18: oválna diera a „TAP M16“ — zahĺbenie / závit oválu, ručne")}, {}, {}},
+        {"thread and countersink", u("L"), v16, {ISO16, Z16}, {}, 16.4, false, {}, {},
+         {u("diera v x=120 y=35 Ø16.4: výkres pri nej ukazuje závit aj zahĺbenie („TAP M16“; „2*M16 - DIN ISO 10642“) — ručne")}, {}, {}},
+        {"two screws", u("L"), Diera(u("v"), 120, 35, 18), {ISO16, ISO20}, {}, 18.0, false, {}, {},
+         {u("diera v x=120 y=35 Ø18: zahĺbenie („2*M16 - DIN ISO 10642“; „2*M20 - DIN ISO 10642“) — rôzne skrutky pri tej istej diere, ručne")}, {}, {}},
+        {"no screw", u("L"), Diera(u("v"), 120, 35, 18), {CSK}, {}, 18.0, false, {}, {},
+         {u("diera v x=120 y=35 Ø18: zahĺbenie („Countersunk hole“) — skrutka (norma, M) vo výkrese nie je, rozmer zahĺbenia neznámy, ručne")}, {}, {}},
+        {"not in the catalogue", u("L"), Diera(u("v"), 120, 35, 13), {ISO12}, {}, 13.0, false, {}, {},
+         {u("diera v x=120 y=35 Ø13: zahĺbenie pre skrutku M12 ISO 10642 („2*M12 - DIN ISO 10642“) — rozmer (Ø, hĺbku) výkres neudáva a v overenom katalógu Tekly nie je, ručne")}, {}, {}},
+        {"no side", u("L"), Diera(u("v"), 120, 35, 18), {ISO16}, {}, 18.0, false, {}, {},
+         {u("diera v x=120 y=35 Ø18: zahĺbenie M16 ISO 10642 — výkres neukazuje kužeľ skrutky zboku (z ktorej strany je zahĺbenie), ručne")}, {}, {}},
+        {"outer side of v", u("L"), Diera(u("v"), 100, 35, 18), {ISO16, CSK}, {bocny({{91, 0, 100, 10.8}})}, 18.0, false, KAT, u("h"), {},
+         {I2_H}, {}},
+        {"depth differs", u("L"), Diera(u("v"), 100, 35, 18), {ISO16}, {bocny({{91, 0, 100, 10.9}})}, 18.0, false, {}, {},
+         {u("diera v x=100 y=35 Ø18: zahĺbenie M16 ISO 10642 — hĺbka kužeľa vo výkrese 10.90 ≠ katalóg Tekly 10.56, ručne")}, {}, {}},
+        {"inner side of v", u("L"), Diera(u("v"), 100, 35, 18), {ISO16}, {bocny({{100, 0, 91, 10.8}})}, 18.0, false, KAT, {}, {},
+         {u("zahĺbenie M16 ISO 10642 (vnútorná strana ramena v → plocha v): Ø29.09 × 10.56, 90° — katalóg Tekly")}, {}},
+        {"inner side of u", u("L"), Diera(u("u"), 100, 35, 18), {ISO16}, {bocny({{100, 0, 91, 10.8}}, u("v"))}, 18.0, false, KAT, u("o"), {},
+         {u("zahĺbenie M16 ISO 10642 (vnútorná strana ramena u → plocha o): Ø29.09 × 10.56, 90° — katalóg Tekly")},
+         {u("zahĺbenie z vnútornej strany ramena u → plocha o podľa normy DSTV — na origináli Tekly neoverené")}},
+        {"plate", u("B"), Diera(u("v"), 100, 35, 18), {ISO16}, {bocny({{91, 0, 100, 10.8}})}, 18.0, false, {}, {},
+         {u("diera v x=100 y=35 Ø18: zahĺbenie M16 ISO 10642 na profile B — strana pre NC1 zatiaľ neoverená na origináli, ručne")}, {}, {}},
+    };
+    for (const Pripad &p : pripady) {
+        Vysledok r;
+        r.kod = p.kod;
+        r.tw = 10.0;
+        r.tf = 10.0;
+        r.diery = {p.diera, Diera(u("v"), 5, 5, 16.4)};
+        std::vector<QVariantMap> zaznamy = p.poznamky;
+        PoznamkyDier zahl(2);
+        for (QVariantMap &z : zaznamy)
+            zahl[0].push_back(&z);
+        const auto pouzite = _vyries_zahlbenia(r, zahl, p.pp, PRIAMO);
+        EXPECT_EQ(pouzite.size(), zaznamy.size()) << p.co;
+        for (const QVariantMap &z : zaznamy)
+            EXPECT_TRUE(z.value("_vyhodnotene").toBool()) << p.co;
+        const Diera &d = r.diery[0];
+        EXPECT_DOUBLE_EQ(d.d, p.d) << p.co;
+        EXPECT_EQ(d.zavit, p.zavit) << p.co;
+        EXPECT_EQ(d.zahlbenie, p.zahlbenie) << p.co;
+        EXPECT_EQ(d.strana, p.strana) << p.co;
+        EXPECT_EQ(r.kontrola, p.kontrola) << p.co;
+        EXPECT_EQ(r.info, p.info) << p.co;
+        EXPECT_EQ(r.varovania, p.varovania) << p.co;
+        // the hole without notes stays as drawn
+        EXPECT_DOUBLE_EQ(r.diery[1].d, 16.4) << p.co;
+        EXPECT_FALSE(r.diery[1].zavit || r.diery[1].zahlbenie) << p.co;
+    }
+}
+
+TEST(TeklaVyriesZahlbenia, OneNoteAtManyHolesCountsOnce)
+{
+    Vysledok r;
+    r.kod = u("B");
+    r.diery = {Diera(u("v"), 10, 5, 16.2), Diera(u("v"), 20, 5, 15.9), Diera(u("v"), 30, 5, 16.0)};
+    QVariantMap z = skrutka("zavit", true, "TAP M16", "", 16.0);
+    const PoznamkyDier zahl{{&z}, {&z}, {&z}};
+    const auto pouzite = _vyries_zahlbenia(r, zahl, {}, PRIAMO);
+    EXPECT_EQ(pouzite, (std::set<const QVariantMap *>{&z}));
+    EXPECT_EQ(r.info, QStringList{u("závit M16 („TAP M16“) — BO „g“ ako Tekla")});
+    for (const Diera &d : r.diery)
+        EXPECT_TRUE(d.zavit && d.d == 16.0);
+    Vysledok prazdny;
+    EXPECT_TRUE(_vyries_zahlbenia(prazdny, {}, {}, PRIAMO).empty());
+}
+
+TEST(TeklaVyriesNaznak, HintCountersinksThePlainHolesOfAPlate)
+{
+    const auto HINT = skrutka("zahlbenie", false, "DIN 7504 P 5,5x25", "DIN 7504 P", 5.5);
+    Vysledok r;
+    r.kod = u("B");
+    for (int i = 0; i < 20; ++i)
+        r.diery.emplace_back(u("v"), 10.0 * i, 5.0, 6.0);
+    r.diery.emplace_back(u("v"), 300, 5, 6.03);
+    r.diery.emplace_back(u("v"), 310, 5, 6.06);
+    Diera oval(u("v"), 320, 5, 6.0);
+    oval.slot = 10.0;
+    r.diery.push_back(oval);
+    Diera zavit(u("v"), 330, 5, 6.0);
+    zavit.zavit = true;
+    r.diery.push_back(zavit);
+    r.diery.emplace_back(u("v"), 340, 5, 6.0); // carries an explicit note
+    r.diery.emplace_back(u("h"), 350, 5, 6.0); // another face
+    QVariantMap naznak = HINT;
+    QVariantMap vyslovna = skrutka("zahlbenie", true, "Countersunk hole", "", std::nullopt);
+    PoznamkyDier zahl(r.diery.size());
+    zahl[0] = {&naznak};
+    zahl[24] = {&vyslovna};
+    _vyries_zahlbenia(r, zahl, {}, PRIAMO);
+    const dxf_diery::Zahlbenie KAT{10.0, 2.8, 90.0};
+    for (std::size_t i = 0; i < r.diery.size(); ++i)
+        EXPECT_EQ(r.diery[i].zahlbenie.has_value(), i <= 20) << i;
+    EXPECT_EQ(r.diery[3].zahlbenie, KAT);
+    EXPECT_EQ(r.varovania,
+              QStringList{u("zahĺbenie DIN 7504 P 5.5 z voľného textu „DIN 7504 P 5,5x25“ (ukazuje na 1 z 21 dier Ø6): "
+                            "zapísané do všetkých 21 dier Ø6 na prednú stranu plechu (v) ako Tekla — Ø10 × 2.8, 90° z "
+                            "katalógu Tekly; stranu ani rozsah výkres nekótuje — overiť")});
+}
+
+TEST(TeklaVyriesNaznak, RefusalsGoToManualWork)
+{
+    struct Pripad
+    {
+        const char *co;
+        QString kod;
+        QVariantMap z;
+        std::vector<double> priemery; // the holes the hint points at
+        QString kontrola;
+    };
+    const auto P55 = skrutka("zahlbenie", false, "DIN 7504 P 5,5x25", "DIN 7504 P", 5.5);
+    const auto I16 = skrutka("zahlbenie", false, "M16 DIN ISO 10642", "ISO 10642", 16.0);
+    const Pripad pripady[] = {
+        {"no size", u("B"), skrutka("zahlbenie", false, "DIN 7991", "DIN 7991", std::nullopt), {6.0},
+         u("diera v x=0 y=5 Ø6: text „DIN 7991“ ukazuje na dieru — skrutka so zápustnou hlavou, veľkosť skrutky v texte "
+           "nie je, výkres rozmer zahĺbenia nekótuje — ručne")},
+        {"not in the catalogue", u("L"), skrutka("zahlbenie", false, "M12 ISO 10642", "ISO 10642", 12.0), {13.0},
+         u("diera v x=0 y=5 Ø13: text „M12 ISO 10642“ ukazuje na dieru — skrutka so zápustnou hlavou, zahĺbenie pre M12 "
+           "ISO 10642 v overenom katalógu Tekly nie je, výkres rozmer zahĺbenia nekótuje — ručne")},
+        {"angle", u("L"), I16, {18.0},
+         u("diera v x=0 y=5 Ø18: text „M16 DIN ISO 10642“ (zahĺbenie M16 ISO 10642) pri profile L — voľný text neurčuje "
+           "stranu ramena / steny ani ktoré diery, ručne")},
+        {"different diameters", u("B"), P55, {6.0, 6.02},
+         u("diera v x=0 y=5 Ø6: text „DIN 7504 P 5,5x25“ (zahĺbenie DIN 7504 P 5.5) ukazuje na skupinu s oválom / "
+           "rôznymi Ø — ručne")},
+        {"not larger than the screw", u("B"), P55, {5.5},
+         u("diera v x=0 y=5 Ø5.5: text „DIN 7504 P 5,5x25“ — diera Ø5.5 nie je diera pre skrutku DIN 7504 P 5.5 "
+           "(zahĺbenie Ø10), ručne")},
+        {"too large", u("B"), P55, {7.6},
+         u("diera v x=0 y=5 Ø7.6: text „DIN 7504 P 5,5x25“ — diera Ø7.6 nie je diera pre skrutku DIN 7504 P 5.5 "
+           "(zahĺbenie Ø10), ručne")},
+        {"M16 too large", u("B"), I16, {18.5},
+         u("diera v x=0 y=5 Ø18.5: text „M16 DIN ISO 10642“ — diera Ø18.5 nie je diera pre skrutku M16 ISO 10642 "
+           "(zahĺbenie Ø29.09), ručne")},
+        {"accepted 7.5", u("B"), P55, {7.5}, {}},
+        {"accepted 18", u("B"), I16, {18.0}, {}},
+        {"same diameter to two decimals", u("B"), P55, {6.0, 6.004}, {}},
+    };
+    for (const Pripad &p : pripady) {
+        Vysledok r;
+        r.kod = p.kod;
+        std::vector<std::size_t> indexy;
+        for (double d : p.priemery) {
+            indexy.push_back(r.diery.size());
+            r.diery.emplace_back(u("v"), 10.0 * double(indexy.size() - 1), 5.0, d);
+        }
+        const PoznamkyDier zahl(r.diery.size());
+        _vyries_naznak(r, p.z, indexy, zahl);
+        if (p.kontrola.isEmpty()) {
+            EXPECT_TRUE(r.kontrola.isEmpty()) << p.co;
+            EXPECT_EQ(r.varovania.size(), 1) << p.co;
+            EXPECT_TRUE(r.diery[0].zahlbenie.has_value()) << p.co;
+        } else {
+            EXPECT_EQ(r.kontrola, QStringList{p.kontrola}) << p.co;
+            EXPECT_TRUE(r.varovania.isEmpty()) << p.co;
+            for (const Diera &d : r.diery)
+                EXPECT_FALSE(d.zahlbenie.has_value()) << p.co;
+        }
+    }
+    // the same hint twice leaves one warning
+    Vysledok r;
+    r.kod = u("B");
+    r.diery = {Diera(u("v"), 0, 5, 6.0)};
+    _vyries_naznak(r, P55, {0}, PoznamkyDier(1));
+    _vyries_naznak(r, P55, {0}, PoznamkyDier(1));
+    EXPECT_EQ(r.varovania.size(), 1);
+}
