@@ -687,7 +687,9 @@ TEST(Koty, OffsetTextsAndChainEndsNearEdges)
     Nc1Pohlad w;
     w.nastav_nc1(nc1("I", "HEB200", 1000, 200, 200, 10, 7, "AK\nv 0 0 0\n1000 0 0\n900 200 0\n0 200 0\n"));
     const FaceView &v = w.model()->views.at(web(w));
-    for (const auto &[s, centred] : {std::pair{1.0, true}, std::pair{0.1, false}}) {
+    for (const auto &pripad : {std::pair{1.0, true}, std::pair{0.1, false}}) {
+        const double s = pripad.first; // captured below: no structured binding
+        const bool centred = pripad.second;
         ZaznamPlatno p;
         p.pismo(pismo());
         const double bot = 200 * s;
