@@ -54,4 +54,34 @@ std::optional<double> _mnohouholnik_okolo(const std::vector<Usecka> &ciary, doub
     return std::nullopt;
 }
 
+std::optional<Stadion> _stadion_v_ramci(const std::vector<std::pair<double, double>> &pts, double uhol)
+{
+    if (pts.empty())
+        return std::nullopt;
+    const double c = std::cos(uhol), s = std::sin(uhol);
+    std::vector<std::pair<double, double>> loc;
+    loc.reserve(pts.size());
+    for (const auto &[x, y] : pts)
+        loc.emplace_back(x * c + y * s, -x * s + y * c);
+    double x0 = loc.front().first, x1 = x0, y0 = loc.front().second, y1 = y0;
+    for (const auto &[x, y] : loc) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    const double w = x1 - x0, h = y1 - y0, d = std::min(w, h);
+    if (d <= 1e-6)
+        return std::nullopt;
+    const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+    const double ex = (w - d) / 2.0, ey = (h - d) / 2.0;
+    for (const auto &[px, py] : loc) {
+        const double qx = std::min(std::max(px, cx - ex), cx + ex);
+        const double qy = std::min(std::max(py, cy - ey), cy + ey);
+        if (std::abs(std::hypot(px - qx, py - qy) - d / 2.0) > 0.02 * d + 0.001)
+            return std::nullopt;
+    }
+    return Stadion{cx * c - cy * s, cx * s + cy * c, d, w, h};
+}
+
 } // namespace tekla_dxf

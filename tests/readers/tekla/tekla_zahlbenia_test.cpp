@@ -670,3 +670,84 @@ TEST(TeklaVyriesNaznak, RefusalsGoToManualWork)
     _vyries_naznak(r, P55, {0}, PoznamkyDier(1));
     EXPECT_EQ(r.varovania.size(), 1);
 }
+
+// ------------------------------------------------------------------ stadium outlines
+
+namespace {
+using Body = std::vector<std::pair<double, double>>;
+constexpr double ST = M_PI / 180.0;
+
+// Both ends of every line of a closed loop: a rectangle core of half-lengths
+// (a, b) with corner arcs of radius r, each drawn as n chords, turned by `uhol`
+// degrees about the origin and moved to (cx, cy).
+Body slucka(double cx, double cy, double a, double b, double r, int n, double uhol)
+{
+    Body v;
+    const double stredy[4][2] = {{a, b}, {-a, b}, {-a, -b}, {a, -b}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= n; ++i) {
+            const double t = (90.0 * k + 90.0 * i / n) * ST;
+            v.emplace_back(stredy[k][0] + r * std::cos(t), stredy[k][1] + r * std::sin(t));
+        }
+    Body pts;
+    const double c = std::cos(uhol * ST), s = std::sin(uhol * ST);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        for (const auto &[x, y] : {v[i], v[(i + 1) % v.size()]})
+            pts.emplace_back(cx + x * c - y * s, cy + x * s + y * c);
+    }
+    return pts;
+}
+} // namespace
+
+TEST(TeklaStadion, StadiumInTheFrameOfADirection)
+{
+    // 24 x 14 stadium at (10, 20), axis at 45 degrees: each half-circle is 8 chords
+    const Body st = slucka(10, 20, 5, 0, 7, 4, 45);
+    Body kruh12;
+    for (int i = 0; i < 12; ++i) {
+        const double t = 30.0 * i * ST;
+        const double t2 = 30.0 * (i + 1) * ST;
+        kruh12.emplace_back(10 * std::cos(t), 10 * std::sin(t));
+        kruh12.emplace_back(10 * std::cos(t2), 10 * std::sin(t2));
+    }
+    struct Pripad
+    {
+        const char *co;
+        Body pts;
+        double uhol; // radians
+        bool je;
+        Stadion o;
+        double tol;
+    };
+    const Pripad pripady[] = {
+        {"along", st, 45 * ST, true, {10, 20, 14, 24, 14}, 1e-9},
+        {"across", st, 135 * ST, true, {10, 20, 14, 14, 24}, 1e-9},
+        {"one degree off", st, 44 * ST, true, {10, 20, 14.17, 24.0, 14.17}, 0.01},
+        {"two degrees off", st, 43 * ST, false, {}, 0},
+        {"ten degrees off", st, 35 * ST, false, {}, 0},
+        {"twelve-gon at 0", kruh12, 0.0, true, {0, 0, 20, 20, 20}, 1e-9},
+        {"twelve-gon at 0.3", kruh12, 0.3, true, {0, 0, 19.50, 19.50, 19.50}, 0.01},
+        {"sharp rectangle", slucka(0, 0, 12, 7, 0, 1, 0), 0.0, false, {}, 0},
+        {"rounded rectangle r 9.5", slucka(0, 0, 14.5, 0.5, 9.5, 4, 0), 0.0, true, {0, 0, 20, 48, 20}, 1e-9},
+        {"rounded rectangle r 9", slucka(0, 0, 15, 1, 9, 4, 0), 0.0, false, {}, 0},
+        {"points on a line", {{0, 0}, {5, 5}, {10, 10}}, M_PI / 4, false, {}, 0},
+    };
+    for (const Pripad &p : pripady) {
+        const auto r = _stadion_v_ramci(p.pts, p.uhol);
+        ASSERT_EQ(r.has_value(), p.je) << p.co;
+        if (!r)
+            continue;
+        EXPECT_NEAR(r->cx, p.o.cx, std::max(p.tol, 1e-9)) << p.co;
+        EXPECT_NEAR(r->cy, p.o.cy, std::max(p.tol, 1e-9)) << p.co;
+        EXPECT_NEAR(r->d, p.o.d, p.tol) << p.co;
+        EXPECT_NEAR(r->w, p.o.w, p.tol) << p.co;
+        EXPECT_NEAR(r->h, p.o.h, p.tol) << p.co;
+    }
+    // order and repeated points do not matter
+    Body obratene(st.rbegin(), st.rend());
+    obratene.insert(obratene.end(), st.begin(), st.begin() + 5);
+    const auto a = _stadion_v_ramci(st, 45 * ST), b = _stadion_v_ramci(obratene, 45 * ST);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->cx, b->cx, 1e-12);
+    EXPECT_NEAR(a->d, b->d, 1e-12);
+}
