@@ -84,4 +84,51 @@ std::optional<Stadion> _stadion_v_ramci(const std::vector<std::pair<double, doub
     return Stadion{cx * c - cy * s, cx * s + cy * c, d, w, h};
 }
 
+std::optional<ZaobleneObdlznik> _zaoblene_obdlzniky_hrany(const std::vector<std::pair<double, double>> &pts,
+                                                          const std::vector<Usecka> &seg)
+{
+    if (pts.empty() || seg.empty())
+        return std::nullopt;
+    double x0 = pts.front().first, x1 = x0, y0 = pts.front().second, y1 = y0;
+    for (const auto &[x, y] : pts) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    const double w = x1 - x0, h = y1 - y0;
+    const double t = 0.01 * std::min(w, h) + 0.001;
+    std::optional<double> vod_lo, vod_hi, zvi_lo, zvi_hi;
+    auto rozsir = [](std::optional<double> &lo, std::optional<double> &hi, double a, double b) {
+        lo = std::min(lo.value_or(std::min(a, b)), std::min(a, b));
+        hi = std::max(hi.value_or(std::max(a, b)), std::max(a, b));
+    };
+    for (const Usecka &s : seg) {
+        if (std::abs(s.y1 - s.y2) <= t && (std::abs(s.y1 - y0) <= t || std::abs(s.y1 - y1) <= t) &&
+            std::abs(s.x1 - s.x2) > t)
+            rozsir(vod_lo, vod_hi, s.x1, s.x2);
+        if (std::abs(s.x1 - s.x2) <= t && (std::abs(s.x1 - x0) <= t || std::abs(s.x1 - x1) <= t) &&
+            std::abs(s.y1 - s.y2) > t)
+            rozsir(zvi_lo, zvi_hi, s.y1, s.y2);
+    }
+    if (!vod_lo || !zvi_lo)
+        return std::nullopt;
+    const double r_x = ((*vod_lo - x0) + (x1 - *vod_hi)) / 2.0;
+    const double r_y = ((*zvi_lo - y0) + (y1 - *zvi_hi)) / 2.0;
+    if (r_x <= t || r_y <= t || std::abs(r_x - r_y) > 0.1 * std::max(r_x, r_y) + t)
+        return std::nullopt;
+    const double R = (r_x + r_y) / 2.0;
+    const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+    const double ex = w / 2.0 - R, ey = h / 2.0 - R;
+    if (ex < -t || ey < -t)
+        return std::nullopt;
+    for (const auto &[px, py] : pts) {
+        const double qx = std::min(std::max(px, cx - ex), cx + ex);
+        const double qy = std::min(std::max(py, cy - ey), cy + ey);
+        if (std::abs(std::hypot(px - qx, py - qy) - R) > 0.02 * std::min(w, h) + 0.001)
+            return std::nullopt;
+    }
+    return ZaobleneObdlznik{cx, cy, 2.0 * R, w - 2.0 * R, h - 2.0 * R};
+}
+
 } // namespace tekla_dxf

@@ -26,4 +26,15 @@ struct Stadion
 // half-circle radius from the core segment. None otherwise.
 std::optional<Stadion> _stadion_v_ramci(const std::vector<std::pair<double, double>> &pts, double uhol);
 
+// An axis-parallel rectangle with rounded corners (an oval extended along x
+// and y): centre, rounding diameter 2R and the extensions w - 2R, h - 2R.
+struct ZaobleneObdlznik
+{
+    double cx = 0.0, cy = 0.0, d = 0.0, dx = 0.0, dy = 0.0;
+};
+// Recognises the loop from its points (both ends of every line) and its
+// lines; none when it is not such an outline.
+std::optional<ZaobleneObdlznik> _zaoblene_obdlzniky_hrany(const std::vector<std::pair<double, double>> &pts,
+                                                          const std::vector<Usecka> &seg);
+
 } // namespace tekla_dxf

@@ -751,3 +751,87 @@ TEST(TeklaStadion, StadiumInTheFrameOfADirection)
     EXPECT_NEAR(a->cx, b->cx, 1e-12);
     EXPECT_NEAR(a->d, b->d, 1e-12);
 }
+
+// ------------------------------------------------------------------ rounded rectangles
+
+namespace {
+// The lines of a w x h outline centred at (50, 30) with corner radii rl (left
+// corners) and rr (right corners), each corner drawn as n chords.
+std::vector<Usecka> zaobleny(double w, double h, double rl, double rr, int n, double otoc = 0.0)
+{
+    Body v;
+    const double a = w / 2, b = h / 2;
+    const double st[4][3] = {{a - rr, b - rr, rr}, {-a + rl, b - rl, rl}, {-a + rl, -b + rl, rl}, {a - rr, -b + rr, rr}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= n; ++i) {
+            const double t = (90.0 * k + 90.0 * i / n) * ST;
+            v.emplace_back(st[k][0] + st[k][2] * std::cos(t), st[k][1] + st[k][2] * std::sin(t));
+        }
+    std::vector<Usecka> c;
+    const double co = std::cos(otoc * ST), si = std::sin(otoc * ST);
+    auto p = [&](const std::pair<double, double> &q) {
+        return std::make_pair(50 + q.first * co - q.second * si, 30 + q.first * si + q.second * co);
+    };
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto s = p(v[i]), e = p(v[(i + 1) % v.size()]);
+        if (std::hypot(e.first - s.first, e.second - s.second) > 1e-12)
+            c.push_back({s.first, s.second, e.first, e.second});
+    }
+    return c;
+}
+
+Body konce(const std::vector<Usecka> &c)
+{
+    Body b;
+    for (const Usecka &s : c) {
+        b.emplace_back(s.x1, s.y1);
+        b.emplace_back(s.x2, s.y2);
+    }
+    return b;
+}
+} // namespace
+
+TEST(TeklaZaoblenyObdlznik, RoundedRectanglesFromEdges)
+{
+    struct Pripad
+    {
+        const char *co;
+        std::vector<Usecka> seg;
+        bool je;
+        ZaobleneObdlznik o;
+        double tol;
+    };
+    const Pripad pripady[] = {
+        {"48 x 20 r 9", zaobleny(48, 20, 9, 9, 4), true, {50, 30, 18, 30, 2}, 1e-9},
+        {"16 x 38 r 7", zaobleny(16, 38, 7, 7, 4), true, {50, 30, 14, 2, 24}, 1e-9},
+        {"20 x 20 r 5", zaobleny(20, 20, 5, 5, 4), true, {50, 30, 10, 10, 10}, 1e-9},
+        {"one chord per corner", zaobleny(48, 20, 9, 9, 1), true, {50, 30, 18, 30, 2}, 1e-9},
+        {"sharp corners", zaobleny(48, 20, 0, 0, 1), false, {}, 0},
+        {"stadium 4 chords", zaobleny(24, 14, 7, 7, 4), false, {}, 0},
+        {"stadium 8 chords", zaobleny(24, 14, 7, 7, 8), false, {}, 0},
+        {"stadium 32 chords", zaobleny(24, 14, 7, 7, 32), false, {}, 0},
+        {"radii 9 and 8", zaobleny(48, 20, 9, 8, 1), true, {50, 30, 16.5, 31.5, 3.5}, 1e-9},
+        {"turned 0.5 degree", zaobleny(48, 20, 9, 9, 4, 0.5), false, {}, 0},
+        {"turned 0.3 degree", zaobleny(48, 20, 9, 9, 4, 0.3), true, {50, 30, 17.91, 30.10, 2.25}, 0.01},
+    };
+    for (const Pripad &p : pripady) {
+        const auto r = _zaoblene_obdlzniky_hrany(konce(p.seg), p.seg);
+        ASSERT_EQ(r.has_value(), p.je) << p.co;
+        if (!r)
+            continue;
+        EXPECT_NEAR(r->cx, p.o.cx, std::max(p.tol, 1e-9)) << p.co;
+        EXPECT_NEAR(r->cy, p.o.cy, std::max(p.tol, 1e-9)) << p.co;
+        EXPECT_NEAR(r->d, p.o.d, p.tol) << p.co;
+        EXPECT_NEAR(r->dx, p.o.dx, p.tol) << p.co;
+        EXPECT_NEAR(r->dy, p.o.dy, p.tol) << p.co;
+    }
+    // order of lines and points does not matter
+    auto seg = zaobleny(48, 20, 9, 9, 4);
+    std::reverse(seg.begin(), seg.end());
+    auto pts = konce(seg);
+    std::rotate(pts.begin(), pts.begin() + 7, pts.end());
+    const auto r = _zaoblene_obdlzniky_hrany(pts, seg);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->d, 18.0, 1e-9);
+    EXPECT_FALSE(_zaoblene_obdlzniky_hrany(pts, {}));
+}
