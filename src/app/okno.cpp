@@ -453,6 +453,7 @@ Okno::Okno() : QMainWindow(nullptr)
         uloz("koty_x", rezim);
     });
 
+    _pripoj_panel();
     rezim_uprav(false);
     _obnov_vykroj_akcie();
     napln_zoznam();
@@ -479,6 +480,13 @@ void Okno::nastav_original(QWidget *w)
 void Okno::_styl_temy()
 {
     nc1_kreslenie::nastav_temu(ui_tema::current_theme() == QLatin1String("dark"));
+    // The original-drawing scenes are drawn again in the new colours at the next selection.
+    obrazok_originalu::TMAVA = ui_tema::current_theme() == QLatin1String("dark");
+    for (const auto &d : diely)
+        if (d->original)
+            d->original->vycisti_cache();
+    if (auto *o = obrazok())
+        o->styl_temy();
     nc1->update();
     if (auto *r = qobject_cast<ui_reklama::ReklamaDralquin *>(reklama))
         r->styl_temy();
@@ -493,16 +501,6 @@ void Okno::nastav_nahlad(QWidget *w)
     nc1 = w;
     for (QWidget *c : std::initializer_list<QWidget *>{cmb_meranie, chk_rozvin, chk_skrat, chk_zozadu, cmb_koty, btn_pdf})
         c->setEnabled(true);
-}
-
-void Okno::rezim_uprav(bool on)
-{
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{btn_pridaj, btn_zmaz, btn_typ, btn_koniec, btn_prevrat, btn_zrkadli,
-                                          btn_vymen, btn_spat, btn_vpred, btn_obnov, ed_pocet, ed_dlzka})
-        w->setEnabled(on);
-    btn_uprava->setText(on ? ui_preklad::tr(QStringLiteral("✏ Úpravy zapnuté — klik do NC1 pridá dieru"))
-                           : ui_preklad::tr(QStringLiteral("✏ Upraviť")));
 }
 
 void Okno::_obnov_vykroj_akcie()
@@ -936,67 +934,6 @@ void Okno::_obnov_polozku(DielPtr d)
     item->setText(zoznam_dielov::text_riadku(*d));
     item->setBackground(QBrush(
         QColor(zoznam_dielov::farba_stavu(d->stav(), ui_tema::current_theme() == QLatin1String("dark")))));
-}
-
-void Okno::vyber(int row)
-{
-    if (row < 0 || row >= int(_zobrazene.size()))
-        return;
-    aktual = _zobrazene[std::size_t(row)];
-    btn_uprava->setChecked(false);
-    if (auto *n = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(nc1))
-        n->novy_diel();
-    obnov_diel();
-    _obnov_vykroj_akcie();
-}
-
-void Okno::obnov_diel()
-{
-    if (!aktual)
-        return;
-    const Diel &d = *aktual;
-    if (auto *n = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(nc1)) {
-        n->nastav_znacky({});
-        n->nastav_nc1(d.nc1());
-    }
-    lbl_nazov->setText(d.vykres + QStringLiteral(" · ") + d.r.pozicia);
-    lbl_diel->setText(QString::number(d.r.pocet) + QStringLiteral("× ") + d.r.profil + QStringLiteral("  ") +
-                      zoznam_dielov::kratke(d.r.dlzka) + QStringLiteral(" mm   ") +
-                      zoznam_dielov::znacka(d.stav()));
-    spravy->clear();
-    for (const QString &s : d.povodny.kontrola)
-        spravy->addItem(QStringLiteral("✗ ") + s);
-    for (const QString &s : d.varovania())
-        spravy->addItem(QStringLiteral("⚠ ") + s);
-    QSet<QString> videne;
-    for (const QString &s : d.povodny.info)
-        if (!videne.contains(s)) {
-            videne.insert(s);
-            spravy->addItem(QStringLiteral("ℹ ") + s);
-        }
-    _plnim = true;
-    ed_profil->setEditText(d.r.profil);
-    ed_akost->setEditText(d.r.akost);
-    ed_pocet->setValue(d.r.pocet);
-    ed_dlzka->setValue(d.r.dlzka);
-    tab->setRowCount(0);
-    std::vector<const dxf_diery::Diera *> diery;
-    for (const auto &h : d.r.diery)
-        diery.push_back(&h);
-    std::stable_sort(diery.begin(), diery.end(), [](const auto *a, const auto *b) {
-        return std::tie(a->plocha, a->x, a->y) < std::tie(b->plocha, b->x, b->y);
-    });
-    tab->setRowCount(int(diery.size()));
-    for (int i = 0; i < int(diery.size()); ++i) {
-        const dxf_diery::Diera &h = *diery[std::size_t(i)];
-        const QStringList bunky = {
-            h.plocha, zoznam_dielov::kratke(h.x), zoznam_dielov::kratke(h.y), zoznam_dielov::kratke(h.d),
-            h.slot > 0 ? QStringLiteral("⬭ ") + zoznam_dielov::kratke(h.slot) : QString()};
-        for (int j = 0; j < bunky.size(); ++j)
-            tab->setItem(i, j, new QTableWidgetItem(bunky.at(j)));
-    }
-    _plnim = false;
-    _obnov_polozku();
 }
 
 } // namespace app

@@ -15,13 +15,17 @@
 #include "app/nacitanie.h"
 #include "app/zoznam_dielov.h"
 
+#include "app/obrazok_view.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -35,7 +39,10 @@ class QMimeData;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
+class QGraphicsScene;
+class QListWidgetItem;
 class QTableWidget;
+class QTableWidgetItem;
 class QThread;
 class QToolBar;
 class QVBoxLayout;
@@ -98,6 +105,40 @@ public:
     // Shows the current part in the part panel.
     void obnov_diel();
     void rezim_uprav(bool on);
+
+    // ---- the selected part's display and edits (okno_diel.cpp)
+    // The holes of aktual->r in the order of the hole table's rows (indexes
+    // into r.diery), rebuilt by every refresh.
+    std::vector<std::size_t> _riadky;
+    // Count and length as the refresh put them into the header form: a field
+    // still showing them was not changed by the user.
+    int _ukazany_pocet = 0;
+    double _ukazana_dlzka = 0.0;
+    // The original-drawing scene of a part, or the error scene of a drawing
+    // that cannot be drawn; `cely` tells whether the whole drawing stands in.
+    std::shared_ptr<QGraphicsScene> _scena_dielu(const Diel &d, bool *cely = nullptr);
+    void oznac_riadok(int row);
+    void oznac_vo_vykrese(const QList<double> &xs, const std::vector<dxf_diery::Diera> &diery = {});
+    void ukaz_hlasenie(QListWidgetItem *item);
+    void klik_diera(const QString &plocha, double x, double y);
+    void _zmenene();
+    void operacia(const std::function<void(dxf_diery::Vysledok &)> &f);
+    void zrkadli();
+    void spat();
+    void vpred();
+    void obnov();
+    void zmena_hlavicky();
+    void zmena_tabulky(QTableWidgetItem *item);
+    double _posledny_priemer() const;
+    void klik_nova(const QString &plocha, double x, double y);
+    void pridaj_dieru();
+    void zmaz_dieru();
+    void typ_diery();
+    void zmena_profilu();
+    void _znova_vykres(const DielPtr &d);
+    // The hole of the current table row, or none.
+    dxf_diery::Diera *_diera_riadku(int row);
+    ObrazokView *obrazok() const;
     void _obnov_vykroj_akcie();
 
     // ---- settings-backed options
@@ -185,6 +226,8 @@ private:
     void _prestavba();
     void _vyber_prvy();
     void _chyba_funkcie(QAction *a);
+    // Widgets and connections of the part display and its edits.
+    void _pripoj_panel();
     QString _zdroj(const DielPtr &d) const;
     QString _text_dvakrat() const;
     bool _v_zozname(const QString &cesta) const;

@@ -206,6 +206,13 @@ void Dokumenty::odstran(const Kluc &k)
         s.verzia.erase(it);
 }
 
+void Dokumenty::vrat(const Kluc &k, Dokument d)
+{
+    Stav &s = stav();
+    std::lock_guard l(s.m);
+    s.docs[k] = std::move(d);
+}
+
 std::size_t Dokumenty::size() const
 {
     Stav &s = stav();

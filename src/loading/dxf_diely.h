@@ -63,6 +63,9 @@ public:
     // Removes the entry (nothing happens when there is none); the callers that
     // hold the document keep it.
     void odstran(const Kluc &k);
+    // Puts a document back under its key (a re-read that failed restores the
+    // document the open parts still draw from).
+    void vrat(const Kluc &k, Dokument d);
     std::size_t size() const;
     void vymaz(); // all entries (tests)
 };
