@@ -26,7 +26,9 @@ function(zv_test name)
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOLVIRT_TEST_BEH=1"
+    # One property a value: a ";" inside a value would split it into two.
+    # ZOLVIRT_TEST_BEH keeps every test away from the user's real settings.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "ZOLVIRT_TEST_BEH=set:1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

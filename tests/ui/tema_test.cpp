@@ -52,7 +52,7 @@ TEST(Nastavenia, ChoosesTheStoreByVariableAndTestRun)
             EXPECT_EQ(s->fileName(), p.subor);
         }
     }
-    ui_tema::detail::nastav_testovy_beh(false);
+    ui_tema::detail::nastav_testovy_beh(true); // as the test program's main set it
     if (bolo.isNull())
         qunsetenv("ZOLVIRT_NASTAVENIA");
     else
