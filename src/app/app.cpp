@@ -378,16 +378,26 @@ QString VystupNc1::kluc(const QString &cesta)
 
 QByteArray nc1_bajty(const QString &text)
 {
-    QByteArray b;
-    b.reserve(text.size() + text.size() / 16);
-    // by code point: a character outside the BMP is one "?", not two
-    for (const char32_t c : text.toUcs4()) {
-        if (c == U'\n')
-            b.append("\r\n");
-        else
-            b.append(c < 256 ? char(c) : '?');
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            out.append("\r\n");
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out.append("\r\n");
+        } else if (c.unicode() < 256) {
+            out.append(char(c.unicode()));
+        } else {
+            // a character outside the first plane is one "?", not two
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i;
+            out.append('?');
+        }
     }
-    return b;
+    return out;
 }
 
 } // namespace detail

@@ -22,7 +22,8 @@ namespace detail {
 // The drawing paths of the command line with folders expanded into their DXF
 // files (sorted by name; subfolders too when `podpriecinky`).
 QStringList vykresy(const QStringList &cesty, bool podpriecinky);
-// Text of an NC1 file as written: Latin-1 ("?" for what it cannot hold), CR LF.
+// Text of an NC1 file as written: Latin-1 (one "?" for each character it cannot
+// hold), every line ended by CR LF (a lone CR or LF becomes CR LF).
 QByteArray nc1_bajty(const QString &text);
 // Threads of the window-less run; 0 (the default) = one per core. The report
 // and the files are the same for every count.

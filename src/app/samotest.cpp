@@ -4,6 +4,7 @@
 #include "app/nacitanie.h"
 #include "app/okno.h"
 #include "app/ukladanie.h"
+#include "core/vynimky.h"
 #include "core/zapis.h"
 #include "preview/vykres_pdf.h"
 #include "ui/edicia.h"
@@ -15,24 +16,12 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <cxxabi.h>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 namespace app {
 
 namespace {
-
-// Name of an exception's type as written in the source.
-QString druh_vynimky(const std::exception &e)
-{
-    int stav = 0;
-    std::unique_ptr<char, void (*)(void *)> meno(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &stav),
-                                                 std::free);
-    return QString::fromUtf8(stav == 0 && meno ? meno.get() : typeid(e).name());
-}
 
 [[noreturn]] void zlyhaj(const QString &sprava)
 {
@@ -132,7 +121,7 @@ int _samotest(QApplication &app, Okno &w, const QString &vystup, const QStringLi
 
         riadky << QStringLiteral("SAMOTEST OK");
     } catch (const std::exception &e) {
-        QString popis = druh_vynimky(e) + QStringLiteral(" after the steps:\n  ") +
+        QString popis = vynimky::typ(e) + QStringLiteral(" after the steps:\n  ") +
                         kroky.join(QStringLiteral("\n  ")) + QLatin1Char('\n') + QString::fromUtf8(e.what());
         riadky << popis.right(1500) << QStringLiteral("SAMOTEST CHYBA");
         kod = 1;

@@ -23,30 +23,6 @@ using app::DielPtr;
 using app::Diely;
 using ui_preklad::tr;
 
-QByteArray nc1_bajty(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 16 + 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r')) {
-            out.append("\r\n");
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('\n')) {
-            out.append("\r\n");
-        } else if (c.unicode() < 256) {
-            out.append(char(c.unicode()));
-        } else {
-            // a character outside the first plane is one "?", not two
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                ++i;
-            out.append('?');
-        }
-    }
-    return out;
-}
-
 QString nazov_nc1(const Diel &d)
 {
     return samokontrola::nazov_suboru({d.r.pozicia});

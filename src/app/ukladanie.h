@@ -4,6 +4,7 @@
 // position marks give the same file name (also differing only in letter case,
 // which a Windows share does not tell apart) are named to the user before
 // anything is written.
+#include "app/app.h"
 #include "app/diel.h"
 
 #include <QByteArray>
@@ -19,9 +20,8 @@ class Okno;
 
 namespace ukladanie {
 
-// The bytes of an NC1 file: Latin-1, one "?" for each character that Latin-1
-// cannot hold, every line ended by CR LF (a lone CR or LF becomes CR LF).
-QByteArray nc1_bajty(const QString &text);
+// The bytes of an NC1 file, the same as the window-less run writes.
+using app::detail::nc1_bajty;
 
 // File name of a part's NC1 file (from its position mark).
 QString nazov_nc1(const app::Diel &d);
