@@ -7,6 +7,7 @@
 #include "readers/tekla/tekla_mierka.h"
 #include "readers/tekla/tekla_modul.h"
 #include "readers/tekla/tekla_strany.h"
+#include "readers/tekla/tekla_stroj_prierezy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -806,6 +807,7 @@ struct StavPohladu
     std::vector<double> hrany;
     std::vector<std::pair<double, double>> hrany_xy;
     std::optional<rezy::Obrys> obrys;
+    std::vector<Oblk> arcs_v; // the view's arcs less those of web cut-outs
 };
 
 rezy::PrevodX prevod_x(const Stroj &st, const PouzityPohlad &e)
@@ -915,7 +917,7 @@ void konce_a_hrany(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     const Pohlad11 &p = *e.p;
     const auto fx = prevod_x(st, e);
     const auto fy = prevod_y(e);
-    auto konce = rezy::koniec_v_pohlade(usecky(p.plne), p.X0, p.X1, p.Y0, p.Y1, 0.05, obluky(e.tv->arcs));
+    auto konce = rezy::koniec_v_pohlade(usecky(p.plne), p.X0, p.X1, p.Y0, p.Y1, 0.05, obluky(sp.arcs_v));
     konce.first = _lomeny_ako_sikmy(konce.first, p);
     konce.second = _lomeny_ako_sikmy(konce.second, p);
     if (konce.first && konce.first->typ && konce.second && konce.second->typ) {
@@ -1162,10 +1164,15 @@ void faza_pohlady(Stroj &st)
     st.zaznamy.clear();
     for (PouzityPohlad &e : st.pp) {
         StavPohladu sp;
+        sp.arcs_v = e.tv->arcs;
         mapa_a_strana(st, e, sp);
+        vyrezy_stojiny(st, e, sp.arcs_v);
         konce_a_hrany(st, e, sp);
+        hrany_stojiny(st, e, sp.hrany);
         obrys_pohladu(st, e, sp);
         zaznam_pohladu(st, e, sp);
+        pasnice_pohladu(st, e, sp.zhora, sp.konce_r, st.zaznamy.back());
+        obluky_pohladu(st, e);
         diery_pohladu(st, e, sp);
     }
 }
@@ -1223,7 +1230,8 @@ void faza_koniec(Stroj &st)
         return it != r.ak.end() && !it->second.empty();
     });
     const double rozdiel = r.dlzka - koniec;
-    if (vsetky && dxf_diery::TOL < rozdiel && rozdiel <= st.tolerancia_vyroby) {
+    // 0.01 mm: the self-check's own tolerance; a smaller gap is no difference
+    if (vsetky && 0.01 < rozdiel && rozdiel <= st.tolerancia_vyroby) {
         r.info << QStringLiteral("dĺžka %1 = koniec obrysu v prelomenom pohľade (kusovník %2, kóty sa s ním "
                                  "nesčítajú — v tolerancii výroby ±%3 mm)")
                       .arg(cisla::g(koniec), cisla::g(r.dlzka), cisla::g(st.tolerancia_vyroby));
@@ -1241,6 +1249,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         if (!faza_vstup(st))
             return;
         faza_zvislo(st);
+        faza_vzor(st);
         faza_dlzka_sirka(st);
         faza_mierky(st);
         if (!faza_pouzitelne(st))
@@ -1248,7 +1257,10 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_znacky(st);
         faza_pohlady(st);
         faza_duplicity(st);
+        faza_cistenie(st);
         faza_rezy(st);
+        faza_zarezy(st);
+        faza_zuzenie(st);
         faza_koniec(st);
     } catch (const std::exception &ex) {
         r.kontrola << QStringLiteral("chyba pri čítaní dielu: %1 — ručne").arg(QString::fromUtf8(ex.what()));

@@ -49,6 +49,33 @@ struct PovodDiery
 // top-minus-bottom difference.
 using KoniecR = dxf_diery::KoniecZaznamu;
 
+// A longitudinal edge of a flange view that may show a narrowed flange: its
+// height across the flange, its merged x pieces, whether it was drawn full
+// (near flange) and the view that shows it.
+struct ZuzenieKandidat
+{
+    double y = 0.0;
+    std::vector<std::pair<double, double>> kusy;
+    bool plne = false;
+    QString vid;
+};
+
+// An elliptic arc of a view: its smallest and largest real x (nothing where
+// the view does not place it).
+struct ElipsaR
+{
+    QString vid;
+    std::optional<double> x0, x1;
+};
+
+// A web cut-out that sits under a flange gap and becomes a web-edge notch:
+// its place in the web's inner contours (nothing once it left them) and the notch.
+struct VyrezNaZarez
+{
+    std::optional<std::size_t> ik;
+    rezy::Zarez zarez;
+};
+
 // The working state of one engine run.
 struct Stroj
 {
@@ -81,6 +108,20 @@ struct Stroj
     std::vector<dxf_diery::Zaznam> zaznamy;
     std::vector<PovodDiery> povod_dier;
     int dalsie_id_diery = 0;
+
+    // I and U sections, collected over the views: UNP flange widths from the
+    // slope lines, web-edge notches, flange interruptions, flange cut-outs,
+    // flange notches, narrowing candidates, elliptic arcs; made before the
+    // cut evaluation: full-width flange gaps and web cut-outs under them.
+    std::map<QString, std::vector<double>> sirky_unp;
+    std::vector<rezy::Zarez> zarezy_st;
+    std::map<QString, std::vector<double>> prerusenia_pl;
+    std::map<QString, std::vector<rezy::Obrys>> ik_pl;
+    std::map<QString, std::vector<rezy::Zarez>> zarezy_pl;
+    std::map<QString, std::vector<ZuzenieKandidat>> zuzenie_pl;
+    std::vector<ElipsaR> elipsy_r;
+    std::map<QString, std::vector<std::pair<double, double>>> medzery_pl;
+    std::vector<VyrezNaZarez> ik_na_zarez;
 
     // Appends a hole and its origin record.
     void pridaj_dieru(const dxf_diery::Diera &d, bool z_krizika = false);
