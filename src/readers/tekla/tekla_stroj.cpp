@@ -1,4 +1,6 @@
 #include "readers/tekla/tekla_stroj.h"
+#include "readers/tekla/tekla_stroj_rury.h"
+#include "readers/tekla/tekla_rury.h"
 
 #include "core/cisla.h"
 #include "geometry/rezy.h"
@@ -920,6 +922,11 @@ void konce_a_hrany(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     auto konce = rezy::koniec_v_pohlade(usecky(p.plne), p.X0, p.X1, p.Y0, p.Y1, 0.05, obluky(sp.arcs_v));
     konce.first = _lomeny_ako_sikmy(konce.first, p);
     konce.second = _lomeny_ako_sikmy(konce.second, p);
+    const bool rura = je(st.code, {"RO", "RU"});
+    if (rura) {
+        konce.first = _spic_rury(konce.first, p, 0);
+        konce.second = _spic_rury(konce.second, p, 1);
+    }
     if (konce.first && konce.first->typ && konce.second && konce.second->typ) {
         std::array<KoniecR, 2> kr;
         for (int i = 0; i < 2; ++i) {
@@ -928,14 +935,16 @@ void konce_a_hrany(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
             z.typ = k.typ;
             auto xb = st.realne_x(p, e.posuny, p.x(k.x_dole));
             auto xt = st.realne_x(p, e.posuny, p.x(k.x_hore));
+            const bool spic = *k.typ == QLatin1String("spic");
             if (!xb || !xt) {
-                r.kontrola << vid_veta(*e.tv, QStringLiteral("šikmý rez v úseku bez kót"));
+                r.kontrola << vid_veta(*e.tv, spic ? QStringLiteral("špic rúry v úseku bez kót")
+                                                   : QStringLiteral("šikmý rez v úseku bez kót"));
                 xb = xt = 0.0;
             }
             z.x_dole = *xb;
             z.x_hore = *xt;
             z.body = k.body;
-            if (*k.typ == QLatin1String("lomeny") && k.body) {
+            if ((*k.typ == QLatin1String("lomeny") || spic) && k.body) {
                 z.body = rezy::prevod_body(*k.body, fx, fy, p.s, e.ref && *e.ref == QLatin1String("hore"));
                 if (!z.body) {
                     r.kontrola << vid_veta(*e.tv, QStringLiteral("tvarovaný koniec v úseku bez kót"));
@@ -1049,6 +1058,7 @@ void zaznam_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     z.hrany_xy = sp.hrany_xy;
     z.obluky = int(e.tv->arcs.size());
     z.obrys = sp.obrys;
+    sedla_pohladu(st, e, z);
     const auto fx = prevod_x(st, e);
     const Pohlad11 *pp_ = e.p.get();
     const dxf_diery::PrevodYMoze fy = [pp_](double y) -> std::optional<double> { return pp_->yr(y); };
@@ -1246,7 +1256,11 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
 {
     Stroj st(r, vs, mierka, desatinne, tolerancia_vyroby);
     try {
+        if (!faza_rury_vstup(st))
+            return;
         if (!faza_vstup(st))
+            return;
+        if (!faza_kotuc(st))
             return;
         faza_zvislo(st);
         faza_vzor(st);

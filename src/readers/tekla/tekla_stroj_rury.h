@@ -1,0 +1,19 @@
+#pragma once
+// The engine's calls into the tube readers (tekla_rury.h): elbow segments
+// and end-cap plates settle a part early; saddles, wedges and spikes go into
+// the cut records of the views.
+#include "readers/tekla/tekla_stroj.h"
+
+namespace tekla_dxf {
+
+// Tube parts of a Tekla drawing: an elbow segment is written as excluded.
+// False when the part is settled and the engine ends.
+bool faza_rury_vstup(Stroj &st);
+// A plate of a Tekla drawing whose view is one whole circle is written as a
+// disc. False when the part is settled and the engine ends.
+bool faza_kotuc(Stroj &st);
+// Saddle or wedge at both ends of the view into its cut record (tubes and
+// round bars only).
+void sedla_pohladu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z);
+
+} // namespace tekla_dxf
