@@ -1,6 +1,7 @@
 #include "app/okno.h"
 #include "app/akosti.h"
 #include "app/o_programe.h"
+#include "app/nastavenia.h"
 #include "app/ukladanie.h"
 
 #include "app/app.h"
@@ -140,7 +141,7 @@ Okno::Okno() : QMainWindow(nullptr)
     akosti::napln_akosti(akost_vsetky, akosti::vlastne_akosti(*this));
     connect(act_akost_vsetky, &QAction::triggered, this, [this] { akosti::akost_pre_vsetky(*this); });
     act_akost_profily = tb->addAction(ui_preklad::tr(QStringLiteral("Po profiloch…")));
-    _chyba_funkcie(act_akost_profily);
+    connect(act_akost_profily, &QAction::triggered, this, [this] { akosti::akost_po_profiloch(*this); });
     tb->addSeparator();
     tb->addWidget(new QLabel(ui_preklad::tr(QStringLiteral(" Tolerancia ±mm: "))));
     tol = new QDoubleSpinBox;
@@ -175,7 +176,7 @@ Okno::Okno() : QMainWindow(nullptr)
     act_tema = tb->addAction(ui_preklad::tr(QStringLiteral("🌓 Svetlý / tmavý")));
     connect(act_tema, &QAction::triggered, this, [this] { prepni_temu(*this); });
     act_nastavenia = tb->addAction(ui_preklad::tr(QStringLiteral("⚙ Nastavenia…")));
-    _chyba_funkcie(act_nastavenia);
+    connect(act_nastavenia, &QAction::triggered, this, [this] { nastavenia(*this); });
     act_poslat = tb->addAction(ui_preklad::tr(QStringLiteral("📨 Poslať na spracovanie…")));
     _chyba_funkcie(act_poslat);
     act_odoslane = tb->addAction(ui_preklad::tr(QStringLiteral("📨 Odoslané výkresy…")));

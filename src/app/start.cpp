@@ -266,15 +266,21 @@ int spusti(int argc, char **argv)
         Aplikacia app(argc, argv);
         std::unique_ptr<Okno> w;
         try {
-            w = postav_okno(app, p);
             if (p.rezim == Prikaz::Rezim::samotest) {
                 // everything but the verdict goes into a folder of its own, kept afterwards
                 QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/dqconv_samotest_XXXXXX"));
                 tmp.setAutoRemove(false);
                 if (!tmp.isValid())
                     throw std::runtime_error("--samotest: " + tmp.errorString().toStdString());
+                // The self-test checks the build, not the user's choices: language, theme,
+                // profile substitutions and window options come from an empty settings
+                // file of its own, and the user's settings are neither read nor written.
+                qputenv("ZOLVIRT_NASTAVENIA",
+                        QDir(tmp.path()).filePath(QStringLiteral("nastavenia.ini")).toLocal8Bit());
+                w = postav_okno(app, p);
                 return _samotest(app, *w, p.vystup, p.zvysok, tmp.path());
             }
+            w = postav_okno(app, p);
         } catch (const std::exception &e) {
             _chyba(e, QStringLiteral("  spustenie programu\n"));
             return 1;

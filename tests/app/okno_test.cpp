@@ -105,8 +105,10 @@ TEST(Okno, Konstrukcia)
     EXPECT_EQ(texty.indexOf(QStringLiteral("🔄 Skontrolovať aktualizácie…")) + 1,
               texty.indexOf(QStringLiteral("ℹ O programe")));
     // commands whose window code is not part of the program say so instead of doing nothing
-    EXPECT_FALSE(w.act_nastavenia->isEnabled()); // settings dialog not built yet
-    EXPECT_EQ(w.act_nastavenia->toolTip(), QStringLiteral("Táto funkcia zatiaľ nie je v programe."));
+    EXPECT_FALSE(w.act_kusovnik->isEnabled()); // the order's part list is not built yet
+    EXPECT_EQ(w.act_kusovnik->toolTip(), QStringLiteral("Táto funkcia zatiaľ nie je v programe."));
+    EXPECT_TRUE(w.act_nastavenia->isEnabled());
+    EXPECT_TRUE(w.act_akost_profily->isEnabled());
     EXPECT_TRUE(w.act_uloz_zelene->isEnabled());
     EXPECT_TRUE(w.btn_uloz->isEnabled());
     // the NC1 pane holds the preview, whose options are live; the measuring box sets its mode

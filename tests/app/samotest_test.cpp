@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,42 @@ TEST(Samotest, VerdiktPodlaVykresu)
             EXPECT_EQ(QDir(pracovny.filePath(QStringLiteral("NC1"))).entryList(QDir::Files).size(), 1);
         }
     }
+}
+
+// The self-test checks the build, not the user's choices: a stored profile
+// substitution that turns the sample's IPE200 into an unknown profile, a
+// production tolerance and a language neither reach it nor are changed by it.
+TEST(Samotest, NezavisiOdNastaveniPouzivatela)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString ini = tmp.filePath(QStringLiteral("pouzivatel.ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("profil_zameny"), QStringLiteral("{\"IPE200\": \"NEZNAMY 7\"}"));
+        s.setValue(QStringLiteral("tolerancia"), 0.1);
+        s.setValue(QStringLiteral("jazyk"), QStringLiteral("de"));
+        s.setValue(QStringLiteral("nahlad_zozadu"), QStringLiteral("1"));
+    }
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pred = f.readAll();
+    f.close();
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZOLVIRT_NASTAVENIA"), ini);
+    const QString verdikt = tmp.filePath(QStringLiteral("verdikt.txt"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZV_ZOLVIRT),
+            {QStringLiteral("--samotest"), verdikt, QStringLiteral(ZV_SOURCE_DIR "/samples/hicad_ipe.dxf")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QStringList r = riadky(verdikt);
+    EXPECT_EQ(p.exitCode(), 0) << r.join('\n').toStdString();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.last(), QStringLiteral("SAMOTEST OK"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pred);
 }
 
 } // namespace
