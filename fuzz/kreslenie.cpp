@@ -3,7 +3,7 @@
 // by the fuse or the budget and a DXF error are answers; anything else is a
 // fault.
 #include "dxf/dxf.h"
-#include "dxf/frontend.h"
+#include "dxf/frontend/frontend.h"
 #include "loading/dxf_poistka.h"
 
 #include <cstdint>

@@ -14,9 +14,15 @@ import re
 import sys
 import tempfile
 
-# Bottom up; folders on one floor may not include each other.
+# Bottom up; folders on one floor may not include each other. The DXF library's
+# layer folders are floors of their own below its front door (dxf/dxf.h).
 FLOORS = [
     ["core"],
+    ["dxf/tags"],
+    ["dxf/entities"],
+    ["dxf/geometry"],
+    ["dxf/writing"],
+    ["dxf/frontend"],
     ["dxf"],
     ["dxf_render"],
     ["part"],
@@ -102,6 +108,9 @@ def self_test():
         ("part/a.cpp", '#include "check/samokontrola.h"\n', "", True),
         ("readers/hicad/a.cpp", '#include "readers/tekla/b.h"\n', "", True),
         ("geometry/a.cpp", '#include "loading/b.h"\n', "", True),
+        ("dxf/tags/a.cpp", '#include "dxf/entities/b.h"\n', "", True),
+        ("dxf/geometry/a.cpp", '#include "dxf/entities/b.h"\n#include "dxf/geometry/c.h"\n', "", False),
+        ("dxf/writing/a.cpp", '#include "dxf/dxf.h"\n', "", True),
         ("check/a.cpp", '#include "readers/hicad/b.h"\n#include "part/c.h"\n', "", False),
         ("readers/tekla/a.cpp", '#include "readers/tekla/b.h"\n#include "readers/common/c.h"\n', "", False),
         ("part/a.cpp", "", "zv_library(zv_part SOURCES a.cpp DEPS zv_check zv_core)", True),

@@ -5,10 +5,10 @@
 //
 //   bench_vyber_dielu [SAMPLES_DIR]
 #include "app/okno.h"
-#include "dxf/edit.h"
-#include "dxf/entities_basic.h"
-#include "dxf/reader.h"
-#include "dxf/writer.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/reader.h"
+#include "dxf/writing/writer.h"
 
 #include <QApplication>
 #include <QDir>

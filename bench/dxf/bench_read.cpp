@@ -4,7 +4,7 @@
 //
 // Usage: dxf_bench [FILE.dxf]   (without a file, one is generated into the
 // temporary folder with /usr/bin/python3 and make_bench_dxf.py)
-#include "dxf/reader.h"
+#include "dxf/entities/reader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // texts and block references (each expanding to 8 entities).
 //
 // Usage: bench_dxf_geometry [entity count]
-#include "dxf/bbox.h"
 #include "dxf/dxf.h"
+#include "dxf/geometry/bbox.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 // (each expanding into five entities). The drawing is made with our writer,
 // read back with our reader, then drawn three times; the best time counts.
 //   bench_dxf_render [entities]
-#include "dxf/frontend.h"
-#include "dxf/reader.h"
-#include "dxf/writer.h"
+#include "dxf/frontend/frontend.h"
+#include "dxf/entities/reader.h"
+#include "dxf/writing/writer.h"
 #include "dxf_render/qt_backend.h"
 
 #include <QApplication>

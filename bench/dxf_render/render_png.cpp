@@ -2,8 +2,8 @@
 //   dxf_render_png input.dxf output.png [width_px] [--light]
 // Default: the drawing's own colours on the dark default background (as
 // ezdxf's "draw" command does); --light draws on white with ACI 7 black.
-#include "dxf/frontend.h"
-#include "dxf/reader.h"
+#include "dxf/entities/reader.h"
+#include "dxf/frontend/frontend.h"
 #include "dxf_render/qt_backend.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // Usage: bench_tekla SHEET.dxf [rounds]
 // The sheet of 50 parts: /usr/bin/python3 tests/readers/tekla/make_tekla.py DIR
 // writes DIR/tekla_50.dxf.
-#include "dxf/document.h"
-#include "dxf/reader.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/reader.h"
 #include "loading/dxf_poistka.h"
 #include "readers/tekla/tekla_spracuj.h"
 

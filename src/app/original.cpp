@@ -1,7 +1,7 @@
 #include "app/original.h"
 
-#include "dxf/edit.h"
-#include "dxf/entities_block_ref.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/entities/entities_block_ref.h"
 #include "dxf_render/qt_backend.h"
 #include "loading/dxf_poistka.h"
 #include "readers/common/plochy_dxf.h"

@@ -8,7 +8,7 @@
 // only. Drawing a scene holds the document's lock and the record's own lock:
 // the part's view blocks are inserted into the shared model space for the
 // length of one drawing and deleted again.
-#include "dxf/frontend.h"
+#include "dxf/frontend/frontend.h"
 #include "loading/dxf_diely.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include "core/profily_katalog.h"
 #include "core/texty.h"
 #include "core/vynimky.h"
-#include "dxf/edit.h"
+#include "dxf/geometry/edit.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"

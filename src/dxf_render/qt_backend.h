@@ -17,7 +17,7 @@
 // to fit the page, keeping its proportions, centred, on the background colour.
 #pragma once
 
-#include "dxf/frontend.h"
+#include "dxf/frontend/frontend.h"
 
 #include <QColor>
 #include <QFont>

@@ -6,7 +6,7 @@
 
 #include "check/samokontrola.h"
 #include "core/zapis.h"
-#include "dxf/writer.h"
+#include "dxf/writing/writer.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "export/plech_export.h"
 
 #include "check/samokontrola.h"
-#include "dxf/new_document.h"
+#include "dxf/writing/new_document.h"
 #include "ui/ui_preklad.h"
 
 #include <QRegularExpression>

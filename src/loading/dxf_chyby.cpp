@@ -1,6 +1,6 @@
 #include "loading/dxf_chyby.h"
 
-#include "dxf/types.h"
+#include "dxf/tags/types.h"
 #include "loading/dxf_poistka.h"
 #include "loading/sablona.h"
 

@@ -3,8 +3,8 @@
 #include "core/cisla.h"
 #include "core/texty.h"
 #include "dxf/dxf.h"
-#include "dxf/edit.h"
-#include "dxf/transform.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/geometry/transform.h"
 #include "loading/dxf_chyby.h"
 #include "loading/dxf_poistka.h"
 

@@ -1,8 +1,8 @@
 #include "loading/dxf_poistka.h"
 
-#include "dxf/decompose.h"
 #include "dxf/dxf.h"
-#include "dxf/edit.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/edit.h"
 #include "loading/sablona.h"
 
 #include <QHash>

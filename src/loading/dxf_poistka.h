@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "dxf/bbox.h"
-#include "dxf/frontend.h"
+#include "dxf/frontend/frontend.h"
+#include "dxf/geometry/bbox.h"
 
 namespace dxf {
 class Document;

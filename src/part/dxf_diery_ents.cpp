@@ -1,8 +1,8 @@
 #include "part/dxf_diery.h"
 
-#include "dxf/document.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/layouts.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/layouts.h"
 
 namespace dxf_diery {
 

@@ -4,7 +4,7 @@
 #include "app/obrazok_view.h"
 #include "app/okno.h"
 #include "app/panel_dielu.h"
-#include "dxf/document.h"
+#include "dxf/entities/document.h"
 #include "part/upravy.h"
 #include "pomocne.h"
 #include "ui/dialogy.h"

@@ -4,11 +4,11 @@
 // object.
 #include "fixtures.h"
 
-#include "dxf/entities_basic.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/entities_text.h"
-#include "dxf/layouts.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/entities/layouts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Tag loading, code pages and text helpers.
 #include "fixtures.h"
 
-#include "dxf/tags.h"
+#include "dxf/tags/tags.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dxf/dxf.h"
-#include "dxf/math.h"
+#include "dxf/geometry/math.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // Bounding boxes against ezdxf's exact extents.
 #include "helpers.h"
 
-#include "dxf/bbox.h"
+#include "dxf/geometry/bbox.h"
 
 using namespace dxf;
 using namespace geo_test;

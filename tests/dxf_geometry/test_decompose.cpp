@@ -2,9 +2,9 @@
 // recursive_decompose() of the same drawing.
 #include "helpers.h"
 
-#include "dxf/bbox.h"
-#include "dxf/decompose.h"
-#include "dxf/transform.h"
+#include "dxf/geometry/bbox.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/transform.h"
 
 using namespace dxf;
 using namespace geo_test;

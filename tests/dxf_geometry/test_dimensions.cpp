@@ -1,10 +1,10 @@
 // Dimension measurements and DIMLFAC against ezdxf.
 #include "helpers.h"
 
-#include "dxf/bbox.h"
-#include "dxf/decompose.h"
-#include "dxf/edit.h"
-#include "dxf/measure.h"
+#include "dxf/geometry/bbox.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/geometry/measure.h"
 
 #include <set>
 

@@ -2,10 +2,10 @@
 // fresh copies.
 #include "helpers.h"
 
-#include "dxf/bbox.h"
-#include "dxf/decompose.h"
-#include "dxf/edit.h"
-#include "dxf/transform.h"
+#include "dxf/geometry/bbox.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/geometry/transform.h"
 
 using namespace dxf;
 using namespace geo_test;

@@ -4,8 +4,8 @@
 #include <climits>
 #include <limits>
 
-#include "dxf/bbox.h"
-#include "dxf/math.h"
+#include "dxf/geometry/bbox.h"
+#include "dxf/geometry/math.h"
 
 #include <numbers>
 

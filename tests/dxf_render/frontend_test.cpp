@@ -1,7 +1,7 @@
 // The drawing front end: property resolution, the walk over a layout with
 // block references expanded, the per-entity hook, overrides and filters.
-#include "dxf/frontend.h"
-#include "dxf/reader.h"
+#include "dxf/entities/reader.h"
+#include "dxf/frontend/frontend.h"
 
 #include <QRectF>
 #include <gtest/gtest.h>

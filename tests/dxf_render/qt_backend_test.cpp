@@ -1,8 +1,8 @@
 // The Qt back ends: what a drawing becomes in a QGraphicsScene and in an image.
-#include "dxf/frontend.h"
-#include "dxf/reader.h"
-#include "dxf/new_document.h"
-#include "dxf/writer.h"
+#include "dxf/entities/reader.h"
+#include "dxf/frontend/frontend.h"
+#include "dxf/writing/new_document.h"
+#include "dxf/writing/writer.h"
 #include "dxf_render/qt_backend.h"
 
 #include <QAbstractGraphicsShapeItem>

@@ -2,7 +2,7 @@
 // documents written again must open in python3-ezdxf without audit errors and
 // read back through our reader with the same content.
 #include "dxf/dxf.h"
-#include "dxf/writer.h"
+#include "dxf/writing/writer.h"
 
 #include <QDir>
 #include <QFile>

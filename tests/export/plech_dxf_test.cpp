@@ -3,11 +3,11 @@
 // groups, position label, wrapped warning lines), extents and the initial
 // view. Every written file is read by python3-ezdxf (audit clean) and by our
 // own DXF reader, and what they read is compared with the plate record.
-#include "dxf/entities_basic.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/entities_text.h"
-#include "dxf/reader.h"
-#include "dxf/writer.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/entities/reader.h"
+#include "dxf/writing/writer.h"
 #include "export/plech_export.h"
 #include "ezdxf_pomoc.h"
 #include "nc1_pomoc.h"

@@ -3,7 +3,7 @@
 #include "loading/dxf_poistka.h"
 #include "pomocne.h"
 
-#include "dxf/decompose.h"
+#include "dxf/geometry/decompose.h"
 
 #include <gtest/gtest.h>
 

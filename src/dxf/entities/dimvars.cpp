@@ -1,4 +1,4 @@
-#include "dxf/dimvars.h"
+#include "dxf/entities/dimvars.h"
 
 #include <cmath>
 

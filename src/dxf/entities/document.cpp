@@ -1,6 +1,6 @@
-#include "dxf/document.h"
+#include "dxf/entities/document.h"
 
-#include "dxf/load_context.h"
+#include "dxf/entities/load_context.h"
 
 #include <charconv>
 #include <cmath>

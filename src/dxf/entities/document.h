@@ -15,10 +15,10 @@
 // Documents are created by dxf::readfile / dxf::read / dxf::recover (reader.h).
 #pragma once
 
-#include "dxf/encoding.h"
-#include "dxf/layouts.h"
-#include "dxf/tables.h"
-#include "dxf/tags.h"
+#include "dxf/entities/layouts.h"
+#include "dxf/entities/tables.h"
+#include "dxf/tags/encoding.h"
+#include "dxf/tags/tags.h"
 
 #include <QHash>
 #include <any>

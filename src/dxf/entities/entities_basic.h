@@ -6,8 +6,8 @@
 // in degrees as stored, ELLIPSE parameters in radians.
 #pragma once
 
-#include "dxf/entity.h"
-#include "dxf/field.h"
+#include "dxf/entities/entity.h"
+#include "dxf/entities/field.h"
 
 #include <array>
 #include <numbers>

@@ -1,7 +1,7 @@
-#include "dxf/entities_block_ref.h"
+#include "dxf/entities/entities_block_ref.h"
 
-#include "dxf/document.h"
-#include "dxf/fields.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/fields.h"
 
 namespace dxf {
 

@@ -3,9 +3,9 @@
 // definition points and per-entity dimension style overrides.
 #pragma once
 
-#include "dxf/dimvars.h"
-#include "dxf/entities_text.h"
-#include "dxf/field.h"
+#include "dxf/entities/dimvars.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/entities/field.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "dxf/entities_curve.h"
+#include "dxf/entities/entities_curve.h"
 
-#include "dxf/fields.h"
+#include "dxf/entities/fields.h"
 
 namespace dxf {
 

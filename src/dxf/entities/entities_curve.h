@@ -1,8 +1,8 @@
 // Curve entities with point lists: SPLINE and LEADER.
 #pragma once
 
-#include "dxf/entity.h"
-#include "dxf/field.h"
+#include "dxf/entities/entity.h"
+#include "dxf/entities/field.h"
 
 #include <vector>
 

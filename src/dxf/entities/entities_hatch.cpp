@@ -1,6 +1,6 @@
-#include "dxf/entities_hatch.h"
+#include "dxf/entities/entities_hatch.h"
 
-#include "dxf/load_context.h"
+#include "dxf/entities/load_context.h"
 
 #include <algorithm>
 

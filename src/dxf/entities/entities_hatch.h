@@ -7,8 +7,8 @@
 // the DXF reference describes.
 #pragma once
 
-#include "dxf/entity.h"
-#include "dxf/field.h"
+#include "dxf/entities/entity.h"
+#include "dxf/entities/field.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 // Polyline::vertices and in no layout or block.
 #pragma once
 
-#include "dxf/entity.h"
-#include "dxf/field.h"
+#include "dxf/entities/entity.h"
+#include "dxf/entities/field.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "dxf/entities_raster.h"
+#include "dxf/entities/entities_raster.h"
 
-#include "dxf/fields.h"
+#include "dxf/entities/fields.h"
 
 namespace dxf {
 

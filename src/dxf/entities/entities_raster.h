@@ -2,8 +2,8 @@
 // VIEWPORT (a paper-space window onto model space).
 #pragma once
 
-#include "dxf/entity.h"
-#include "dxf/field.h"
+#include "dxf/entities/entity.h"
+#include "dxf/entities/field.h"
 
 #include <vector>
 

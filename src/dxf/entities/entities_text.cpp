@@ -1,7 +1,7 @@
-#include "dxf/entities_text.h"
+#include "dxf/entities/entities_text.h"
 
-#include "dxf/encoding.h"
-#include "dxf/fields.h"
+#include "dxf/entities/fields.h"
+#include "dxf/tags/encoding.h"
 
 namespace dxf {
 

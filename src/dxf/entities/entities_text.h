@@ -8,8 +8,8 @@
 // braces vanish), following the "fast" rules of ezdxf.
 #pragma once
 
-#include "dxf/entity.h"
-#include "dxf/field.h"
+#include "dxf/entities/entity.h"
+#include "dxf/entities/field.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 // Lineweight: 1/100 mm; -1 BYLAYER, -2 BYBLOCK, -3 default.
 #pragma once
 
-#include "dxf/object.h"
+#include "dxf/entities/object.h"
 
 #include <optional>
 

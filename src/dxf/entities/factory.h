@@ -5,7 +5,7 @@
 // that reads as "INSERT" is an Insert, one that does not is a plain Entity).
 #pragma once
 
-#include "dxf/entity.h"
+#include "dxf/entities/entity.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 // tables of its base classes (Text) apply as well.
 #pragma once
 
-#include "dxf/types.h"
+#include "dxf/tags/types.h"
 
 #include <QString>
 #include <span>

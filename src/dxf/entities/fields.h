@@ -7,8 +7,8 @@
 // covers the codes c, c+10 and c+20 (x, y, z).
 #pragma once
 
-#include "dxf/field.h"
-#include "dxf/load_context.h"
+#include "dxf/entities/field.h"
+#include "dxf/entities/load_context.h"
 
 #include <span>
 #include <variant>

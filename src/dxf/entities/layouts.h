@@ -7,7 +7,7 @@
 // and, when given, by layer name (case-insensitive).
 #pragma once
 
-#include "dxf/entity.h"
+#include "dxf/entities/entity.h"
 
 #include <vector>
 

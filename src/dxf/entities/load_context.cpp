@@ -1,6 +1,6 @@
-#include "dxf/load_context.h"
+#include "dxf/entities/load_context.h"
 
-#include "dxf/document.h"
+#include "dxf/entities/document.h"
 
 #include <climits>
 #include <cmath>

@@ -6,9 +6,9 @@
 // valid prefix, else the default) and the repair is recorded.
 #pragma once
 
-#include "dxf/encoding.h"
-#include "dxf/object.h"
-#include "dxf/tags.h"
+#include "dxf/entities/object.h"
+#include "dxf/tags/encoding.h"
+#include "dxf/tags/tags.h"
 
 #include <QStringList>
 #include <string>

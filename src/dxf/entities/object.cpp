@@ -1,8 +1,8 @@
-#include "dxf/object.h"
+#include "dxf/entities/object.h"
 
-#include "dxf/document.h"
-#include "dxf/entity.h"
-#include "dxf/load_context.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entity.h"
+#include "dxf/entities/load_context.h"
 
 namespace dxf {
 

@@ -9,7 +9,7 @@
 // request. Views stay valid as long as the document lives.
 #pragma once
 
-#include "dxf/types.h"
+#include "dxf/tags/types.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,12 +1,12 @@
-#include "dxf/reader.h"
+#include "dxf/entities/reader.h"
 
-#include "dxf/entities_basic.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_curve.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/entities_text.h"
-#include "dxf/factory.h"
-#include "dxf/load_context.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_curve.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/entities/factory.h"
+#include "dxf/entities/load_context.h"
 
 #include <QFile>
 #include <algorithm>

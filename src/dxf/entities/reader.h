@@ -13,7 +13,7 @@
 // the list of repairs (English sentences) and throws only DXFFileError.
 #pragma once
 
-#include "dxf/document.h"
+#include "dxf/entities/document.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "dxf/tables.h"
+#include "dxf/entities/tables.h"
 
-#include "dxf/load_context.h"
+#include "dxf/entities/load_context.h"
 
 namespace dxf {
 

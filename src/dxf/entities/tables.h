@@ -6,8 +6,8 @@
 // DXFTableEntryError.
 #pragma once
 
-#include "dxf/dimvars.h"
-#include "dxf/object.h"
+#include "dxf/entities/dimvars.h"
+#include "dxf/entities/object.h"
 
 #include <QHash>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "dxf/frontend.h"
+#include "dxf/frontend/frontend.h"
 
-#include "dxf/bbox.h"
-#include "dxf/entities_basic.h"
-#include "dxf/entities_curve.h"
-#include "dxf/entities_hatch.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/entities_raster.h"
-#include "dxf/entities_text.h"
-#include "dxf/math.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_curve.h"
+#include "dxf/entities/entities_hatch.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/entities/entities_raster.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/geometry/bbox.h"
+#include "dxf/geometry/math.h"
 
 #include <algorithm>
 #include <cmath>

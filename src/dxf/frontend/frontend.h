@@ -23,9 +23,9 @@
 // back end lives in src/dxf_render.
 #pragma once
 
-#include "dxf/decompose.h"
-#include "dxf/document.h"
-#include "dxf/entities_polyline.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/geometry/decompose.h"
 
 #include <QPointF>
 #include <QStringList>

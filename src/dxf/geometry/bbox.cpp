@@ -1,10 +1,10 @@
-#include "dxf/bbox.h"
+#include "dxf/geometry/bbox.h"
 
-#include "dxf/entities_curve.h"
-#include "dxf/entities_hatch.h"
-#include "dxf/entities_raster.h"
-#include "dxf/entities_text.h"
-#include "dxf/transform.h"
+#include "dxf/entities/entities_curve.h"
+#include "dxf/entities/entities_hatch.h"
+#include "dxf/entities/entities_raster.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/geometry/transform.h"
 
 #include <algorithm>
 #include <numbers>

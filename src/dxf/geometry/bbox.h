@@ -23,10 +23,10 @@
 // curve repeats its first point; a POINT gives a one-point list).
 #pragma once
 
-#include "dxf/decompose.h"
-#include "dxf/entities_basic.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/math.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/math.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
-#include "dxf/decompose.h"
+#include "dxf/geometry/decompose.h"
 
 #include <numbers>
 
-#include "dxf/entities_basic.h"
-#include "dxf/entities_curve.h"
-#include "dxf/entities_hatch.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/owned.h"
-#include "dxf/transform.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_curve.h"
+#include "dxf/entities/entities_hatch.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/geometry/owned.h"
+#include "dxf/geometry/transform.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

@@ -51,9 +51,9 @@
 // bounding boxes and drawing) expands for an entity or a style.
 #pragma once
 
-#include "dxf/document.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/math.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/geometry/math.h"
 
 #include <chrono>
 #include <functional>

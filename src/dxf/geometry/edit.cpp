@@ -1,12 +1,12 @@
-#include "dxf/edit.h"
+#include "dxf/geometry/edit.h"
 
-#include "dxf/decompose.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/measure.h"
-#include "dxf/owned.h"
-#include "dxf/reader.h"
-#include "dxf/transform.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/entities/reader.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/measure.h"
+#include "dxf/geometry/owned.h"
+#include "dxf/geometry/transform.h"
 
 #include <QSet>
 #include <algorithm>

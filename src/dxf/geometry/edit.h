@@ -43,9 +43,9 @@
 //                      does not have the edits made since
 #pragma once
 
-#include "dxf/decompose.h"
-#include "dxf/document.h"
-#include "dxf/math.h"
+#include "dxf/entities/document.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/math.h"
 
 #include <memory>
 #include <vector>

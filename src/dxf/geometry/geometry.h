@@ -18,9 +18,9 @@
 //               fresh copies
 #pragma once
 
-#include "dxf/bbox.h"
-#include "dxf/decompose.h"
-#include "dxf/edit.h"
-#include "dxf/math.h"
-#include "dxf/measure.h"
-#include "dxf/transform.h"
+#include "dxf/geometry/bbox.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/geometry/math.h"
+#include "dxf/geometry/measure.h"
+#include "dxf/geometry/transform.h"

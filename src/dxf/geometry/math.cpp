@@ -1,4 +1,4 @@
-#include "dxf/math.h"
+#include "dxf/geometry/math.h"
 
 #include <algorithm>
 #include <numbers>

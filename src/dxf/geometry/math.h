@@ -10,7 +10,7 @@
 // chords (the "sagitta"); the drawing readers use 0.01 drawing units.
 #pragma once
 
-#include "dxf/types.h"
+#include "dxf/tags/types.h"
 
 #include <array>
 #include <cmath>
@@ -266,4 +266,4 @@ void flatten_adaptive(const F &f, double t0, double t1, int segments, double sag
 
 } // namespace dxf
 
-#include "dxf/math_impl.h"
+#include "dxf/geometry/math_impl.h"

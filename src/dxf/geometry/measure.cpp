@@ -1,6 +1,6 @@
-#include "dxf/measure.h"
+#include "dxf/geometry/measure.h"
 
-#include "dxf/math.h"
+#include "dxf/geometry/math.h"
 
 #include <numbers>
 

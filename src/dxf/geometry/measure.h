@@ -17,7 +17,7 @@
 // angular ones, as CAD programs do.
 #pragma once
 
-#include "dxf/entities_block_ref.h"
+#include "dxf/entities/entities_block_ref.h"
 
 #include <optional>
 

@@ -4,11 +4,11 @@
 // editing code knows them.
 #pragma once
 
-#include "dxf/document.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/entities_text.h"
-#include "dxf/math.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/geometry/math.h"
 
 #include <memory>
 #include <vector>

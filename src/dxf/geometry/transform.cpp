@@ -1,12 +1,12 @@
-#include "dxf/transform.h"
+#include "dxf/geometry/transform.h"
 
-#include "dxf/decompose.h"
-#include "dxf/document.h"
-#include "dxf/entities_curve.h"
-#include "dxf/entities_hatch.h"
-#include "dxf/entities_raster.h"
-#include "dxf/layouts.h"
-#include "dxf/owned.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_curve.h"
+#include "dxf/entities/entities_hatch.h"
+#include "dxf/entities/entities_raster.h"
+#include "dxf/entities/layouts.h"
+#include "dxf/geometry/decompose.h"
+#include "dxf/geometry/owned.h"
 
 #include <numbers>
 #include <set>

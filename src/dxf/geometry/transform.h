@@ -26,9 +26,9 @@
 // editing functions of edit.h keep the displayed measurement where asked.
 #pragma once
 
-#include "dxf/entities_basic.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/math.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/geometry/math.h"
 
 #include <memory>
 #include <vector>

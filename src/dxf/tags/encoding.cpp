@@ -1,4 +1,4 @@
-#include "dxf/encoding.h"
+#include "dxf/tags/encoding.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "dxf/tags.h"
+#include "dxf/tags/tags.h"
 
 #include <charconv>
 #include <cstring>

@@ -10,7 +10,7 @@
 // Comments (group code 999) are dropped; reading stops at (0, EOF).
 #pragma once
 
-#include "dxf/types.h"
+#include "dxf/tags/types.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "dxf/new_document.h"
+#include "dxf/writing/new_document.h"
 
-#include "dxf/encoding.h"
+#include "dxf/tags/encoding.h"
 
 #include <cmath>
 

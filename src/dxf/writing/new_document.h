@@ -20,13 +20,13 @@
 // a few text and dimension styles.
 #pragma once
 
-#include "dxf/document.h"
-#include "dxf/entities_basic.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_curve.h"
-#include "dxf/entities_hatch.h"
-#include "dxf/entities_polyline.h"
-#include "dxf/entities_text.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_curve.h"
+#include "dxf/entities/entities_hatch.h"
+#include "dxf/entities/entities_polyline.h"
+#include "dxf/entities/entities_text.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "dxf/writer.h"
+#include "dxf/writing/writer.h"
 
 #include "core/zapis.h"
-#include "dxf/encoding.h"
-#include "dxf/math.h"
+#include "dxf/geometry/math.h"
+#include "dxf/tags/encoding.h"
 
 #include <QHash>
 #include <charconv>

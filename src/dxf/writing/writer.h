@@ -21,7 +21,7 @@
 // in their shortest form that reads back to the same double.
 #pragma once
 
-#include "dxf/new_document.h"
+#include "dxf/writing/new_document.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "readers/common/plochy_dxf.h"
 
 #include "core/cisla.h"
-#include "dxf/math.h"
+#include "dxf/geometry/math.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "core/cisla.h"
 #include "core/slovnik.h"
 #include "core/texty.h"
-#include "dxf/decompose.h"
+#include "dxf/geometry/decompose.h"
 #include "part/dxf_diery.h"
 
 #include <QFileInfo>

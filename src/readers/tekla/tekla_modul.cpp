@@ -1,10 +1,10 @@
 #include "readers/tekla/tekla_modul.h"
 
 #include "core/texty.h"
-#include "dxf/document.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_text.h"
-#include "dxf/layouts.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/entities/layouts.h"
 #include "loading/dxf_poistka.h"
 
 #include <QHash>

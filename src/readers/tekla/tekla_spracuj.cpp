@@ -5,7 +5,7 @@
 
 #include "core/cisla.h"
 #include "core/texty.h"
-#include "dxf/document.h"
+#include "dxf/entities/document.h"
 #include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/cisla.h"
 #include "core/texty.h"
-#include "dxf/document.h"
-#include "dxf/entities_basic.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_text.h"
-#include "dxf/layouts.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_text.h"
+#include "dxf/entities/layouts.h"
 #include "geometry/rezy.h"
 #include "loading/dxf_poistka.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shared helpers of the Tekla reader tests: the generated sheets and
 // readable QString values in failures.
-#include "dxf/document.h"
-#include "dxf/reader.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/reader.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "readers/tekla/tekla_modul.h"
 
-#include "dxf/entities_basic.h"
+#include "dxf/entities/entities_basic.h"
 #include "loading/dxf_poistka.h"
 #include "pomocne.h"
 
