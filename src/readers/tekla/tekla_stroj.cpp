@@ -600,6 +600,7 @@ void faza_mierky(Stroj &st)
     for (const auto &m : st.mierky_vs)
         if (m && *m != 0.0 && std::find(ine.begin(), ine.end(), *m) == ine.end())
             ine.push_back(*m);
+    strbiny_pohladov(st);
 
     for (int i_vw = 0; i_vw < int(st.vs.size()); ++i_vw) {
         TPohladPtr tv = st.vs[std::size_t(i_vw)];
@@ -1273,6 +1274,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_duplicity(st);
         faza_cistenie(st);
         faza_rezy(st);
+        faza_strbiny(st);
         faza_zarezy(st);
         faza_zuzenie(st);
         faza_koniec(st);

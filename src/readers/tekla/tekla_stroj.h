@@ -96,6 +96,8 @@ struct Stroj
     bool skrutky_bez_kruznice = false;
     int hole_pohlady = 0;
     std::vector<std::optional<double>> mierky_vs;
+    // slots of plates pushed through a tube (tekla_strbiny.h)
+    std::vector<rezy::Strbina> strbiny;
     std::vector<PouzityPohlad> pp;
 
     // real x of the hole-edge marks of flange "o" and "u" in the web views,

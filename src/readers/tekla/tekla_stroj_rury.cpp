@@ -2,7 +2,11 @@
 
 #include "core/cisla.h"
 #include "readers/tekla/tekla_rury.h"
+#include "readers/tekla/tekla_strbiny.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tekla_dxf {
@@ -52,6 +56,54 @@ void sedla_pohladu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z
                                                        cisla::zaokruhli(sd->velkost * p.s, 2), sd->druh};
     }
     z.sedlo = z.sedla[0].has_value() || z.sedla[1].has_value();
+}
+
+void strbiny_pohladov(Stroj &st)
+{
+    st.strbiny.clear();
+    if (st.code != QLatin1String("RO"))
+        return;
+    auto [vs, strbiny] = _strbiny_rury(st.r, st.vs, st.mierky_vs);
+    st.vs = std::move(vs);
+    st.strbiny = std::move(strbiny);
+}
+
+void faza_strbiny(Stroj &st)
+{
+    dxf_diery::Vysledok &r = st.r;
+    if (st.strbiny.empty() || !r.kontrola.isEmpty())
+        return;
+    const bool uhly = std::any_of(r.uhly.begin(), r.uhly.end(), [](double u) { return std::abs(u) > 1e-6; });
+    if (uhly || !r.ak.empty()) {
+        r.kontrola << QStringLiteral("rúra: štrbina spolu so šikmým rezom / sedlom — ručne");
+        return;
+    }
+    const auto rozsahy = rezy::strbiny_plasta(st.strbiny, r.h, r.tw);
+    if (!rozsahy) {
+        r.kontrola << QStringLiteral("rúra: štrbina mimo dutiny alebo stredná štrbina cez šev rozvinu — ručne");
+        return;
+    }
+    const auto [plast, vnutorne] = rezy::plast_so_strbinami(r.dlzka, r.h, *rozsahy);
+    auto do_zaznamu = [](const rezy::Obrys &o) {
+        dxf_diery::Obrys out;
+        for (const rezy::BodObrysu &b : o)
+            out.emplace_back(b.x, b.y, b.r);
+        return out;
+    };
+    r.ak[QStringLiteral("v")] = do_zaznamu(plast);
+    if (!vnutorne.empty()) {
+        auto &ik = r.ik[QStringLiteral("v")];
+        ik.clear();
+        for (const rezy::Obrys &o : vnutorne)
+            ik.push_back(do_zaznamu(o));
+    }
+    QStringList popis;
+    for (std::size_t k = 0; k < st.strbiny.size() && k < 4; ++k) {
+        const rezy::Strbina &z = st.strbiny[k];
+        popis << QStringLiteral("%1 x %2–%3 šírka %4")
+                     .arg(z.druh, cisla::g(z.x1), cisla::g(z.x2), cisla::g(std::abs(z.w2 - z.w1)));
+    }
+    r.info << QStringLiteral("štrbiny pre plech: %1 — v plášti AK (konce) a IK (stred)").arg(popis.join(QStringLiteral(", ")));
 }
 
 } // namespace tekla_dxf

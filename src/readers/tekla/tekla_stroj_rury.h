@@ -15,5 +15,10 @@ bool faza_kotuc(Stroj &st);
 // Saddle or wedge at both ends of the view into its cut record (tubes and
 // round bars only).
 void sedla_pohladu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z);
+// Slots of plates pushed through a tube, once the views have their scales:
+// the views without the slot edges replace the engine's views.
+void strbiny_pohladov(Stroj &st);
+// The slots cut into the unrolled shell (after the cut evaluation).
+void faza_strbiny(Stroj &st);
 
 } // namespace tekla_dxf

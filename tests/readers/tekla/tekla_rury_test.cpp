@@ -1,5 +1,6 @@
 #include "readers/tekla/tekla_rury.h"
 
+#include "readers/tekla/tekla_strbiny.h"
 #include "readers/tekla/tekla_stroj.h"
 
 #include "pomocne.h"
@@ -417,4 +418,123 @@ TEST(SpicRury, Ends)
     s2.ciara(400, 0, 450, 50).ciara(450, 50, 400, 100).ciara(410, 30, 420, 40);
     EXPECT_EQ(*_spic_rury(koniec(400, 0, 450, 50, 400, 100), Pohlad11(s2.ptr(), 1.0), 1)->typ,
               QStringLiteral("lomeny"));
+}
+
+namespace {
+
+// A tube view 1000 x 100 at 1:1 with its length dimensioned, bottom at y0,
+// and a slot 8 wide at mid-height from xa to xb (drawn).
+Stavba rura_so_strbinou(const QString &vid, double y0, double xa, double xb)
+{
+    Stavba s(vid);
+    const double ya = y0 + 46, yb = y0 + 54;
+    s.ciara(0, y0, 1000, y0).ciara(0, y0 + 100, 1000, y0 + 100).ciara(0, y0, 0, y0 + 100);
+    s.ciara(1000, y0, 1000, y0 + 100).ciara(xa, ya, xb, ya).ciara(xa, yb, xb, yb);
+    s.ciara(xa, ya, xa, yb).ciara(xb, ya, xb, yb).kota_h(0, 1000, 1000, y0);
+    return s;
+}
+
+} // namespace
+
+TEST(StrbinyRury, Records)
+{
+    Vysledok r = rura(1000, 100.0);
+    // another code, or a tube without slots: the very same views
+    {
+        Stavba s(QStringLiteral("1"));
+        s.obdlznik(0, 0, 1000, 100).kota_h(0, 1000, 1000);
+        const std::vector<TPohladPtr> vs{s.ptr()};
+        Vysledok b = r;
+        b.kod = QStringLiteral("RU");
+        EXPECT_TRUE(_strbiny_rury(b, vs, {1.0}).second.empty());
+        const auto [v2, z2] = _strbiny_rury(r, vs, {1.0});
+        EXPECT_TRUE(z2.empty());
+        EXPECT_EQ(v2.front(), vs.front());
+    }
+    // a middle slot in the front view: horizontal plate at the edge heights;
+    // the copy has lost the slot's lines, the input view keeps them
+    {
+        const auto f = rura_so_strbinou(QStringLiteral("1"), 0, 300, 600);
+        const std::vector<TPohladPtr> vs{f.ptr()};
+        const auto [v2, z2] = _strbiny_rury(r, vs, {1.0});
+        ASSERT_EQ(z2.size(), 1u);
+        EXPECT_EQ(z2[0].druh, QStringLiteral("stred"));
+        EXPECT_EQ(z2[0].rovina, QStringLiteral("vodorovna"));
+        EXPECT_DOUBLE_EQ(z2[0].x1, 300.0);
+        EXPECT_DOUBLE_EQ(z2[0].x2, 600.0);
+        EXPECT_DOUBLE_EQ(z2[0].w1, 46.0);
+        EXPECT_DOUBLE_EQ(z2[0].w2, 54.0);
+        EXPECT_FALSE(z2[0].dalej);
+        EXPECT_EQ(vs.front()->segs.size(), 8u);
+        EXPECT_EQ(v2.front()->segs.size(), 4u);
+    }
+    // an end slot seen in the view from above and in the view from below:
+    // one record, vertical plane at depths from the rear
+    {
+        Stavba f(QStringLiteral("1"));
+        f.obdlznik(0, 0, 1000, 100).kota_h(0, 1000, 1000);
+        const auto pod = rura_so_strbinou(QStringLiteral("2"), -200, 0, 150);
+        const auto nad = rura_so_strbinou(QStringLiteral("3"), 200, 0, 150);
+        // the start line split by the slot
+        for (const Stavba *s : {&pod, &nad}) {
+            auto &segs = std::const_pointer_cast<TPohlad>(s->ptr())->segs;
+            const double y0 = segs.front().y1;
+            segs.erase(segs.begin() + 2);
+            segs.erase(std::remove_if(segs.begin(), segs.end(),
+                                      [](const Seg &g) { return g.x1 == 0 && g.x2 == 0; }),
+                       segs.end());
+            segs.push_back({0, y0, 0, y0 + 46, {}});
+            segs.push_back({0, y0 + 54, 0, y0 + 100, {}});
+        }
+        const std::vector<TPohladPtr> vs{f.ptr(), pod.ptr(), nad.ptr()};
+        const auto [v2, z2] = _strbiny_rury(r, vs, {1.0, 1.0, 1.0});
+        ASSERT_EQ(z2.size(), 1u);
+        EXPECT_EQ(z2[0].druh, QStringLiteral("zac"));
+        EXPECT_EQ(z2[0].rovina, QStringLiteral("zvisla"));
+        EXPECT_DOUBLE_EQ(z2[0].x1, 0.0);
+        EXPECT_DOUBLE_EQ(z2[0].x2, 150.0);
+        EXPECT_DOUBLE_EQ(z2[0].w1, 46.0);
+        // the start line of the slot's views comes back whole
+        for (std::size_t i : {1u, 2u}) {
+            const auto &segs = v2[i]->segs;
+            const double y0 = i == 1 ? -200 : 200;
+            EXPECT_EQ(std::count(segs.begin(), segs.end(), Seg{0, y0, 0, y0 + 100, QStringLiteral("Continuous")}), 1);
+        }
+    }
+}
+
+TEST(StrbinyRury, EdgeTests)
+{
+    using namespace tekla_dxf::detail;
+    EXPECT_FALSE(cez_zlom(100, 200, {std::pair{0.0, 100.0}}));
+    const std::vector<std::optional<std::pair<double, double>>> us{std::pair{0.0, 100.0}, std::pair{500.0, 900.0}};
+    EXPECT_TRUE(cez_zlom(99.41, 500.59, us));
+    EXPECT_FALSE(cez_zlom(99.3, 500.0, us));
+    EXPECT_FALSE(cez_zlom(100.0, 500.6, us));
+    EXPECT_FALSE(cez_zlom(100.0, 500.0, {std::pair{0.0, 100.0}, std::nullopt}));
+
+    Stavba s(QStringLiteral("1"));
+    s.obdlznik(0, 0, 1000, 100).kota_h(0, 1000, 1000);
+    const Pohlad11 p(s.ptr(), 1.0);
+    const PosunyX pos = std::vector<std::optional<double>>{0.0};
+    EXPECT_TRUE(rx(100, p, pos));
+    EXPECT_FALSE(rx(100, p, std::nullopt));
+    // two lines closing 46..54 and the same with a gap of 0.01
+    const std::vector<Seg> dve{{300, 46, 300, 50, {}}, {300, 50, 300, 54, {}}};
+    EXPECT_EQ(zvisla_pri(300, dve, p, pos, 46, 54)->size(), 2u);
+    const std::vector<Seg> medzera{{300, 46, 300, 50, {}}, {300, 50.01, 300, 54, {}}};
+    EXPECT_FALSE(zvisla_pri(300, medzera, p, pos, 46, 54));
+    EXPECT_FALSE(zvisla_pri(300.3, {{300, 46, 300, 54, {}}}, p, pos, 46, 54));
+    EXPECT_TRUE(zvisla_pri(300, {{300, 46.2, 300, 53.8, {}}}, p, pos, 46, 54));
+    EXPECT_FALSE(zvisla_pri(300, {{300, 46.4, 300, 53.8, {}}}, p, pos, 46, 54));
+    // marks of a middle slot 300..600 in another view
+    EXPECT_FALSE(artefakt_s({350, 0, 400, 0, {}}, 300, 600, 100, p, pos));
+    EXPECT_TRUE(artefakt_s({350, 0.1, 400, 0.1, {}}, 300, 600, 100, p, pos));
+    EXPECT_FALSE(artefakt_s({350, 0, 601, 0.1, {}}, 300, 600, 100, p, pos));
+    EXPECT_FALSE(artefakt_s({350, 0, 350, 30, {}}, 300, 600, 100, p, pos));
+    // marks of an end slot in its zone 0..150
+    EXPECT_TRUE(artefakt({10, 98.6, 100, 98.6, {}}, 0, 150, 100, p));
+    EXPECT_FALSE(artefakt({10, 98.5, 100, 98.5, {}}, 0, 150, 100, p));
+    EXPECT_TRUE(artefakt({100, 50, 100, 51.4, {}}, 0, 150, 100, p));
+    EXPECT_FALSE(artefakt({10, 98.6, 151, 98.6, {}}, 0, 150, 100, p));
 }

@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""Writes Tekla-style sheets of tubes and hollow sections for the engine tests
+(block layout as in make_tekla.py).
+
+tekla_rury.dxf, at 1:10:
+  R1 CHS88.9*5 1000 long, the right end a saddle onto a tube of radius 100 mm
+     (8 chords on each half of the end curve);
+  R2 CHS76.1*4 1000 long, a vertical plate 8 thick pushed through it at
+     mid-depth (seen in the view from above): slots 100 long at both ends and
+     one 300 long in the middle (x 350..650);
+  R3 CHS88.9*5 1000 long with the saddle of R1 and the start slot of R2:
+     left to manual work.
+
+Usage: make_tekla_rury.py OUTDIR
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_tekla import Sheet  # noqa: E402
+
+
+def saddle_chain(xe, y0, R, R2, n=8):
+    """The saddle end curve at the right end xe of a tube view of radius R
+    (drawn) fitted onto a tube of radius R2 (drawn): n chords bottom to top."""
+    d = R2 - math.sqrt(R2 * R2 - R * R)
+    pts = []
+    for k in range(n + 1):
+        v = -R + 2 * R * k / n
+        u = d - (R2 - math.sqrt(R2 * R2 - v * v))
+        pts.append((xe - u, y0 + R + v))
+    return [(a[0], a[1], b[0], b[1]) for a, b in zip(pts, pts[1:])]
+
+
+def slot_lines(x0, L, y0, H, slots, w=0.8):
+    """Outline of a tube view x0..x0+L, y0..y0+H with slots of width w at
+    mid-height; slots: (xa, xb) drawn from x0. End lines are split where a
+    slot runs out at the end."""
+    ya, yb = y0 + H / 2 - w / 2, y0 + H / 2 + w / 2
+    lines = [(x0, y0, x0 + L, y0), (x0, y0 + H, x0 + L, y0 + H)]
+    starts = [s for s in slots if s[0] <= 0]
+    ends = [s for s in slots if s[1] >= L]
+    for xe, has in ((x0, starts), (x0 + L, ends)):
+        if has:
+            lines += [(xe, y0, xe, ya), (xe, yb, xe, y0 + H)]
+        else:
+            lines.append((xe, y0, xe, y0 + H))
+    for xa, xb in slots:
+        lines += [(x0 + xa, ya, x0 + xb, ya), (x0 + xa, yb, x0 + xb, yb)]
+        if xa > 0:
+            lines.append((x0 + xa, ya, x0 + xa, yb))
+        if xb < L:
+            lines.append((x0 + xb, ya, x0 + xb, yb))
+    return lines
+
+
+def sheet_tubes(path):
+    s = Sheet()
+    # R1: saddle at the right end
+    L, D = 100.0, 8.89
+    lines = [(0, 0, L, 0), (0, D, L, D), (0, 0, 0, D)] + saddle_chain(L, 0, D / 2, 10.0)
+    lines.append((0, D / 2, L, D / 2, "CENTER"))
+    s.part(1, lines)
+    s.dim_h(1, 0, L, -10, 1000, foot=0)
+    s.mark(1, ["CHS88.9*5 ... 1000 Pos. R1"], leader=(30, D))
+    s.title("R1", 1, 50, 30)
+    # R2: the front view shows only the marks the plate leaves on the outline
+    # (pieces of the outline, short ticks); the view from above, below it,
+    # shows the slots of the vertical plate
+    x0, H = 200.0, 7.61
+    lines = [(x0, 0, x0 + 10, 0), (x0 + 10, 0, x0 + 90, 0), (x0 + 90, 0, x0 + L, 0),
+             (x0, H, x0 + 10, H), (x0 + 10, H, x0 + 90, H), (x0 + 90, H, x0 + L, H),
+             (x0, 0, x0, H), (x0 + L, 0, x0 + L, H),
+             (x0 + 10, 0, x0 + 10, 0.1), (x0 + 90, H - 0.1, x0 + 90, H),
+             (x0 + 35, 0, x0 + 35, 0.4), (x0 + 65, 0, x0 + 65, 0.4),
+             (x0 + 35, H - 0.4, x0 + 35, H), (x0 + 65, H - 0.4, x0 + 65, H),
+             (x0, H / 2, x0 + L, H / 2, "CENTER")]
+    s.part(2, lines)
+    s.dim_h(2, x0, x0 + L, -10, 1000, foot=0)
+    s.mark(2, ["CHS76.1*4 ... 1000 Pos. R2"], leader=(x0 + 30, H))
+    y2 = -30.0
+    lines = slot_lines(x0, L, y2, H, [(0, 10), (35, 65), (90, 100)])
+    lines.append((x0, y2 + H / 2, x0 + L, y2 + H / 2, "CENTER"))
+    s.part(4, lines)
+    s.dim_h(4, x0, x0 + L, y2 - 10, 1000, foot=y2)
+    s.dim_h(4, x0 + 35, x0 + 65, y2 - 20, 300, foot=y2)
+    s.title("R2", 2, x0 + 50, 30)
+    # R3: the saddle of R1 and a start slot
+    x0 = 400.0
+    lines = slot_lines(x0, L, 0, D, [(0, 10)])
+    lines = [ln for ln in lines if not (ln[0] == x0 + L and ln[2] == x0 + L)]
+    lines += saddle_chain(x0 + L, 0, D / 2, 10.0)
+    s.part(3, lines)
+    s.dim_h(3, x0, x0 + L, -10, 1000, foot=0)
+    s.mark(3, ["CHS88.9*5 ... 1000 Pos. R3"], leader=(x0 + 30, D))
+    s.title("R3", 1, x0 + 50, 30)
+    s.material_list([("R1", "CHS88.9*5", "S355", "1", "1000"), ("R2", "CHS76.1*4", "S355", "2", "1000"),
+                     ("R3", "CHS88.9*5", "S355", "1", "1000")], 1, x=1400, y=0)
+    s.scale_text("1:10", x=1400, y=-100)
+    s.save(path)
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    sheet_tubes(os.path.join(out, "tekla_rury.dxf"))
+
+
+if __name__ == "__main__":
+    main()
