@@ -9,6 +9,8 @@
 #include "dxf/entities/entities_text.h"
 #include "dxf/entities/layouts.h"
 #include "loading/dxf_poistka.h"
+#include "readers/tekla/tekla_diery.h"
+#include "readers/tekla/tekla_zahlbenia.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,61 +123,6 @@ std::optional<Kota> _kota(const dxf::Document &doc, const QString &name, dxf_poi
     if (ys.size() < 2)
         return std::nullopt;
     return Kota{val, {0.0, *ys.begin()}, {0.0, *ys.rbegin()}, false, cisla::zaokruhli(x_vl, 2), {}};
-}
-
-// ------------------------------------------------------------------ hatch fills
-
-std::optional<Kruh> _hatch_kruh(const dxf::Hatch &h)
-{
-    if (h.paths.size() != 1)
-        return std::nullopt;
-    const dxf::HatchPath &p = h.paths.front();
-    if (p.is_polyline()) {
-        if (p.vertices.size() != 2)
-            return std::nullopt;
-        for (const auto &v : p.vertices)
-            if (std::abs(std::abs(v.bulge) - 1.0) > 1e-9)
-                return std::nullopt;
-        const auto &a = p.vertices[0], &b = p.vertices[1];
-        return Kruh{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, std::hypot(b.x - a.x, b.y - a.y) / 2.0};
-    }
-    if (p.edges.empty())
-        return std::nullopt;
-    const dxf::HatchEdge &e0 = p.edges.front();
-    double sucet = 0.0;
-    for (const dxf::HatchEdge &e : p.edges) {
-        if (e.type != dxf::HatchEdge::ARC)
-            return std::nullopt;
-        if (std::abs(e.center.x - e0.center.x) > 1e-6 || std::abs(e.center.y - e0.center.y) > 1e-6 ||
-            std::abs(e.radius - e0.radius) > 1e-6)
-            return std::nullopt;
-        double sweep = cisla::floor_mod(e.end_angle - e.start_angle, 360.0);
-        if (sweep == 0.0)
-            sweep = 360.0;
-        sucet += sweep;
-    }
-    if (sucet < 360.0 - 1e-6)
-        return std::nullopt;
-    return Kruh{e0.center.x, e0.center.y, e0.radius};
-}
-
-std::vector<Usecka> _hatch_ovalne_hrany(const dxf::Hatch &h)
-{
-    if (h.paths.size() != 1)
-        return {};
-    const dxf::HatchPath &p = h.paths.front();
-    if (!p.is_polyline() || p.vertices.size() < 8)
-        return {};
-    for (const auto &v : p.vertices)
-        if (v.bulge != 0.0)
-            return {};
-    std::vector<Usecka> out;
-    for (std::size_t i = 0; i < p.vertices.size(); ++i) {
-        const auto &a = p.vertices[i];
-        const auto &b = p.vertices[(i + 1) % p.vertices.size()];
-        out.push_back({a.x, a.y, b.x, b.y});
-    }
-    return out;
 }
 
 // ------------------------------------------------------------------ assembly views
@@ -429,8 +376,11 @@ MapaPohladov nacitaj_pohlady(const dxf::Document &doc, dxf_poistka::Rozpocet *ro
     }
     for (const TPohladPtr &v : views.poradie)
         _pozicia_zo_znacky(*v);
-    for (const TPohladPtr &v : views.poradie)
+    for (const TPohladPtr &v : views.poradie) {
         _len_diel_znacky(*v);
+        for (QVariantMap &z : _zahlbenia_pohladu(*v))
+            v->zahlbenia.push_back(std::make_shared<QVariantMap>(std::move(z)));
+    }
     return views;
 }
 

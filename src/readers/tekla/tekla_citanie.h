@@ -8,10 +8,6 @@
 
 #include <QHash>
 
-namespace dxf {
-class Hatch;
-}
-
 namespace tekla_dxf {
 
 // The views of a sheet in the order their numbers first occur.
@@ -30,10 +26,6 @@ private:
 // One straight dimension from a StraightDimension block, or nothing.
 std::optional<Kota> _kota(const dxf::Document &doc, const QString &name,
                           dxf_poistka::Rozpocet *rozpocet = nullptr);
-
-// A hatch fill read as a circle, or its sides when it is an oval outline.
-std::optional<Kruh> _hatch_kruh(const dxf::Hatch &h);
-std::vector<Usecka> _hatch_ovalne_hrany(const dxf::Hatch &h);
 
 // Reduces a view with several Part blocks to the one its position's mark
 // points at, and makes hidden end edges of that part full.

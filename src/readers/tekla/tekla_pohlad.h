@@ -109,7 +109,11 @@ struct TPohlad
     std::vector<PartRozsah> part_rozsahy;
     std::vector<std::array<double, 4>> elipsy;
     std::vector<TextBod> texty_odkaz;
-    std::vector<QVariantMap> zahlbenia;
+    // Countersink and thread notes; copies of a view share the records, so a
+    // mark set through one copy is seen through all of them.
+    std::vector<std::shared_ptr<QVariantMap>> zahlbenia;
+    // Set once the plate's outline arcs were searched for hole circles.
+    bool _kruhy_z_oblukov = false;
     // Set by later stages; unset or 0 means not set.
     std::optional<double> mierka_pevna;
     std::optional<int> presnost;

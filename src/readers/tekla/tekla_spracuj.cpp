@@ -2,6 +2,7 @@
 
 #include "readers/tekla/tekla_mierka.h"
 #include "readers/tekla/tekla_stroj.h"
+#include "readers/tekla/tekla_zahlbenia.h"
 
 #include "core/cisla.h"
 #include "core/texty.h"
@@ -113,6 +114,7 @@ public:
         for (const auto &[p, vs] : podla_pozicie)
             pozicia(p, vs);
         bez_detailu();
+        _zahlbenia_nevyhodnotene(views, out);
         return out;
     }
 

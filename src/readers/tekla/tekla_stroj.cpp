@@ -10,6 +10,7 @@
 #include "readers/tekla/tekla_modul.h"
 #include "readers/tekla/tekla_strany.h"
 #include "readers/tekla/tekla_stroj_prierezy.h"
+#include "readers/tekla/tekla_stroj_diery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,7 @@ Stroj::Stroj(Vysledok &r_, std::vector<TPohladPtr> vs_, std::optional<double> mi
 void Stroj::pridaj_dieru(const Diera &d, bool z_krizika)
 {
     r.diery.push_back(d);
-    povod_dier.push_back({dalsie_id_diery++, z_krizika});
+    povod_dier.push_back({dalsie_id_diery++, z_krizika, {}});
 }
 
 std::optional<double> Stroj::realne_x(const Pohlad11 &p, const Posuny &posuny, double x) const
@@ -811,6 +812,7 @@ struct StavPohladu
     std::vector<std::pair<double, double>> hrany_xy;
     std::optional<rezy::Obrys> obrys;
     std::vector<Oblk> arcs_v; // the view's arcs less those of web cut-outs
+    std::vector<std::size_t> ozn; // per circle: the number of holes before it
 };
 
 rezy::PrevodX prevod_x(const Stroj &st, const PouzityPohlad &e)
@@ -835,8 +837,7 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
 {
     Vysledok &r = st.r;
     const Pohlad11 &p = *e.p;
-    for (const SkupinaDier &g : e.tv->bolty)
-        sp.kruhy.insert(sp.kruhy.end(), g.kruhy.begin(), g.kruhy.end());
+    sp.kruhy = kruhy_pohladu(st, e);
     auto posuny = e.posuny;
     if (!posuny || posuny->empty())
         posuny = std::vector<std::optional<double>>(p.useky.size(), 0.0);
@@ -1082,7 +1083,7 @@ void zaznam_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
 }
 
 // Holes from the circles of the view.
-void diery_pohladu(Stroj &st, const PouzityPohlad &e, const StavPohladu &sp)
+void diery_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
 {
     Vysledok &r = st.r;
     const Pohlad11 &p = *e.p;
@@ -1090,6 +1091,7 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, const StavPohladu &sp)
     const QString vzdialena = sp.zhora ? QStringLiteral("u") : QStringLiteral("o");
     for (std::size_t i = 0; i < sp.kruhy.size(); ++i) {
         const KruhTyp &k = sp.kruhy[i];
+        sp.ozn.push_back(r.diery.size());
         if (mimo_dielu(p, k.cx - k.r, k.cy - k.r, k.cx + k.r, k.cy + k.r)) {
             const QString veta =
                 vid_veta(*e.tv, QStringLiteral("kružnica Ø%1 mimo dielu — diera iného dielu spoja")
@@ -1106,14 +1108,17 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, const StavPohladu &sp)
         const double yk = p.yr(k.cy);
         const double y = (!e.ref || *e.ref == QLatin1String("dole")) ? yk : p.vyska_r() - yk;
         const double yr = zaokr(y, st.desatinne.value_or(1));
-        const double d = double(cisla::zaokruhli_cele(2.0 * k.r * p.s * 2.0)) / 2.0;
+        const bool kriz = k.typ == HIDDEN_KRIZ;
+        double d = double(cisla::zaokruhli_cele(2.0 * k.r * p.s * 2.0)) / 2.0;
+        if (kriz)
+            d = priemer_krizika(st, *e.tv, *xr, d);
         const bool skryta = !_plna(k.typ);
         if (e.plocha == QLatin1String("x"))
             continue;
         auto diera = [&](const QString &f) {
             Diera dr(f, *xr, yr, d);
             dr.neistota = e.zvysok;
-            st.pridaj_dieru(dr);
+            st.pridaj_dieru(dr, kriz);
         };
         if (e.plocha == QLatin1String("f")) {
             diera(skryta ? QStringLiteral("h") : QStringLiteral("v"));
@@ -1185,6 +1190,8 @@ void faza_pohlady(Stroj &st)
         pasnice_pohladu(st, e, sp.zhora, sp.konce_r, st.zaznamy.back());
         obluky_pohladu(st, e);
         diery_pohladu(st, e, sp);
+        poznamky_kruhov(st, e, sp.kruhy, sp.ozn);
+        ovaly_pohladu(st, e, sp.kruhy);
     }
 }
 
@@ -1197,8 +1204,10 @@ void faza_duplicity(Stroj &st)
     std::iota(poradie.begin(), poradie.end(), 0);
     // holes not made from crosses first, slotted before round
     std::stable_sort(poradie.begin(), poradie.end(), [&](std::size_t a, std::size_t b) {
-        const auto ka = std::make_pair(st.povod_dier[a].z_krizika, r.diery[a].slot == 0.0);
-        const auto kb = std::make_pair(st.povod_dier[b].z_krizika, r.diery[b].slot == 0.0);
+        const auto ka =
+            std::make_pair(st.povod_dier[a].z_krizika, r.diery[a].slot == 0.0 && r.diery[a].slot_y == 0.0);
+        const auto kb =
+            std::make_pair(st.povod_dier[b].z_krizika, r.diery[b].slot == 0.0 && r.diery[b].slot_y == 0.0);
         return ka < kb;
     });
     std::vector<Diera> diery;
@@ -1257,6 +1266,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
 {
     Stroj st(r, vs, mierka, desatinne, tolerancia_vyroby);
     try {
+        faza_diery_v_obryse(st);
         if (!faza_rury_vstup(st))
             return;
         if (!faza_vstup(st))
@@ -1271,8 +1281,10 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
             return;
         faza_znacky(st);
         faza_pohlady(st);
+        faza_pred_duplicitami(st);
         faza_duplicity(st);
         faza_cistenie(st);
+        faza_zahlbenia(st);
         faza_rezy(st);
         faza_strbiny(st);
         faza_zarezy(st);

@@ -11,6 +11,7 @@
 #include "readers/tekla/tekla_pohlad.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ struct PovodDiery
 {
     int id = 0;
     bool z_krizika = false;
+    // countersink and thread notes of the hole's group (records held by the views)
+    std::vector<QVariantMap *> zahl;
 };
 
 // One end of a view in real mm: type, x at the bottom and top edge, points

@@ -145,7 +145,10 @@ void _zahlbenia_nevyhodnotene(const MapaPohladov &views, std::vector<Vysledok> &
     for (const TPohladPtr &v : views.poradie) {
         if (!v)
             continue;
-        for (const QVariantMap &z : v->zahlbenia) {
+        for (const auto &zp : v->zahlbenia) {
+            if (!zp)
+                continue;
+            const QVariantMap &z = *zp;
             if (z.value(QStringLiteral("_vyhodnotene")).toBool())
                 continue;
             const std::optional<double> M = velkost_z(z.value(QStringLiteral("M")));

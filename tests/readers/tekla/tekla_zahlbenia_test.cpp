@@ -360,7 +360,7 @@ TEST(TeklaZahlbeniaNevyhodnotene, WarnsPartsWhoseHolesFit)
     };
     for (const Pripad &p : pripady) {
         MapaPohladov views;
-        views.daj(u("3"))->zahlbenia = {p.z, p.z};
+        views.daj(u("3"))->zahlbenia = {std::make_shared<QVariantMap>(p.z), std::make_shared<QVariantMap>(p.z)};
         std::vector<Vysledok> out = p.diely;
         _zahlbenia_nevyhodnotene(views, out);
         ASSERT_EQ(out.size(), p.ocakavane.size()) << p.co;
@@ -372,8 +372,8 @@ TEST(TeklaZahlbeniaNevyhodnotene, WarnsPartsWhoseHolesFit)
 TEST(TeklaZahlbeniaNevyhodnotene, SameTextInTwoViewsGivesTwoMessages)
 {
     MapaPohladov views;
-    views.daj(u("1"))->zahlbenia = {poznamka("zavit", "Závit M16", 16.0)};
-    views.daj(u("2"))->zahlbenia = {poznamka("zavit", "Závit M16", 16.0)};
+    views.daj(u("1"))->zahlbenia = {std::make_shared<QVariantMap>(poznamka("zavit", "Závit M16", 16.0))};
+    views.daj(u("2"))->zahlbenia = {std::make_shared<QVariantMap>(poznamka("zavit", "Závit M16", 16.0))};
     std::vector<Vysledok> out{diel({16.0})};
     _zahlbenia_nevyhodnotene(views, out);
     ASSERT_EQ(out[0].varovania.size(), 2);

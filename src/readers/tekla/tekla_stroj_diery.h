@@ -1,0 +1,46 @@
+#pragma once
+// The hole steps of the Tekla part engine that deal with hole symbols other
+// than circles and with hole notes: holes drawn in a plate's outline, crosses
+// and plus signs, oval holes and their marks, the notes of each hole, round
+// holes inside ovals and the resolution of countersinks and threads.
+#include "readers/tekla/tekla_stroj.h"
+
+#include <vector>
+
+namespace tekla_dxf {
+
+// Line type given to a hole circle that a hidden-hole cross or a plus sign stands for.
+inline const QString HIDDEN_KRIZ = QStringLiteral("HIDDEN_KRIZ");
+
+// Plates of a Tekla drawing: holes drawn as outline arcs become hole circles.
+void faza_diery_v_obryse(Stroj &st);
+
+// The circles of a view's hole groups, with the crosses (and, when the
+// drawing has no circles at all, the plus signs) that stand where no circle of
+// their group is drawn.
+std::vector<KruhTyp> kruhy_pohladu(const Stroj &st, const PouzityPohlad &e);
+
+// Diameter of a hole made from a cross at real x `xr`: from the flange marks
+// of the side views, else from a "n*D22" mark, else the estimate `d` with a
+// warning.
+double priemer_krizika(Stroj &st, const TPohlad &tv, double xr, double d);
+
+// Hands each hole made from a circle of the view the notes whose leader starts
+// in that circle's hole group. `ozn` holds, per circle of `kruhy`, the number
+// of holes before it was treated.
+void poznamky_kruhov(Stroj &st, const PouzityPohlad &e, const std::vector<KruhTyp> &kruhy,
+                     const std::vector<std::size_t> &ozn);
+
+// Oval holes of the view's hole groups without circles, their marks, and the
+// circles checked against the diameters of the hole marks.
+void ovaly_pohladu(Stroj &st, const PouzityPohlad &e, const std::vector<KruhTyp> &kruhy);
+
+// Before duplicates are merged: holes at one face and whole-mm position share
+// their notes; plates whose marks name a diameter no hole has.
+void faza_pred_duplicitami(Stroj &st);
+
+// After duplicates are merged: round holes in oval centres, oval marks,
+// countersinks and threads, and the notes that no hole took.
+void faza_zahlbenia(Stroj &st);
+
+} // namespace tekla_dxf
