@@ -168,6 +168,13 @@ double dlzka(const Usecka &u)
 
 constexpr double STUPEN = M_PI / 180.0;
 
+// The end points of a line, the lesser (x, then y) first.
+std::pair<std::pair<double, double>, std::pair<double, double>> koncove_body(const Usecka &u)
+{
+    const std::pair<double, double> a{u.x1, u.y1}, b{u.x2, u.y2};
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
 // One closed-outline group: the record, or the count of an outline that is no oval.
 std::optional<OvalDiery> oval_skupiny(const std::vector<Usecka> &seg, const std::vector<int> &komp,
                                       std::vector<int> *nerozpoznane)
@@ -211,9 +218,7 @@ std::optional<OvalDiery> oval_skupiny(const std::vector<Usecka> &seg, const std:
         const double la = dlzka(a), lb = dlzka(b);
         if (la != lb)
             return la > lb;
-        const auto ka = std::minmax(std::make_pair(a.x1, a.y1), std::make_pair(a.x2, a.y2));
-        const auto kb = std::minmax(std::make_pair(b.x1, b.y1), std::make_pair(b.x2, b.y2));
-        return ka < kb;
+        return koncove_body(a) < koncove_body(b);
     });
     std::vector<std::pair<double, double>> pts;
     pts.reserve(zvysok.size() * 2);
@@ -241,8 +246,9 @@ std::optional<OvalDiery> oval_skupiny(const std::vector<Usecka> &seg, const std:
     std::vector<double> smery;
     const double lim = 0.7 * STUPEN;
     for (std::size_t i = 0; i < zvysok.size() && i < 6; ++i) {
-        const Usecka &u = zvysok[i];
-        double a = std::fmod(std::atan2(u.y2 - u.y1, u.x2 - u.x1), M_PI);
+        // the direction from the segment's lesser end point, whichever way it is drawn
+        const auto [p0, p1] = koncove_body(zvysok[i]);
+        double a = std::fmod(std::atan2(p1.second - p0.second, p1.first - p0.first), M_PI);
         if (a < 0.0)
             a += M_PI;
         if (a >= M_PI)
@@ -307,7 +313,8 @@ std::vector<OvalDiery> _ovaly_vsetky(const std::vector<Usecka> &ciary, const std
     for (std::size_t i = 0; i < oblukyg.size(); ++i)
         for (std::size_t j = i + 1; j < oblukyg.size(); ++j) {
             const Kruh &a = oblukyg[i], &b = oblukyg[j];
-            if (std::abs(a.r - b.r) < 0.001 && std::hypot(a.cx - b.cx, a.cy - b.cy) > 0.001)
+            // radii that differ by 0.001 as written differ by a hair less in binary
+            if (std::abs(a.r - b.r) < 0.001 - 1e-12 && std::hypot(a.cx - b.cx, a.cy - b.cy) > 0.001)
                 out.push_back({(a.cx + b.cx) / 2.0, (a.cy + b.cy) / 2.0, 2.0 * a.r, std::abs(a.cx - b.cx),
                                std::abs(a.cy - b.cy), std::nullopt});
         }
