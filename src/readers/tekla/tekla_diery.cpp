@@ -1,7 +1,7 @@
 #include "readers/tekla/tekla_diery.h"
 
 #include "core/cisla.h"
-#include "dxf/entities_hatch.h"
+#include "dxf/entities/entities_hatch.h"
 #include "geometry/retaz_kot.h"
 
 #include <QRegularExpression>

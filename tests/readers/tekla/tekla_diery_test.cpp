@@ -1,6 +1,6 @@
 #include "readers/tekla/tekla_diery.h"
 
-#include "dxf/entities_hatch.h"
+#include "dxf/entities/entities_hatch.h"
 
 #include <gtest/gtest.h>
 
