@@ -2,7 +2,11 @@
 
 #include "loading/dxf_poistka.h"
 #include "readers/hicad/dxf_diery_hicad.h"
+#include "readers/tekla/tekla_anonym.h"
 #include "readers/tekla/tekla_spracuj.h"
+#include "readers/tekla/tekla_zoznam.h"
+
+#include <QFileInfo>
 
 #include <mutex>
 #include <utility>
@@ -41,6 +45,44 @@ public:
     }
 };
 
+// Tekla exports whose blocks are anonymous: their blocks get the names of
+// Tekla's own export (in the loaded document, once), and the Tekla reader
+// after it reads the drawing. A sheet that cannot be named is refused with
+// one record.
+class CitatelTeklaAnonym : public Citatel
+{
+public:
+    QString meno() const override { return QStringLiteral("tekla_anonym"); }
+    Druh druh() const override { return Druh::Uprava; }
+    bool rozpozna(const dxf::Document &doc) const override { return tekla_anonym::je_anonym(doc); }
+    Diely citaj(const QString &path, dxf::Document &doc, const Nastavenia &) const override
+    {
+        try {
+            tekla_anonym::pomenuj(doc);
+        } catch (const tekla_anonym::ChybaPomenovania &e) {
+            Vysledok r(QFileInfo(path).completeBaseName(), 1, QString(), 0.0);
+            r.zdroj = QStringLiteral("nerozpoznaný výkres");
+            r.kontrola << e.sprava();
+            return {r};
+        }
+        return {};
+    }
+};
+
+// Tekla drawings saved exploded into lines: one manual-action record per
+// listed plate or profile; asked only when no reader found a part.
+class CitatelTeklaZoznam : public Citatel
+{
+public:
+    QString meno() const override { return QStringLiteral("tekla_zoznam"); }
+    Druh druh() const override { return Druh::Nahradny; }
+    bool rozpozna(const dxf::Document &doc) const override { return tekla_zoznam::je_tekla_rozbita(doc); }
+    Diely citaj(const QString &path, dxf::Document &doc, const Nastavenia &) const override
+    {
+        return tekla_zoznam::spracuj(path, doc);
+    }
+};
+
 // HiCAD part sheets: recognised by their part rows, so it is asked on every
 // drawing that no reader before it took.
 class CitatelHicad : public Citatel
@@ -71,7 +113,8 @@ std::vector<CitatelPtr> &citatelia_()
 
 std::vector<CitatelPtr> vychodzi_citatelia()
 {
-    return {std::make_shared<CitatelTekla>(), std::make_shared<CitatelHicad>()};
+    return {std::make_shared<CitatelTeklaAnonym>(), std::make_shared<CitatelTekla>(),
+            std::make_shared<CitatelHicad>(), std::make_shared<CitatelTeklaZoznam>()};
 }
 
 std::vector<CitatelPtr> citatelia()

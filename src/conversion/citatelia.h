@@ -38,7 +38,8 @@ public:
         // names parts, else the dispatch goes on.
         Skusa,
         // Recognised: it reads only to prepare the drawing (names blocks) for
-        // the readers after it; its answer is not used.
+        // the readers after it; its answer is used only when it refuses the
+        // drawing with records, and then it is final.
         Uprava,
         // Asked after every other reader, in order, before the drawing's block
         // references are exploded; its answer counts only when it names parts.

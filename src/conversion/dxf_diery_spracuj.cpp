@@ -170,6 +170,9 @@ Diely _spracuj(const QString &path, const Nastavenia &n)
                 return r;
             break;
         case Citatel::Druh::Uprava:
+            if (!r.empty())
+                return r;
+            break;
         case Citatel::Druh::Nahradny:
             break;
         }

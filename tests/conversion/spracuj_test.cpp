@@ -108,7 +108,7 @@ TEST_F(Dispatch, OdmietnutieRiadkyTabulky)
 TEST_F(Dispatch, PoradieCitatelov)
 {
     QStringList volane;
-    bool bocad = false, pomenuj = false, tekla = false;
+    bool bocad = false, pomenuj = false, tekla = false, odmietni = false;
     auto test = [&volane](const char *m, const bool *ano) {
         return [&volane, m, ano](const dxf::Document &) {
             volane << m;
@@ -123,7 +123,11 @@ TEST_F(Dispatch, PoradieCitatelov)
     };
     nastav_citatelov({
         citatel_("bocad", Druh::Rozhoduje, test("je_bocad", &bocad), [] { return Diely{diel("B")}; }),
-        citatel_("pomenuj", Druh::Uprava, test("je_anonym", &pomenuj), odpoved("pomenuj", {diel("X")})),
+        citatel_("pomenuj", Druh::Uprava, test("je_anonym", &pomenuj),
+                 [&volane, &odmietni] {
+                     volane << "pomenuj";
+                     return odmietni ? Diely{diel("X")} : Diely{};
+                 }),
         citatel_("tekla", Druh::Rozhoduje, test("je_tekla", &tekla), [] { return Diely{diel("T")}; }),
         citatel_("plochy", Druh::Rozhoduje, je_plochy, odpoved("plochy", {}), true),
         citatel_("hicad", Druh::Skusa, {}, odpoved("hicad", {})),
@@ -144,13 +148,22 @@ TEST_F(Dispatch, PoradieCitatelov)
     EXPECT_EQ(d[0].pozicia, QStringLiteral("Z"));
     EXPECT_EQ(volane, (QStringList{"je_bocad", "je_anonym", "je_tekla", "hicad", "vypalky", "tekla_zoznam"}));
 
-    // a preparing reader reads, its answer is dropped and the dispatch goes on
+    // a preparing reader reads and the dispatch goes on
     pomenuj = tekla = true;
     volane.clear();
     d = _spracuj(cesta("odm_bez_textu.dxf"), {});
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].pozicia, QStringLiteral("T"));
     EXPECT_EQ(volane, (QStringList{"je_bocad", "je_anonym", "pomenuj", "je_tekla"}));
+
+    // a preparing reader that refuses the drawing with a record ends the dispatch
+    odmietni = true;
+    volane.clear();
+    d = _spracuj(cesta("odm_bez_textu.dxf"), {});
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].pozicia, QStringLiteral("X"));
+    EXPECT_EQ(volane, (QStringList{"je_bocad", "je_anonym", "pomenuj"}));
+    odmietni = false;
 
     // an accepting test decides, also over a later one
     bocad = true;
