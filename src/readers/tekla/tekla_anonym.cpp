@@ -1,10 +1,10 @@
 #include "readers/tekla/tekla_anonym.h"
 
-#include "dxf/document.h"
-#include "dxf/edit.h"
-#include "dxf/entities_basic.h"
-#include "dxf/entities_block_ref.h"
-#include "dxf/entities_text.h"
+#include "dxf/entities/document.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/entities/entities_basic.h"
+#include "dxf/entities/entities_block_ref.h"
+#include "dxf/entities/entities_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 #include "readers/tekla/tekla_anonym.h"
 
 #include "core/cisla.h"
-#include "dxf/document.h"
-#include "dxf/edit.h"
-#include "dxf/entities_basic.h"
+#include "dxf/entities/document.h"
+#include "dxf/geometry/edit.h"
+#include "dxf/entities/entities_basic.h"
 #include "geometry/retaz_kot.h"
 #include "readers/tekla/tekla_modul.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/cisla.h"
 #include "core/slovnik.h"
-#include "dxf/document.h"
-#include "dxf/entities_text.h"
+#include "dxf/entities/document.h"
+#include "dxf/entities/entities_text.h"
 #include "loading/dxf_diely.h"
 
 #include <QDir>
