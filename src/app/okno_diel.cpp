@@ -2,6 +2,7 @@
 // panes, the red marks, edit mode with undo, the header form, the hole table
 // and profile substitution with re-reading of the drawing.
 #include "app/okno.h"
+#include "app/akosti.h"
 
 #include "app/panel_dielu.h"
 #include "app/ui_typ_diery.h"
@@ -390,25 +391,28 @@ void Okno::zmena_hlavicky()
 {
     if (_plnim || !aktual)
         return;
-    const QString akost = ed_akost->currentText().simplified();
-    if (akost != aktual->r.akost) {
-        aktual->nastav_akost(akost);
-        obnov_diel();
-    }
+    // Every field is read before anything is refreshed: a refresh puts the
+    // record's values back into the form.
+    const QString akost = akosti::akost_z_comba(ed_akost);
+    const bool nova_akost = akost != aktual->r.akost;
     // Only a field the user changed is written: the spin boxes show the record
     // clamped and rounded, which must not change a part nobody edited.
+    const bool novy_pocet = ed_pocet->value() != _ukazany_pocet;
+    const bool nova_dlzka = ed_dlzka->value() != _ukazana_dlzka;
     dxf_diery::Vysledok &r = aktual->r;
-    bool zmena = false;
-    if (ed_pocet->value() != _ukazany_pocet) {
+    if (novy_pocet)
         r.pocet = ed_pocet->value();
-        zmena = true;
-    }
-    if (ed_dlzka->value() != _ukazana_dlzka) {
+    if (nova_dlzka)
         r.dlzka = na_desatiny(ed_dlzka->value(), 2);
-        zmena = true;
+    if (nova_akost) {
+        aktual->nastav_akost(akost);
+        // a typed grade is offered in every grade combo from now on
+        akosti::zapamataj_akost(*this, akost);
     }
-    if (zmena)
+    if (novy_pocet || nova_dlzka)
         _zmenene();
+    else if (nova_akost)
+        obnov_diel();
 }
 
 void Okno::zmena_tabulky(QTableWidgetItem *item)

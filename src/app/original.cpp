@@ -5,7 +5,9 @@
 #include "dxf_render/qt_backend.h"
 #include "loading/dxf_poistka.h"
 #include "readers/common/plochy_dxf.h"
+#include "readers/tekla/tekla_citanie.h"
 #include "readers/tekla/tekla_modul.h"
+#include "readers/tekla/tekla_zoznamy.h"
 
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -97,6 +99,44 @@ QStringList bloky_hicad(const std::vector<dxf_diely::Pohlad> &views,
     return out;
 }
 
+std::map<QString, QStringList> nadpisy_tekla(const dxf::Document &doc)
+{
+    static const QRegularExpression pos(QStringLiteral("Pos\\.\\s*(\\S+?)\\s*,"));
+    std::map<QString, QStringList> out;
+    for (const dxf::Entity *e : doc.modelspace().entities()) {
+        if (e->dxftype() != u"INSERT")
+            continue;
+        const QString &meno = static_cast<const dxf::Insert *>(e)->name;
+        if (!meno.startsWith(QLatin1String("Unknown-")))
+            continue;
+        QStringList texty;
+        for (const tekla_dxf::BlokText &t : tekla_dxf::_texty(doc, meno))
+            texty << t.t;
+        const QRegularExpressionMatch m = pos.match(texty.join(QLatin1Char(' ')));
+        if (m.hasMatch())
+            out[m.captured(1)] << meno;
+    }
+    return out;
+}
+
+QStringList bloky_tekla(const tekla_dxf::MapaPohladov &views, const std::map<QString, QStringList> &nadpisy,
+                        const QString &pozicia, const QStringList &montaz)
+{
+    std::vector<tekla_dxf::TPohladPtr> vlastne;
+    for (const tekla_dxf::TPohladPtr &v : views.poradie)
+        if (v->pozicia == pozicia)
+            vlastne.push_back(v);
+    QStringList out;
+    for (const tekla_dxf::TPohladPtr &v : tekla_dxf::bez_zostavnych(vlastne))
+        out << v->bloky;
+    if (out.isEmpty() && !montaz.isEmpty())
+        if (const tekla_dxf::TPohladPtr v = views.najdi(montaz.front()))
+            out = v->bloky;
+    if (const auto it = nadpisy.find(pozicia); it != nadpisy.end())
+        out << it->second;
+    return out;
+}
+
 } // namespace obrazok_originalu
 
 namespace app {
@@ -109,6 +149,10 @@ Original::Original(const QString &path_) : path(path_), zdroj(path_), dokument(d
             _names.emplace_back(b->name.toUpper(), b->name);
         tekla = tekla_dxf::je_tekla(*dokument);
         plochy = !tekla && plochy_dxf::je_plochy(*dokument);
+        if (tekla) {
+            _tviews = std::make_shared<const tekla_dxf::MapaPohladov>(tekla_dxf::nacitaj_pohlady(*dokument));
+            _tnadpisy = obrazok_originalu::nadpisy_tekla(*dokument);
+        }
     }
     if (!bocad && !tekla && !plochy)
         views = *dxf_diely::pohlady(path);
@@ -118,9 +162,10 @@ Original::~Original() = default;
 
 QStringList Original::_bloky(const QString &pozicia, const QStringList &montaz) const
 {
-    Q_UNUSED(montaz);
-    if (bocad || tekla || plochy)
-        return {}; // their view indexes come with their readers
+    if (tekla)
+        return _tviews ? obrazok_originalu::bloky_tekla(*_tviews, _tnadpisy, pozicia, montaz) : QStringList();
+    if (bocad || plochy)
+        return {}; // no reader indexes their views yet: the whole drawing stands in
     return obrazok_originalu::bloky_hicad(views, _names, pozicia);
 }
 

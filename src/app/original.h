@@ -24,6 +24,10 @@
 
 class QGraphicsScene;
 
+namespace tekla_dxf {
+struct MapaPohladov;
+}
+
 
 namespace obrazok_originalu {
 
@@ -52,6 +56,17 @@ void kresli(const dxf::Document &doc, dxf::Backend &backend, bool finalize, cons
 // _ANS<n, at least 4 digits>_. `names`: upper-case name -> stored name.
 QStringList bloky_hicad(const std::vector<dxf_diely::Pohlad> &views,
                         const std::vector<std::pair<QString, QString>> &names, const QString &pozicia);
+
+// The heading blocks of a Tekla sheet: for every model-space reference of a
+// block named "Unknown-…" whose joined texts hold "Pos. <position>," the block
+// name under that position (twice when inserted twice), in model-space order.
+std::map<QString, QStringList> nadpisy_tekla(const dxf::Document &doc);
+
+// The blocks of a Tekla part's views: the views whose mark names `pozicia`
+// (whole-assembly views left out when the part has a detail of its own),
+// else the first assembly view of `montaz`; then the position's headings.
+QStringList bloky_tekla(const tekla_dxf::MapaPohladov &views, const std::map<QString, QStringList> &nadpisy,
+                        const QString &pozicia, const QStringList &montaz);
 
 } // namespace obrazok_originalu
 
@@ -83,6 +98,9 @@ public:
     bool plochy = false;
     // HiCAD and other drawings: the views of the VIEW_ blocks.
     std::vector<dxf_diely::Pohlad> views;
+    // Tekla exports: the views by number, and position -> heading blocks.
+    std::shared_ptr<const tekla_dxf::MapaPohladov> _tviews;
+    std::map<QString, QStringList> _tnadpisy;
 
     // The blocks that hold the views of position `pozicia`, in drawing order.
     // Empty when none is known (the scene then falls back to the whole drawing).

@@ -18,7 +18,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -440,6 +442,31 @@ TEST_F(AkostiProfily, PrikazVListe)
         w->act_akost_profily->trigger();
     }
     EXPECT_EQ(w->statusBar()->currentMessage(), QStringLiteral("Akosť po profiloch — počet zmenených dielov: 0."));
+}
+
+// A grade typed into the part's header form is remembered like any other
+// given grade; a count changed in the same pass is written too.
+TEST_F(AkostiProfily, AkostZHlavicky)
+{
+    w->diely = {profil("1", "IPE200"), profil("2", "IPE200")};
+    w->napln_zoznam();
+    w->zoznam->setCurrentRow(0);
+    ASSERT_TRUE(w->aktual);
+    app::Diel &d = *w->aktual;
+    w->ed_akost->setEditText(QStringLiteral(" MOJA-H "));
+    w->ed_pocet->setValue(d.r.pocet + 2);
+    const int pocet = d.r.pocet + 2;
+    Q_EMIT w->ed_akost->lineEdit()->editingFinished();
+    EXPECT_EQ(d.r.akost, QStringLiteral("MOJA-H"));
+    EXPECT_EQ(d.r.pocet, pocet);
+    EXPECT_EQ(vlastne().value(0), QStringLiteral("MOJA-H"));
+    EXPECT_EQ(w->akost_vsetky->itemText(0), QStringLiteral("MOJA-H"));
+    EXPECT_EQ(w->ed_akost->currentText(), QStringLiteral("MOJA-H"));
+    // a standard grade is given but not remembered
+    w->ed_akost->setEditText(QStringLiteral("S235JR"));
+    Q_EMIT w->ed_akost->lineEdit()->editingFinished();
+    EXPECT_EQ(d.r.akost, QStringLiteral("S235JR"));
+    EXPECT_EQ(vlastne(), QStringList{QStringLiteral("MOJA-H")});
 }
 
 } // namespace
