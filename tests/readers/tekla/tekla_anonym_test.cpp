@@ -13,12 +13,16 @@
 #include "dxf/writing/writer.h"
 #include "pomocne.h"
 
+#include "conversion/dxf_diery_spracuj.h"
+
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -505,4 +509,43 @@ TEST(TeklaAnonym, AnonymousSheetsReadAsTheirNamedTwins)
             EXPECT_EQ(a[i].ak, m[i].ak) << meno;
         }
     }
+}
+
+TEST(TeklaAnonym, TwoThreadsNameADocumentOnce)
+{
+    const auto doc = dvojca("anonym", "tekla_plech.dxf");
+    Premeny a, b;
+    std::thread t1([&] { a = pomenuj(*doc); });
+    std::thread t2([&] { b = pomenuj(*doc); });
+    t1.join();
+    t2.join();
+    EXPECT_NE(a.empty(), b.empty());
+    EXPECT_TRUE(tekla_dxf::je_tekla(*doc));
+    // the arcs were rebuilt once: the plate's two rounded corners
+    const Premeny &p = a.empty() ? b : a;
+    const auto diel = std::find_if(p.begin(), p.end(), [](const auto &x) { return x.second.startsWith("Part-"); });
+    ASSERT_NE(diel, p.end());
+    EXPECT_EQ(doc->block_at(diel->second).query(QStringLiteral("ARC")).size(), 2u);
+}
+
+TEST(TeklaAnonym, TheDispatchRefusesASheetWithoutPartBlockWithOneRecord)
+{
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath(QStringLiteral("bez_dielu.dxf"));
+    dxf::NewDocument n(dxf::DxfVersion::R2010);
+    for (int i = 1; i <= 5; ++i) {
+        dxf::NewBlock &b = n.add_block(QStringLiteral("*U%1").arg(i));
+        b.entities.add_line({10.0 * i, 0, 0}, {10.0 * i + 5, 0, 0}, i == 5 ? QStringLiteral("Dimension") : QStringLiteral("Part mark"));
+        n.modelspace().add_insert(QStringLiteral("*U%1").arg(i), {});
+    }
+    // a part layer on a block that is not inserted at the origin: no part block to form a view
+    dxf::NewBlock &d = n.add_block(QStringLiteral("*U6"));
+    d.entities.add_line({0, 0, 0}, {1, 0, 0}, QStringLiteral("Part"));
+    n.modelspace().add_insert(QStringLiteral("*U6"), {5, 5, 0});
+    dxf::save(n, cesta);
+    const dxf_diery::Diely r = dxf_diery::spracuj(cesta);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].pozicia, QStringLiteral("bez_dielu"));
+    EXPECT_EQ(r[0].zdroj, QStringLiteral("nerozpoznaný výkres"));
+    EXPECT_EQ(r[0].kontrola, QStringList{BEZ_DIELU});
 }

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace tekla_zoznam;
@@ -419,4 +421,25 @@ TEST_F(TeklaZoznam, EveryMessageIsTranslated)
     }
     ui_preklad::detail::nastav_priecinok(QString());
     ui_preklad::nacitaj(QStringLiteral("sk"));
+}
+
+TEST_F(TeklaZoznam, TwoThreadsShareOneReadingOfAFile)
+{
+    kopiruj(gen("list_plechov.dxf"), cesta("list.dxf"));
+    CitaniePtr a, b;
+    std::optional<QSet<QString>> ma, mb;
+    std::thread t1([&] {
+        ma = _znacky_suboru(cesta("list.dxf"));
+        a = _cti(cesta("list.dxf"));
+    });
+    std::thread t2([&] {
+        mb = _znacky_suboru(cesta("list.dxf"));
+        b = _cti(cesta("list.dxf"));
+    });
+    t1.join();
+    t2.join();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(ma, mb);
+    EXPECT_EQ(a->riadky.size(), 5u);
 }
