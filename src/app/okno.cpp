@@ -428,31 +428,16 @@ Okno::Okno() : QMainWindow(nullptr)
     nc1_kreslenie::nastav_temu(ui_tema::current_theme() == QLatin1String("dark"));
     nahlad->nastav_skratit(chk_skrat->isChecked());
     nahlad->nastav_zozadu(chk_zozadu->isChecked());
-    nahlad->nastav_koty_x(cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz")
-                                                        : QStringLiteral("postupne"));
+    nahlad->nastav_koty_x(_rezim_kot());
     nastav_nahlad(nahlad);
     connect(cmb_meranie, &QComboBox::currentIndexChanged, nahlad, [nahlad](int i) {
         static const char *const rezimy[] = {"", "volne", "x", "y", "uhol", "bod", "diera", "roztec"};
         nahlad->nastav_meranie(i > 0 && i < 8 ? QString::fromLatin1(rezimy[i]) : QString());
     });
-    auto uloz = [this](const char *kluc, const QString &hodnota) {
-        if (_nast)
-            _nast->setValue(QLatin1String(kluc), hodnota);
-    };
     connect(chk_rozvin, &QCheckBox::toggled, nahlad, &nc1_kreslenie::Nc1Pohlad::nastav_rozvin);
-    connect(chk_skrat, &QCheckBox::toggled, nahlad, [nahlad, uloz](bool on) {
-        nahlad->nastav_skratit(on);
-        uloz("nahlad_skratit", on ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    connect(chk_zozadu, &QCheckBox::toggled, nahlad, [nahlad, uloz](bool on) {
-        nahlad->nastav_zozadu(on);
-        uloz("nahlad_zozadu", on ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    connect(cmb_koty, &QComboBox::currentIndexChanged, nahlad, [nahlad, uloz](int i) {
-        const QString rezim = i == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne");
-        nahlad->nastav_koty_x(rezim);
-        uloz("koty_x", rezim);
-    });
+    connect(chk_skrat, &QCheckBox::toggled, this, [this](bool on) { _zmena_skratenia(on); });
+    connect(chk_zozadu, &QCheckBox::toggled, this, [this](bool on) { _zmena_zozadu(on); });
+    connect(cmb_koty, &QComboBox::currentIndexChanged, this, [this] { _zmena_kot(); });
 
     _pripoj_panel();
     rezim_uprav(false);
@@ -526,6 +511,35 @@ void Okno::_zmena_tolerancie(double v)
     statusBar()->showMessage(vyplnene(
         ui_preklad::tr(QStringLiteral("Tolerancia výroby ±{v} mm — platí pre ďalšie otvorenie výkresu.")),
         QStringLiteral("{v}"), zoznam_dielov::kratke(v)));
+}
+
+QString Okno::_rezim_kot() const
+{
+    return cmb_koty && cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne");
+}
+
+void Okno::_zmena_skratenia(bool on)
+{
+    if (auto *n = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(nc1))
+        n->nastav_skratit(on);
+    if (_nast)
+        _nast->setValue(QStringLiteral("nahlad_skratit"), on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Okno::_zmena_zozadu(bool on)
+{
+    if (auto *n = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(nc1))
+        n->nastav_zozadu(on);
+    if (_nast)
+        _nast->setValue(QStringLiteral("nahlad_zozadu"), on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Okno::_zmena_kot()
+{
+    if (auto *n = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(nc1))
+        n->nastav_koty_x(_rezim_kot());
+    if (_nast)
+        _nast->setValue(QStringLiteral("koty_x"), _rezim_kot());
 }
 
 void Okno::_zmena_kolizii(bool on)

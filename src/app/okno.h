@@ -144,6 +144,13 @@ public:
     // ---- settings-backed options
     void _zmena_tolerancie(double v);
     void _zmena_kolizii(bool on);
+    // The preview's view options: each handler tells the preview and stores
+    // the choice (nothing without a settings store). "retaz" when the x
+    // dimensions are chained, else "postupne".
+    QString _rezim_kot() const;
+    void _zmena_skratenia(bool on);
+    void _zmena_zozadu(bool on);
+    void _zmena_kot();
 
     // Colours of the panes and the list for the current theme (start-up calls
     // it once; the theme switch after every change).

@@ -211,7 +211,7 @@ std::function<void(const QString &)> otvor_pdf = [](const QString &cesta) {
 
 QString rezim_kot(const app::Okno &w)
 {
-    return w.cmb_koty && w.cmb_koty->currentIndex() == 1 ? QStringLiteral("retaz") : QStringLiteral("postupne");
+    return w._rezim_kot();
 }
 
 void pdf_vykres(app::Okno &w)

@@ -4,6 +4,7 @@
 #include "app/nastavenia.h"
 #include "app/okno.h"
 #include "check/samokontrola.h"
+#include "preview/nc1_kreslenie.h"
 #include "core/slovnik.h"
 #include "pomocne.h"
 #include "ui/dialogy.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -467,6 +469,50 @@ TEST_F(AkostiProfily, AkostZHlavicky)
     Q_EMIT w->ed_akost->lineEdit()->editingFinished();
     EXPECT_EQ(d.r.akost, QStringLiteral("S235JR"));
     EXPECT_EQ(vlastne(), QStringList{QStringLiteral("MOJA-H")});
+}
+
+// The preview's view options: every change reaches the preview and is stored
+// at once; a window built afterwards starts with them; without a settings
+// store they still work and nothing is written.
+TEST_F(Nastavenia, VolbyNahladu)
+{
+    for (const char *k : {"nahlad_skratit", "nahlad_zozadu", "koty_x"})
+        w->_nast->remove(QLatin1String(k));
+    w->_nast->sync();
+    auto *nahlad = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(w->nahlad_pane());
+    ASSERT_TRUE(nahlad);
+    w->chk_skrat->setChecked(false);
+    w->chk_zozadu->setChecked(true);
+    w->cmb_koty->setCurrentIndex(1);
+    EXPECT_EQ(w->_nast->value(QStringLiteral("nahlad_skratit")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(w->_nast->value(QStringLiteral("nahlad_zozadu")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(w->_nast->value(QStringLiteral("koty_x")).toString(), QStringLiteral("retaz"));
+    EXPECT_EQ(w->_rezim_kot(), QStringLiteral("retaz"));
+    EXPECT_EQ(nahlad->koty_x(), QStringLiteral("retaz"));
+    w->_nast->sync();
+    {
+        app::Okno druhe;
+        EXPECT_FALSE(druhe.chk_skrat->isChecked());
+        EXPECT_TRUE(druhe.chk_zozadu->isChecked());
+        EXPECT_EQ(druhe.cmb_koty->currentIndex(), 1);
+        auto *n2 = qobject_cast<nc1_kreslenie::Nc1Pohlad *>(druhe.nahlad_pane());
+        ASSERT_TRUE(n2);
+        EXPECT_EQ(n2->koty_x(), QStringLiteral("retaz"));
+    }
+    const QString ini = w->_nast->fileName();
+    auto obsah = [&ini] {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray pred = obsah();
+    ASSERT_FALSE(pred.isEmpty());
+    auto nast = std::move(w->_nast);
+    w->cmb_koty->setCurrentIndex(0);
+    w->chk_zozadu->setChecked(false);
+    w->chk_skrat->setChecked(true);
+    EXPECT_EQ(nahlad->koty_x(), QStringLiteral("postupne"));
+    EXPECT_EQ(obsah(), pred);
+    w->_nast = std::move(nast);
 }
 
 } // namespace
