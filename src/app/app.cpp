@@ -538,6 +538,10 @@ int _kontrola(const QString &vystup, const QStringList &subory)
                                 .arg(v.rs.size())
                                 .arg(v.ok.size())
                                 .arg(v.chyby);
+                // a drawing that gave no part says so, as the window's list of problem drawings does
+                if (v.rs.empty())
+                    c.riadky << (en ? QStringLiteral("  ✗ drawing without parts (0 parts)")
+                                    : QStringLiteral("  ✗ výkres bez dielov (0 dielov)"));
                 for (const auto &r : v.rs) {
                     for (const QString &s : r.kontrola)
                         c.riadky << QStringLiteral("  ✗ ") + ui_preklad::preloz_hlasenie(s);

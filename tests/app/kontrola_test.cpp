@@ -85,6 +85,20 @@ TEST(Zolvirt, ZlyVstupNezastaviBeh)
     EXPECT_EQ(r.last(), QString()); // one line feed after the last entry
 }
 
+TEST(Zolvirt, VykresBezDielovToPovie)
+{
+    // a Tekla sheet whose only blocks are a view mark and a part block outside every view
+    QTemporaryDir dir;
+    const QString sprava = dir.filePath(QStringLiteral("r.txt"));
+    const Beh b = spusti({QStringLiteral("--kontrola"), sprava,
+                          QStringLiteral(ZV_SOURCE_DIR "/tests/readers/common/vykresy/zahlbenie_tekla.dxf")});
+    EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
+    const QStringList r = citaj(sprava);
+    const qsizetype i = r.indexOf(QStringLiteral("zahlbenie_tekla.dxf: dielov 0, NC1 0, chyby čítania 0"));
+    ASSERT_GE(i, 0) << r.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.at(i + 1), QStringLiteral("  ✗ výkres bez dielov (0 dielov)"));
+}
+
 TEST(Zolvirt, VystupNieJeVykres)
 {
     QTemporaryDir dir;

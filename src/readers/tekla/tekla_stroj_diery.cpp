@@ -347,9 +347,19 @@ void faza_pred_duplicitami(Stroj &st)
         };
         std::vector<Os> osi;
         for (const PouzityPohlad &e : st.pp)
-            for (const SkupinaDier &g : e.tv->bolty)
+            for (const SkupinaDier &g : e.tv->bolty) {
+                // the vertical arms of a hidden-hole cross are the hole's own symbol, not a bolt axis
+                const std::vector<Kruh> krize = _krize(g.ciary);
+                auto rameno = [&](const Usecka &l) {
+                    return std::any_of(krize.begin(), krize.end(), [&](const Kruh &k) {
+                        const double lo = std::min(l.y1, l.y2), hi = std::max(l.y1, l.y2);
+                        return std::abs((l.x1 + l.x2) / 2.0 - k.cx) <= std::max(1e-6, 0.09 * (hi - lo)) &&
+                               (hi <= k.cy || lo >= k.cy) && std::min(std::abs(lo - k.cy), std::abs(hi - k.cy)) <= 2.0 * k.r;
+                    });
+                };
                 for (const Usecka &l : g.ciary) {
-                    if (std::abs(l.x1 - l.x2) > 0.02 * std::abs(l.y1 - l.y2) || std::abs(l.y1 - l.y2) < 1e-6)
+                    if (std::abs(l.x1 - l.x2) > 0.02 * std::abs(l.y1 - l.y2) || std::abs(l.y1 - l.y2) < 1e-6 ||
+                        rameno(l))
                         continue;
                     const bool kriz = std::any_of(g.ciary.begin(), g.ciary.end(), [&](const Usecka &k) {
                         return std::abs(k.y1 - k.y2) <= 0.02 * std::abs(k.x1 - k.x2) &&
@@ -365,6 +375,7 @@ void faza_pred_duplicitami(Stroj &st)
                     const double a = e.p->yr(l.y1), b = e.p->yr(l.y2);
                     osi.push_back({*x, std::min(a, b), std::max(a, b), e.p->vyska_r()});
                 }
+            }
         const double hr = std::max(st.tw_t, st.tf_t) + 0.5;
         auto cez_material = [&](double y1, double y2, double H) {
             std::vector<std::pair<double, double>> pasy{{0.0, hr}, {H - hr, H}};
