@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -164,4 +165,53 @@ TEST(TeklaRuryVykres, SaddleEndAndSlotsAgainstTheirModels)
         EXPECT_TRUE(r.kontrola.contains(QStringLiteral("rúra: štrbina spolu so šikmým rezom / sedlom — ručne")))
             << t(r.kontrola.join('|'));
     }
+}
+
+TEST(TeklaRuryVykres, HollowSectionCutOutsAgainstTheirModel)
+{
+    // J1 RHS200x100x8: the top wall cut away to x 120 except 8 along the rear
+    // wall (the top of the front wall goes with it), a window 50..150 high in
+    // the front wall from x 400 to 600
+    const Diely d = spracuj(vykres("tekla_jakly.dxf"));
+    const Vysledok &r = pozicia(d, "J1");
+    bez_chyb(r);
+    EXPECT_DOUBLE_EQ(r.dlzka, 1000.0);
+    const QString nc1 = nc1_text(r);
+    auto body = [](std::initializer_list<std::pair<double, double>> l) {
+        std::vector<BodNc1> out;
+        for (const auto &[x, y] : l)
+            out.push_back({x, y});
+        return out;
+    };
+    // AK faces in the writer's order v, o, u, h; each closed on its first point
+    const std::vector<std::vector<BodNc1>> ak_model{
+        body({{0, 0}, {1000, 0}, {1000, 200}, {120, 200}, {120, 192}, {0, 192}, {0, 0}}),
+        body({{0, 0}, {1000, 0}, {1000, 100}, {120, 100}, {120, 8}, {0, 8}, {0, 0}}),
+        body({{0, 0}, {1000, 0}, {1000, 100}, {0, 100}, {0, 0}}),
+        body({{0, 0}, {1000, 0}, {1000, 200}, {0, 200}, {0, 0}}),
+    };
+    const auto ak = bloky(nc1, QStringLiteral("AK"));
+    ASSERT_EQ(ak.size(), ak_model.size()) << t(nc1);
+    for (std::size_t f = 0; f < ak.size(); ++f) {
+        ASSERT_EQ(ak[f].size(), ak_model[f].size()) << f << "\n" << t(nc1);
+        for (std::size_t i = 0; i < ak[f].size(); ++i) {
+            EXPECT_DOUBLE_EQ(ak[f][i].x, ak_model[f][i].x) << f << " " << i;
+            EXPECT_DOUBLE_EQ(ak[f][i].y, ak_model[f][i].y) << f << " " << i;
+        }
+    }
+    const auto ik = bloky(nc1, QStringLiteral("IK"));
+    ASSERT_EQ(ik.size(), 1u) << t(nc1);
+    ASSERT_EQ(ik.front().size(), 5u);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const BodNc1 &q : ik.front()) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    EXPECT_EQ((std::array<double, 4>{x0, x1, y0, y1}), (std::array<double, 4>{400, 600, 50, 150}));
+    EXPECT_TRUE(nc1.contains(QStringLiteral("IK\n  v ")) || nc1.contains(QStringLiteral("IK\r\n  v "))) << t(nc1);
+    EXPECT_TRUE(r.info.contains(QStringLiteral("výrez pri konci jäkla: začiatok po x=120 — obrys AK v NC1")));
+    EXPECT_TRUE(
+        r.info.contains(QStringLiteral("výrezy v strede dĺžky jäkla: x 400–600 — zárezy / otvory v obrysoch stien")));
 }

@@ -1285,7 +1285,9 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_duplicity(st);
         faza_cistenie(st);
         faza_zahlbenia(st);
+        vyrezy_jakla(st);
         faza_rezy(st);
+        faza_vyrezy_jakla(st);
         faza_strbiny(st);
         faza_zarezy(st);
         faza_zuzenie(st);

@@ -8,6 +8,7 @@
 // becomes a `kontrola` sentence of the part.
 #include "geometry/dxf_diery_zaznam.h"
 #include "part/dxf_diery.h"
+#include "readers/tekla/tekla_jakly_vyrezy.h"
 #include "readers/tekla/tekla_pohlad.h"
 
 #include <QString>
@@ -101,6 +102,9 @@ struct Stroj
     std::vector<std::optional<double>> mierky_vs;
     // slots of plates pushed through a tube (tekla_strbiny.h)
     std::vector<rezy::Strbina> strbiny;
+    // box cut-outs of a hollow section at the ends and in mid-length (tekla_jakly.h)
+    std::vector<VyrezKonca> vyrezy_m;
+    std::vector<VyrezStredu> vyrezy_sm;
     std::vector<PouzityPohlad> pp;
 
     // real x of the hole-edge marks of flange "o" and "u" in the web views,

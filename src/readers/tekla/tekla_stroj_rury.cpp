@@ -1,6 +1,7 @@
 #include "readers/tekla/tekla_stroj_rury.h"
 
 #include "core/cisla.h"
+#include "readers/tekla/tekla_jakly.h"
 #include "readers/tekla/tekla_rury.h"
 #include "readers/tekla/tekla_strbiny.h"
 
@@ -104,6 +105,78 @@ void faza_strbiny(Stroj &st)
                      .arg(z.druh, cisla::g(z.x1), cisla::g(z.x2), cisla::g(std::abs(z.w2 - z.w1)));
     }
     r.info << QStringLiteral("štrbiny pre plech: %1 — v plášti AK (konce) a IK (stred)").arg(popis.join(QStringLiteral(", ")));
+}
+
+void vyrezy_jakla(Stroj &st)
+{
+    st.vyrezy_m.clear();
+    st.vyrezy_sm.clear();
+    if (st.code != QLatin1String("M"))
+        return;
+    dxf_diery::Vysledok &r = st.r;
+    const RealneX rx = [&st](const Pohlad11 &p, const Posuny &pos, double x) { return st.realne_x(p, pos, x); };
+    st.vyrezy_m = _vyrezy_konca_m(r, st.pp, st.tw_t, rx);
+    if (!st.vyrezy_m.empty())
+        for (dxf_diery::Zaznam &z : st.zaznamy) {
+            std::erase_if(z.hrany, [&](double x) {
+                return std::any_of(st.vyrezy_m.begin(), st.vyrezy_m.end(),
+                                   [x](const VyrezKonca &v) { return std::abs(x - v.xc) <= 0.6; });
+            });
+            // a shaped end the cut-out drew is the straight end of the part
+            for (const VyrezKonca &v : st.vyrezy_m) {
+                dxf_diery::KoniecZaznamu &k = z.konce[std::size_t(v.i == 0 ? 0 : 1)];
+                const double xe = v.i == 0 ? 0.0 : r.dlzka;
+                if (!k.typ || *k.typ != QLatin1String("lomeny") || !k.body || k.body->empty())
+                    continue;
+                const bool z_vyrezu = std::all_of(k.body->begin(), k.body->end(), [&](const rezy::BodObrysu &q) {
+                    return std::abs(q.x - xe) <= 0.6 || std::abs(q.x - v.xc) <= 0.6;
+                });
+                if (z_vyrezu)
+                    k = dxf_diery::KoniecZaznamu{QStringLiteral("rovny"), xe, xe, std::nullopt, 0.0};
+            }
+        }
+    st.vyrezy_sm = _vyrezy_stredu_m(r, st.pp, st.tw_t, rx);
+    if (!st.vyrezy_sm.empty())
+        for (dxf_diery::Zaznam &z : st.zaznamy)
+            std::erase_if(z.hrany, [&](double x) {
+                return std::any_of(st.vyrezy_sm.begin(), st.vyrezy_sm.end(), [x](const VyrezStredu &v) {
+                    return std::abs(x - v.xa_r) <= 0.6 || std::abs(x - v.xb_r) <= 0.6;
+                });
+            });
+}
+
+void faza_vyrezy_jakla(Stroj &st)
+{
+    dxf_diery::Vysledok &r = st.r;
+    if (!st.vyrezy_m.empty() && r.kontrola.isEmpty()) {
+        const auto ak = _ak_vyrezov_m(r, st.vyrezy_m);
+        if (!ak) {
+            r.kontrola << QStringLiteral("výrez pri konci jäkla spolu so šikmým / tvarovaným koncom — ručne");
+        } else {
+            r.ak = *ak;
+            QStringList popis;
+            for (const VyrezKonca &v : st.vyrezy_m)
+                popis << QStringLiteral("%1 po x=%2")
+                             .arg(v.i == 0 ? QStringLiteral("začiatok") : QStringLiteral("koniec"), cisla::g(v.xc));
+            r.info << QStringLiteral("výrez pri konci jäkla: %1 — obrys AK v NC1").arg(popis.join(QStringLiteral(", ")));
+        }
+    }
+    if (!st.vyrezy_sm.empty() && r.kontrola.isEmpty()) {
+        if (const auto prekryv = _prekryv_vyrezov_stredu(st.vyrezy_sm)) {
+            r.kontrola << *prekryv;
+            return;
+        }
+        if (const auto dovod = _ak_vyrezov_stredu_m(r, st.vyrezy_sm)) {
+            r.kontrola << QStringLiteral("výrez v strede dĺžky jäkla: %1 — ručne").arg(*dovod);
+        } else {
+            QStringList popis;
+            for (std::size_t k = 0; k < st.vyrezy_sm.size() && k < 4; ++k)
+                popis << QStringLiteral("x %1–%2").arg(cisla::g(st.vyrezy_sm[k].xa_r), cisla::g(st.vyrezy_sm[k].xb_r));
+            r.info << QStringLiteral("výrezy v strede dĺžky jäkla: %1%2 — zárezy / otvory v obrysoch stien")
+                          .arg(popis.join(QStringLiteral(", ")),
+                               st.vyrezy_sm.size() > 4 ? QStringLiteral(" …") : QString());
+        }
+    }
 }
 
 } // namespace tekla_dxf

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's calls into the tube readers (tekla_rury.h): elbow segments
+// The engine's calls into the tube readers (tekla_rury.h, tekla_strbiny.h)
+// and the hollow-section readers (tekla_jakly.h): elbow segments
 // and end-cap plates settle a part early; saddles, wedges and spikes go into
 // the cut records of the views.
 #include "readers/tekla/tekla_stroj.h"
@@ -20,5 +21,10 @@ void sedla_pohladu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z
 void strbiny_pohladov(Stroj &st);
 // The slots cut into the unrolled shell (after the cut evaluation).
 void faza_strbiny(Stroj &st);
+// Box cut-outs of a hollow section read from the views before the cut
+// evaluation (their edges and the ends they shape leave the cut records).
+void vyrezy_jakla(Stroj &st);
+// The box cut-outs written into the wall outlines after the cut evaluation.
+void faza_vyrezy_jakla(Stroj &st);
 
 } // namespace tekla_dxf

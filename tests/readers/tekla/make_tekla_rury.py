@@ -11,6 +11,9 @@ tekla_rury.dxf, at 1:10:
   R3 CHS88.9*5 1000 long with the saddle of R1 and the start slot of R2:
      left to manual work.
 
+tekla_jakly.dxf: J1, an RHS with an end box cut-out and a window in mid-length
+(see sheet_hollow).
+
 Usage: make_tekla_rury.py OUTDIR
 """
 import math
@@ -101,10 +104,43 @@ def sheet_tubes(path):
     s.save(path)
 
 
+def sheet_hollow(path):
+    """J1 RHS200*100*8 1000 long at 1:10 (drawn 100 x 20, the view from above
+    100 x 10 below it): at the start the top wall is cut away up to x 120
+    except a strip 8 wide along the rear wall; a window 50..150 high through
+    the front wall from x 400 to 600."""
+    s = Sheet()
+    H = "HIDDEN"
+    # front view: walls 0.8 thick (drawn)
+    front = [(0, 0, 100, 0), (0, 20, 100, 20), (0, 0, 0, 20), (100, 0, 100, 20),
+             (0, 0.8, 100, 0.8, H),
+             (0, 19.2, 12, 19.2), (12, 19.2, 12, 20), (12, 19.2, 100, 19.2, H),
+             (40, 5, 60, 5), (40, 15, 60, 15), (40, 5, 40, 15), (60, 5, 60, 15)]
+    s.part(1, front)
+    s.dim_h(1, 0, 100, -10, 1000, foot=0)
+    s.dim_h(1, 0, 12, 30, 120, foot=20)
+    s.dim_h(1, 40, 60, 35, 200, foot=15)
+    s.dim_v(1, 5, 15, -10, 100, foot=0)
+    s.mark(1, ["RHS200*100*8 ... 1000 Pos. J1"], leader=(80, 20))
+    # view from above, below the front view: depth 0 (front face) at its bottom
+    y0 = -30.0
+    top = [(0, y0, 100, y0), (0, y0 + 10, 100, y0 + 10), (0, y0, 0, y0 + 10), (100, y0, 100, y0 + 10),
+           (0, y0 + 0.8, 12, y0 + 0.8), (0, y0 + 9.2, 12, y0 + 9.2), (12, y0, 12, y0 + 9.2),
+           (12, y0 + 0.8, 100, y0 + 0.8, H), (12, y0 + 9.2, 100, y0 + 9.2, H),
+           (40, y0, 40, y0 + 0.8, H), (60, y0, 60, y0 + 0.8, H)]
+    s.part(2, top)
+    s.dim_h(2, 0, 100, y0 - 10, 1000, foot=y0)
+    s.title("J1", 1, 50, 45)
+    s.material_list([("J1", "RHS200*100*8", "S355", "1", "1000")], 1, x=1400, y=0)
+    s.scale_text("1:10", x=1400, y=-100)
+    s.save(path)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     sheet_tubes(os.path.join(out, "tekla_rury.dxf"))
+    sheet_hollow(os.path.join(out, "tekla_jakly.dxf"))
 
 
 if __name__ == "__main__":
