@@ -4,6 +4,8 @@
 #include "geometry/retaz_kot.h"
 #include "geometry/rezy.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -685,6 +687,107 @@ std::optional<QString> _prekryv_vyrezov_stredu(const std::vector<VyrezStredu> &v
                         .arg(f, cisla::g(a.xa_r), cisla::g(a.xb_r), cisla::g(c.xa_r), cisla::g(c.xb_r));
         }
     return std::nullopt;
+}
+
+// ------------------------------------------------------------------ mitres and prism ends
+
+std::optional<PokosJakla> _pokos_jakla(const Pohlad11 &p, const TPohlad &tv, int i, double hlbka_mm, double r_o_mm)
+{
+    const double H = p.Y1 - p.Y0;
+    const double xe = i == 0 ? p.X0 : p.X1;
+    if (!(H > 0.0) || !(p.s != 0.0) || !(hlbka_mm > 0.0) || !(r_o_mm > 0.0))
+        return std::nullopt;
+    const double hlbka = hlbka_mm / p.s, r_o = r_o_mm / p.s;
+    auto dnu = [&](double x) { return i == 0 ? x - xe : xe - x; };
+    const Seg *naj = nullptr;
+    for (const Seg &g : tv.segs) {
+        if (_os(g.typ) || std::abs(g.x1 - g.x2) >= 1e-6 || std::abs(g.y2 - g.y1) < 0.5 * H)
+            continue;
+        const double d = dnu(g.x1);
+        if (!(0.05 * r_o < d && d <= 6.0 * hlbka))
+            continue;
+        if (!naj || d > dnu(naj->x1))
+            naj = &g;
+    }
+    if (!naj)
+        return std::nullopt;
+    const double w = dnu(naj->x1);
+    const bool predna_kratsia = _plna(naj->typ);
+    std::vector<double> rohy;
+    for (double y : {p.Y0, p.Y1}) {
+        std::optional<double> naj_x;
+        for (const Seg &g : p.plne) {
+            if (std::abs(g.y1 - y) >= 0.001 || std::abs(g.y2 - y) >= 0.001 || std::abs(g.x1 - g.x2) <= 1e-6)
+                continue;
+            for (double x : {g.x1, g.x2}) {
+                const double d = dnu(x);
+                if (-0.001 <= d && d <= 2.0 * w)
+                    naj_x = naj_x ? std::min(*naj_x, d) : d;
+            }
+        }
+        if (!naj_x)
+            return std::nullopt;
+        rohy.push_back(*naj_x);
+    }
+    const double stred = (p.Y0 + p.Y1) / 2.0;
+    const bool koncova = std::any_of(p.plne.begin(), p.plne.end(), [&](const Seg &g) {
+        return std::abs(g.x1 - xe) < 0.001 && std::abs(g.x2 - xe) < 0.001 && std::min(g.y1, g.y2) <= stred &&
+               stred <= std::max(g.y1, g.y2);
+    });
+    if (!koncova)
+        return std::nullopt;
+    const double ocak = r_o * w / hlbka;
+    if (ocak < 0.05 * r_o)
+        return std::nullopt;
+    for (double d : rohy)
+        if (std::abs(d - ocak) > 0.15 * ocak + 0.05 * r_o)
+            return std::nullopt;
+    return PokosJakla{w, predna_kratsia};
+}
+
+void _hranol_cez_hlbku(Vysledok &r, const TPohlad &tv, const Pohlad11 &p, const rezy::KoncePohladu &konce, double tw)
+{
+    if (!(p.s > 0.0))
+        return;
+    const double tol = 0.1 / p.s;
+    for (int i = 0; i < 2; ++i) {
+        const auto &kon = i == 0 ? konce.first : konce.second;
+        if (!kon || !kon->typ || *kon->typ != QLatin1String("lomeny") || !kon->body || kon->body->empty())
+            continue;
+        const rezy::Obrys &body = *kon->body;
+        double xlo = body.front().x, xhi = body.front().x;
+        std::vector<double> urovne;
+        for (const rezy::BodObrysu &q : body) {
+            xlo = std::min(xlo, q.x);
+            xhi = std::max(xhi, q.x);
+            urovne.push_back(q.y);
+        }
+        urovne.insert(urovne.end(), {p.Y0, p.Y1, p.Y0 + tw / p.s, p.Y1 - tw / p.s});
+        std::set<double> cudzie;
+        for (const Seg &g : tv.segs) {
+            if (std::abs(g.y1 - g.y2) >= 1e-6 || std::abs(g.x2 - g.x1) <= tol || _os(g.typ))
+                continue;
+            if (std::min(g.x1, g.x2) < xlo - tol || std::max(g.x1, g.x2) > xhi + tol)
+                continue;
+            double naj = 1e300;
+            for (double u : urovne)
+                naj = std::min(naj, std::abs(g.y1 - u));
+            if (naj * p.s > dxf_diery::TOL)
+                cudzie.insert(cisla::zaokruhli(p.y(g.y1), 2));
+        }
+        if (cudzie.empty())
+            continue;
+        QStringList vysky;
+        for (double y : cudzie) {
+            if (vysky.size() == 4)
+                break;
+            vysky << cisla::g(y);
+        }
+        r.kontrola << QStringLiteral("pohľad %1: %2 jäkla — hrany v oblasti rezu na y %3%4 nesedia s obrysom: predná "
+                                     "a zadná stena majú iný tvar (napr. šikmá drážka) — ručne")
+                          .arg(tv.vid, i == 0 ? QStringLiteral("začiatok") : QStringLiteral("koniec"),
+                               vysky.join(QStringLiteral(", ")), cudzie.size() > 4 ? QStringLiteral(" …") : QString());
+    }
 }
 
 } // namespace tekla_dxf

@@ -63,6 +63,23 @@ std::optional<QString> _ak_vyrezov_stredu_m(dxf_diery::Vysledok &r, const std::v
 // sentence for `kontrola`, or nothing.
 std::optional<QString> _prekryv_vyrezov_stredu(const std::vector<VyrezStredu> &vyrezy);
 
+// Mitre through the depth at end i (0 at X0) of a view of a hollow section:
+// the inward distance w (drawn) of the far wall's end line and whether the
+// front wall is the shorter one; nothing for any other picture.
+struct PokosJakla
+{
+    double w = 0.0;
+    bool predna_kratsia = false;
+    bool operator==(const PokosJakla &) const = default;
+};
+std::optional<PokosJakla> _pokos_jakla(const Pohlad11 &p, const TPohlad &tv, int i, double hlbka_mm,
+                                       double r_o_mm);
+// Shaped ends of a front view taken as a prism through the depth: a
+// `kontrola` sentence per end whose region holds horizontal lines at heights
+// the outline does not explain.
+void _hranol_cez_hlbku(dxf_diery::Vysledok &r, const TPohlad &tv, const Pohlad11 &p,
+                       const rezy::KoncePohladu &konce, double tw);
+
 namespace detail {
 
 // The line finders of one candidate: b, tw and its level lists.

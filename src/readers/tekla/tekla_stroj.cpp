@@ -924,11 +924,7 @@ void konce_a_hrany(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     auto konce = rezy::koniec_v_pohlade(usecky(p.plne), p.X0, p.X1, p.Y0, p.Y1, 0.05, obluky(sp.arcs_v));
     konce.first = _lomeny_ako_sikmy(konce.first, p);
     konce.second = _lomeny_ako_sikmy(konce.second, p);
-    const bool rura = je(st.code, {"RO", "RU"});
-    if (rura) {
-        konce.first = _spic_rury(konce.first, p, 0);
-        konce.second = _spic_rury(konce.second, p, 1);
-    }
+    tvary_koncov(st, e, konce);
     if (konce.first && konce.first->typ && konce.second && konce.second->typ) {
         std::array<KoniecR, 2> kr;
         for (int i = 0; i < 2; ++i) {
@@ -1060,7 +1056,7 @@ void zaznam_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     z.hrany_xy = sp.hrany_xy;
     z.obluky = int(e.tv->arcs.size());
     z.obrys = sp.obrys;
-    sedla_pohladu(st, e, z);
+    konce_zaznamu(st, e, z);
     const auto fx = prevod_x(st, e);
     const Pohlad11 *pp_ = e.p.get();
     const dxf_diery::PrevodYMoze fy = [pp_](double y) -> std::optional<double> { return pp_->yr(y); };

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tekla_dxf {
@@ -40,11 +41,29 @@ bool faza_kotuc(Stroj &st)
     return false;
 }
 
-void sedla_pohladu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z)
+void konce_zaznamu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z)
 {
+    const Pohlad11 &p = *e.p;
+    if (st.code == QLatin1String("M") &&
+        (e.plocha == QLatin1String("v") || (e.plocha == QLatin1String("f") && std::abs(st.h - st.b) < 0.5))) {
+        std::array<std::optional<dxf_diery::PokosHlbka>, 2> ph;
+        const double r_o = st.r.r != 0.0 ? st.r.r : 2.0 * st.tw_t;
+        for (int i = 0; i < 2; ++i) {
+            const auto pk = _pokos_jakla(p, *e.tv, i, st.b, r_o);
+            if (!pk)
+                continue;
+            const std::optional<double> xk =
+                i == 0 ? std::optional<double>(0.0) : st.realne_x(p, e.posuny, p.x(p.X1));
+            if (!xk)
+                continue;
+            ph[std::size_t(i)] =
+                dxf_diery::PokosHlbka{cisla::zaokruhli(*xk, 2), cisla::zaokruhli(pk->w * p.s, 2), pk->predna_kratsia};
+        }
+        z.pokos_hlbka = ph;
+        return;
+    }
     if (st.code != QLatin1String("RO") && st.code != QLatin1String("RU"))
         return;
-    const Pohlad11 &p = *e.p;
     for (int i = 0; i < 2; ++i) {
         const auto sd = _sedlo_rury(p, i);
         if (!sd)
@@ -57,6 +76,16 @@ void sedla_pohladu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z
                                                        cisla::zaokruhli(sd->velkost * p.s, 2), sd->druh};
     }
     z.sedlo = z.sedla[0].has_value() || z.sedla[1].has_value();
+}
+
+void tvary_koncov(Stroj &st, const PouzityPohlad &e, rezy::KoncePohladu &konce)
+{
+    if (st.code == QLatin1String("RO") || st.code == QLatin1String("RU")) {
+        konce.first = _spic_rury(konce.first, *e.p, 0);
+        konce.second = _spic_rury(konce.second, *e.p, 1);
+    } else if (st.code == QLatin1String("M") && e.plocha == QLatin1String("f")) {
+        _hranol_cez_hlbku(st.r, *e.tv, *e.p, konce, st.tw_t);
+    }
 }
 
 void strbiny_pohladov(Stroj &st)

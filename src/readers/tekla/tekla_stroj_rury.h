@@ -13,9 +13,12 @@ bool faza_rury_vstup(Stroj &st);
 // A plate of a Tekla drawing whose view is one whole circle is written as a
 // disc. False when the part is settled and the engine ends.
 bool faza_kotuc(Stroj &st);
-// Saddle or wedge at both ends of the view into its cut record (tubes and
-// round bars only).
-void sedla_pohladu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z);
+// Saddle or wedge (tubes and round bars) or mitre through the depth (hollow
+// sections) at both ends of the view into its cut record.
+void konce_zaznamu(const Stroj &st, const PouzityPohlad &e, dxf_diery::Zaznam &z);
+// The classified ends of a view: spikes of tubes and round bars; shaped ends
+// of a hollow section's front view checked as prisms through the depth.
+void tvary_koncov(Stroj &st, const PouzityPohlad &e, rezy::KoncePohladu &konce);
 // Slots of plates pushed through a tube, once the views have their scales:
 // the views without the slot edges replace the engine's views.
 void strbiny_pohladov(Stroj &st);

@@ -249,3 +249,58 @@ TEST(JaklyVyrezy, MidLengthWallOutlines)
               QStringLiteral("výrezy v strede dĺžky jäkla sa prekrývajú na stene v (x 500–540 a 530–600) — ručne"));
     EXPECT_FALSE(_prekryv_vyrezov_stredu({a, c}));
 }
+
+TEST(JaklyPokos, MitreThroughTheDepth)
+{
+    const QString H = tekla_test::SKRYTA;
+    // SHS 40 x 40 x 3 at 1:1, r_o 6: the far wall's end line 20.51 inside the
+    // start (hidden), the outline's long edges starting 3.08 inside; the far
+    // end with a solid line 78 inside and corners at 11.7
+    auto pohlad = [&](double roh0, double w1, const QString &typ1) {
+        Stavba s(QStringLiteral("1"));
+        s.ciara(roh0, 0, 1000 - 11.7, 0).ciara(roh0, 40, 1000 - 11.7, 40).ciara(0, 0, 0, 40).ciara(1000, 0, 1000, 40);
+        s.ciara(20.51, 0, 20.51, 40, H).ciara(1000 - w1, 0, 1000 - w1, 40, typ1);
+        return s;
+    };
+    {
+        const auto s = pohlad(3.08, 78, {});
+        const Pohlad11 p(s.ptr(), 1.0);
+        EXPECT_EQ(_pokos_jakla(p, *s.ptr(), 0, 40, 6), (PokosJakla{20.51, false}));
+        const auto k = _pokos_jakla(p, *s.ptr(), 1, 40, 6);
+        ASSERT_TRUE(k);
+        EXPECT_NEAR(k->w, 78.0, 1e-9);
+        EXPECT_TRUE(k->predna_kratsia);
+        EXPECT_FALSE(_pokos_jakla(p, *s.ptr(), 0, 0, 6));
+        EXPECT_FALSE(_pokos_jakla(p, *s.ptr(), 0, 40, 0));
+    }
+    // corners that do not agree with the far line
+    {
+        const auto s = pohlad(4.0, 78, {});
+        EXPECT_FALSE(_pokos_jakla(Pohlad11(s.ptr(), 1.0), *s.ptr(), 0, 40, 6));
+    }
+}
+
+TEST(JaklyPokos, PrismEndsThroughTheDepth)
+{
+    // front view 100 high at 1:1, tw 5: a notch at the start (outline points
+    // at heights 0, 36, 44, 100) and hidden lines of the rear wall's notch at
+    // 35.1 and 44.9 inside the end region
+    Stavba s(QStringLiteral("3"));
+    s.ciara(0, 0, 1000, 0).ciara(0, 100, 1000, 100).ciara(1000, 0, 1000, 100);
+    s.ciara(20, 35.1, 50, 35.1, tekla_test::SKRYTA).ciara(20, 44.9, 50, 44.9, tekla_test::SKRYTA);
+    const Pohlad11 p(s.ptr(), 1.0);
+    rezy::Koniec k;
+    k.typ = QStringLiteral("lomeny");
+    k.body = rezy::Obrys{{0, 0, 0, {}}, {0, 36, 0, {}}, {50, 36, 0, {}}, {50, 44, 0, {}}, {0, 44, 0, {}}, {0, 100, 0, {}}};
+    Vysledok r = jakel(100, 100, 5);
+    _hranol_cez_hlbku(r, *s.ptr(), p, {k, std::nullopt}, 5.0);
+    EXPECT_EQ(r.kontrola, QStringList{QStringLiteral(
+                              "pohľad 3: začiatok jäkla — hrany v oblasti rezu na y 35.1, 44.9 nesedia s obrysom: "
+                              "predná a zadná stena majú iný tvar (napr. šikmá drážka) — ručne")});
+    // within 0.6 of the outline heights: no sentence
+    Stavba s2(QStringLiteral("3"));
+    s2.ciara(0, 0, 1000, 0).ciara(0, 100, 1000, 100).ciara(20, 35.78, 50, 35.78, tekla_test::SKRYTA);
+    Vysledok r2 = jakel(100, 100, 5);
+    _hranol_cez_hlbku(r2, *s2.ptr(), Pohlad11(s2.ptr(), 1.0), {k, std::nullopt}, 5.0);
+    EXPECT_TRUE(r2.kontrola.isEmpty());
+}
