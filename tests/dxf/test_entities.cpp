@@ -272,6 +272,8 @@ template <class T> std::vector<int> claimed_codes()
 {
     std::vector<int> codes;
     for (const Field<T> &f : T::fields()) {
+        if (!is_read(f.type))
+            continue; // subclass markers and places the writer fills
         codes.push_back(f.code);
         if (f.type == FieldType::Point2 || f.type == FieldType::Point3) {
             codes.push_back(f.code + 10);

@@ -7,31 +7,40 @@ namespace dxf {
 namespace {
 
 const Field<Line> line_fields[] = {
+    {100, "AcDbLine", FieldType::Subclass},
+    {39, "thickness", FieldType::Real, &Line::thickness, Write::NonZero},
     {10, "start", FieldType::Point3, &Line::start},
     {11, "end", FieldType::Point3, &Line::end},
-    {39, "thickness", FieldType::Real, &Line::thickness},
+    {210, "extrusion", FieldType::Extrusion},
 };
 
 const Field<Point> point_fields[] = {
+    {100, "AcDbPoint", FieldType::Subclass},
     {10, "location", FieldType::Point3, &Point::location},
-    {39, "thickness", FieldType::Real, &Point::thickness},
-    {50, "angle", FieldType::Real, &Point::angle},
+    {39, "thickness", FieldType::Real, &Point::thickness, Write::NonZero},
+    {210, "extrusion", FieldType::Extrusion},
+    {50, "angle", FieldType::Real, &Point::angle, Write::NonZero},
 };
 
 const Field<Circle> circle_fields[] = {
+    {100, "AcDbCircle", FieldType::Subclass},
+    {39, "thickness", FieldType::Real, &Circle::thickness, Write::NonZero},
     {10, "center", FieldType::Point3, &Circle::center},
     {40, "radius", FieldType::Real, &Circle::radius},
-    {39, "thickness", FieldType::Real, &Circle::thickness},
+    {210, "extrusion", FieldType::Extrusion},
 };
 
 const Field<Arc> arc_fields[] = {
+    {100, "AcDbArc", FieldType::Subclass},
     {50, "start_angle", FieldType::Real, &Arc::start_angle},
     {51, "end_angle", FieldType::Real, &Arc::end_angle},
 };
 
 const Field<Ellipse> ellipse_fields[] = {
+    {100, "AcDbEllipse", FieldType::Subclass},
     {10, "center", FieldType::Point3, &Ellipse::center},
     {11, "major_axis", FieldType::Point3, &Ellipse::major_axis},
+    {210, "extrusion", FieldType::Extrusion},
     {40, "ratio", FieldType::Real, &Ellipse::ratio},
     {41, "start_param", FieldType::Real, &Ellipse::start_param},
     {42, "end_param", FieldType::Real, &Ellipse::end_param},

@@ -7,40 +7,51 @@ namespace dxf {
 
 namespace {
 
+// The subclass (MINSERT or INSERT), the attributes-follow flag and the array
+// of a MINSERT depend on the reference's kind and attributes.
 const Field<Insert> insert_fields[] = {
+    {100, "AcDbBlockReference or AcDbMInsertBlock", FieldType::Own},
+    {66, "attribs_follow", FieldType::Bool, &Insert::attribs_follow, Write::Own},
     {2, "name", FieldType::Name, &Insert::name},
     {10, "insert", FieldType::Point3, &Insert::insert},
-    {41, "xscale", FieldType::Real, &Insert::xscale},
-    {42, "yscale", FieldType::Real, &Insert::yscale},
-    {43, "zscale", FieldType::Real, &Insert::zscale},
-    {50, "rotation", FieldType::Real, &Insert::rotation},
-    {70, "column_count", FieldType::Int, &Insert::column_count},
-    {71, "row_count", FieldType::Int, &Insert::row_count},
-    {44, "column_spacing", FieldType::Real, &Insert::column_spacing},
-    {45, "row_spacing", FieldType::Real, &Insert::row_spacing},
-    {66, "attribs_follow", FieldType::Bool, &Insert::attribs_follow},
+    {41, "xscale", FieldType::Real, &Insert::xscale, Write::NotOne},
+    {42, "yscale", FieldType::Real, &Insert::yscale, Write::NotOne},
+    {43, "zscale", FieldType::Real, &Insert::zscale, Write::NotOne},
+    {50, "rotation", FieldType::Real, &Insert::rotation, Write::NonZero},
+    {70, "column_count", FieldType::Int, &Insert::column_count, Write::Own},
+    {71, "row_count", FieldType::Int, &Insert::row_count, Write::Own},
+    {44, "column_spacing", FieldType::Real, &Insert::column_spacing, Write::Own},
+    {45, "row_spacing", FieldType::Real, &Insert::row_spacing, Write::Own},
+    {210, "extrusion", FieldType::Extrusion},
 };
 
+// The block name is written only when the written file has the block; the
+// measurement only when it is known; the style by its table entry's name. The
+// subclass of the dimension's kind carries the kind's own points and angles.
 const Field<Dimension> dimension_fields[] = {
-    {2, "block_name", FieldType::Name, &Dimension::block_name},
-    {3, "dimstyle", FieldType::Name, &Dimension::dimstyle},
-    {70, "dimtype", FieldType::Int, &Dimension::dimtype},
+    {100, "AcDbDimension", FieldType::Subclass},
+    {2, "block_name", FieldType::Name, &Dimension::block_name, Write::Own},
     {10, "defpoint", FieldType::Point3, &Dimension::defpoint},
     {11, "text_midpoint", FieldType::Point3, &Dimension::text_midpoint},
-    {12, "insert", FieldType::Point3, &Dimension::insert},
-    {13, "defpoint2", FieldType::Point3, &Dimension::defpoint2},
-    {14, "defpoint3", FieldType::Point3, &Dimension::defpoint3},
-    {15, "defpoint4", FieldType::Point3, &Dimension::defpoint4},
-    {16, "defpoint5", FieldType::Point3, &Dimension::defpoint5},
+    {12, "insert", FieldType::Point3, &Dimension::insert, Write::Never},
+    {70, "dimtype", FieldType::Int, &Dimension::dimtype},
     {71, "attachment_point", FieldType::Int, &Dimension::attachment_point},
     {72, "line_spacing_style", FieldType::Int, &Dimension::line_spacing_style},
     {41, "line_spacing_factor", FieldType::Real, &Dimension::line_spacing_factor},
+    {42, "actual_measurement", FieldType::Own},
     {1, "text", FieldType::Text, &Dimension::text},
-    {53, "text_rotation", FieldType::Real, &Dimension::text_rotation},
-    {51, "horizontal_direction", FieldType::Real, &Dimension::horizontal_direction},
-    {50, "angle", FieldType::Real, &Dimension::angle},
-    {52, "oblique_angle", FieldType::Real, &Dimension::oblique_angle},
-    {40, "leader_length", FieldType::Real, &Dimension::leader_length},
+    {53, "text_rotation", FieldType::Real, &Dimension::text_rotation, Write::NonZero},
+    {51, "horizontal_direction", FieldType::Real, &Dimension::horizontal_direction, Write::NonZero},
+    {210, "extrusion", FieldType::Extrusion},
+    {3, "dimstyle", FieldType::Name, &Dimension::dimstyle, Write::Own},
+    {100, "subclass of the kind", FieldType::Own},
+    {13, "defpoint2", FieldType::Point3, &Dimension::defpoint2, Write::Own},
+    {14, "defpoint3", FieldType::Point3, &Dimension::defpoint3, Write::Own},
+    {15, "defpoint4", FieldType::Point3, &Dimension::defpoint4, Write::Own},
+    {16, "defpoint5", FieldType::Point3, &Dimension::defpoint5, Write::Own},
+    {50, "angle", FieldType::Real, &Dimension::angle, Write::Own},
+    {52, "oblique_angle", FieldType::Real, &Dimension::oblique_angle, Write::Own},
+    {40, "leader_length", FieldType::Real, &Dimension::leader_length, Write::Own},
 };
 
 } // namespace

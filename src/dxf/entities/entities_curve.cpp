@@ -6,26 +6,36 @@ namespace dxf {
 
 namespace {
 
+// Counts, the fit tolerance (only with fit points), the end tangents (only
+// when given) and the lists are written by the writer's own code.
 const Field<Spline> spline_fields[] = {
+    {100, "AcDbSpline", FieldType::Subclass},
+    {210, "extrusion", FieldType::Extrusion},
     {70, "flags", FieldType::Int, &Spline::flags},
     {71, "degree", FieldType::Int, &Spline::degree},
+    {72, "counts of knots, control and fit points", FieldType::Own},
     {42, "knot_tolerance", FieldType::Real, &Spline::knot_tolerance},
     {43, "control_point_tolerance", FieldType::Real, &Spline::control_point_tolerance},
-    {44, "fit_tolerance", FieldType::Real, &Spline::fit_tolerance},
-    {12, "start_tangent", FieldType::Point3, &Spline::start_tangent},
-    {13, "end_tangent", FieldType::Point3, &Spline::end_tangent},
+    {44, "fit_tolerance", FieldType::Real, &Spline::fit_tolerance, Write::Own},
+    {12, "start_tangent", FieldType::Point3, &Spline::start_tangent, Write::Own},
+    {13, "end_tangent", FieldType::Point3, &Spline::end_tangent, Write::Own},
+    {40, "knots, weights, control and fit points", FieldType::Own},
 };
 
+// The annotation object is not written (the leader stands alone: type 3).
 const Field<Leader> leader_fields[] = {
-    {3, "dimstyle", FieldType::Name, &Leader::dimstyle},
+    {100, "AcDbLeader", FieldType::Subclass},
+    {3, "dimstyle", FieldType::Name, &Leader::dimstyle, Write::Own},
     {71, "has_arrowhead", FieldType::Int, &Leader::has_arrowhead},
     {72, "path_type", FieldType::Int, &Leader::path_type},
-    {73, "annotation_type", FieldType::Int, &Leader::annotation_type},
+    {73, "annotation_type", FieldType::Int, &Leader::annotation_type, Write::Own},
     {74, "hookline_direction", FieldType::Int, &Leader::hookline_direction},
     {75, "has_hookline", FieldType::Int, &Leader::has_hookline},
     {40, "text_height", FieldType::Real, &Leader::text_height},
     {41, "text_width", FieldType::Real, &Leader::text_width},
-    {340, "annotation", FieldType::HandleRef, &Leader::annotation},
+    {76, "vertices", FieldType::Own},
+    {340, "annotation", FieldType::HandleRef, &Leader::annotation, Write::Never},
+    {210, "extrusion", FieldType::Extrusion},
     {211, "horizontal_direction", FieldType::Point3, &Leader::horizontal_direction},
     {212, "leader_offset_block_ref", FieldType::Point3, &Leader::leader_offset_block_ref},
     {213, "leader_offset_annotation_placement", FieldType::Point3,

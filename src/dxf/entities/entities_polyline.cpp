@@ -6,33 +6,48 @@ namespace dxf {
 
 namespace {
 
+// The constant width is written only when no vertex has widths of its own.
 const Field<LWPolyline> lwpolyline_fields[] = {
+    {100, "AcDbPolyline", FieldType::Subclass},
+    {90, "vertex count", FieldType::Own},
     {70, "flags", FieldType::Int, &LWPolyline::flags},
-    {43, "const_width", FieldType::Real, &LWPolyline::const_width},
-    {38, "elevation", FieldType::Real, &LWPolyline::elevation},
-    {39, "thickness", FieldType::Real, &LWPolyline::thickness},
+    {43, "const_width", FieldType::Real, &LWPolyline::const_width, Write::Own},
+    {38, "elevation", FieldType::Real, &LWPolyline::elevation, Write::NonZero},
+    {39, "thickness", FieldType::Real, &LWPolyline::thickness, Write::NonZero},
+    {10, "vertices", FieldType::Own},
+    {210, "extrusion", FieldType::Extrusion},
 };
 
+// The second subclass and the face record's vertex indices depend on the
+// polyline's kind.
 const Field<Vertex> vertex_fields[] = {
+    {100, "AcDbVertex", FieldType::Subclass},
+    {100, "subclass of the polyline's kind", FieldType::Own},
     {10, "location", FieldType::Point3, &Vertex::location},
-    {40, "start_width", FieldType::Real, &Vertex::start_width},
-    {41, "end_width", FieldType::Real, &Vertex::end_width},
-    {42, "bulge", FieldType::Real, &Vertex::bulge},
+    {40, "start_width", FieldType::Real, &Vertex::start_width, Write::NonZero},
+    {41, "end_width", FieldType::Real, &Vertex::end_width, Write::NonZero},
+    {42, "bulge", FieldType::Real, &Vertex::bulge, Write::NonZero},
     {70, "flags", FieldType::Int, &Vertex::flags},
-    {50, "tangent", FieldType::Real, &Vertex::tangent},
+    {50, "tangent", FieldType::Real, &Vertex::tangent, Write::NonZero},
+    {71, "face record vertex indices", FieldType::Own},
 };
 
+// The subclass depends on the polyline's kind; only the elevation's z is
+// written; the mesh counts only for meshes and polyface meshes.
 const Field<Polyline> polyline_fields[] = {
-    {10, "elevation", FieldType::Point3, &Polyline::elevation},
+    {100, "subclass of the kind", FieldType::Own},
+    {66, "vertices follow", FieldType::Own},
+    {10, "elevation", FieldType::Point3, &Polyline::elevation, Write::Own},
+    {39, "thickness", FieldType::Real, &Polyline::thickness, Write::NonZero},
     {70, "flags", FieldType::Int, &Polyline::flags},
-    {40, "default_start_width", FieldType::Real, &Polyline::default_start_width},
-    {41, "default_end_width", FieldType::Real, &Polyline::default_end_width},
-    {71, "m_count", FieldType::Int, &Polyline::m_count},
-    {72, "n_count", FieldType::Int, &Polyline::n_count},
-    {73, "m_smooth_density", FieldType::Int, &Polyline::m_smooth_density},
-    {74, "n_smooth_density", FieldType::Int, &Polyline::n_smooth_density},
-    {75, "smooth_type", FieldType::Int, &Polyline::smooth_type},
-    {39, "thickness", FieldType::Real, &Polyline::thickness},
+    {40, "default_start_width", FieldType::Real, &Polyline::default_start_width, Write::NonZero},
+    {41, "default_end_width", FieldType::Real, &Polyline::default_end_width, Write::NonZero},
+    {71, "m_count", FieldType::Int, &Polyline::m_count, Write::Own},
+    {72, "n_count", FieldType::Int, &Polyline::n_count, Write::Own},
+    {73, "m_smooth_density", FieldType::Int, &Polyline::m_smooth_density, Write::Never},
+    {74, "n_smooth_density", FieldType::Int, &Polyline::n_smooth_density, Write::Never},
+    {75, "smooth_type", FieldType::Int, &Polyline::smooth_type, Write::NonZero},
+    {210, "extrusion", FieldType::Extrusion},
 };
 
 } // namespace

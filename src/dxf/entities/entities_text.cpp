@@ -7,45 +7,59 @@ namespace dxf {
 
 namespace {
 
+// The style is written by its table entry's name, the alignment point only
+// for aligned text. The second subclass marker and 73 belong to plain TEXT:
+// ATTRIB and ATTDEF write their own tables there.
 const Field<Text> text_fields[] = {
-    {1, "text", FieldType::Text, &Text::text},
+    {100, "AcDbText", FieldType::Subclass},
+    {39, "thickness", FieldType::Real, &Text::thickness, Write::NonZero},
     {10, "insert", FieldType::Point3, &Text::insert},
-    {11, "align_point", FieldType::Point3, &Text::align_point},
     {40, "height", FieldType::Real, &Text::height},
-    {50, "rotation", FieldType::Real, &Text::rotation},
-    {41, "width", FieldType::Real, &Text::width},
-    {51, "oblique", FieldType::Real, &Text::oblique},
-    {7, "style", FieldType::Name, &Text::style},
-    {71, "text_generation_flag", FieldType::Int, &Text::text_generation_flag},
-    {72, "halign", FieldType::Int, &Text::halign},
-    {73, "valign", FieldType::Int, &Text::valign},
-    {39, "thickness", FieldType::Real, &Text::thickness},
+    {1, "text", FieldType::Text, &Text::text},
+    {50, "rotation", FieldType::Real, &Text::rotation, Write::NonZero},
+    {41, "width", FieldType::Real, &Text::width, Write::NotOne},
+    {51, "oblique", FieldType::Real, &Text::oblique, Write::NonZero},
+    {7, "style", FieldType::Name, &Text::style, Write::Own},
+    {71, "text_generation_flag", FieldType::Int, &Text::text_generation_flag, Write::NonZero},
+    {72, "halign", FieldType::Int, &Text::halign, Write::NonZero},
+    {11, "align_point", FieldType::Point3, &Text::align_point, Write::Own},
+    {210, "extrusion", FieldType::Extrusion},
+    {100, "AcDbText", FieldType::Own},
+    {73, "valign", FieldType::Int, &Text::valign, Write::Own},
 };
 
 // ATTRIB and ATTDEF keep the vertical alignment in 74; 73 is the field length.
 const Field<Attrib> attrib_fields[] = {
+    {100, "AcDbAttribute", FieldType::Own},
     {2, "tag", FieldType::Text, &Attrib::tag},
     {70, "flags", FieldType::Int, &Attrib::flags},
-    {73, "field_length", FieldType::Int, &Attrib::field_length},
-    {74, "valign", FieldType::Int, &Attrib::valign},
+    {73, "field_length", FieldType::Int, &Attrib::field_length, Write::NonZero},
+    {74, "valign", FieldType::Int, &Attrib::valign, Write::NonZero},
 };
 
 const Field<AttDef> attdef_fields[] = {
+    {100, "AcDbAttributeDefinition", FieldType::Subclass},
     {3, "prompt", FieldType::Text, &AttDef::prompt},
 };
 
+// The defined height is written to R2010 files only when set; the text in
+// chunks of 250 characters; the style by its table entry's name; the direction
+// as a vector when the file gave one, else as the rotation.
 const Field<MText> mtext_fields[] = {
+    {100, "AcDbMText", FieldType::Subclass},
     {10, "insert", FieldType::Point3, &MText::insert},
     {40, "char_height", FieldType::Real, &MText::char_height},
     {41, "width", FieldType::Real, &MText::width},
-    {46, "defined_height", FieldType::Real, &MText::defined_height},
-    {50, "rotation", FieldType::Real, &MText::rotation},
+    {46, "defined_height", FieldType::Real, &MText::defined_height, Write::Own},
     {71, "attachment_point", FieldType::Int, &MText::attachment_point},
     {72, "flow_direction", FieldType::Int, &MText::flow_direction},
-    {7, "style", FieldType::Name, &MText::style},
+    {1, "text", FieldType::Own},
+    {7, "style", FieldType::Name, &MText::style, Write::Own},
+    {210, "extrusion", FieldType::Extrusion},
+    {50, "rotation", FieldType::Real, &MText::rotation, Write::Own},
     {73, "line_spacing_style", FieldType::Int, &MText::line_spacing_style},
     {44, "line_spacing_factor", FieldType::Real, &MText::line_spacing_factor},
-    {90, "bg_fill", FieldType::Int, &MText::bg_fill},
+    {90, "bg_fill", FieldType::Int, &MText::bg_fill, Write::Never},
 };
 
 } // namespace

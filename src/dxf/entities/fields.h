@@ -1,9 +1,9 @@
-// Declarative group-code tables.
+// Reading through the declarative group-code tables (field.h).
 //
 // Each entity type lists its simple attributes once, as Field records:
 // group code, attribute name, value type and the member it lands in. Defaults
 // are the members' initialisers. Reading uses the table (load_fields); the
-// writer uses the same table, so the two cannot drift apart. A point field
+// writer walks the same table, so the two cannot drift apart. A point field
 // covers the codes c, c+10 and c+20 (x, y, z).
 #pragma once
 
@@ -21,6 +21,8 @@ bool load_fields(E &obj, std::span<const Field<E>> table, LoadContext &ctx, cons
 {
     const int code = tag.code();
     for (const Field<E> &f : table) {
+        if (!is_read(f.type))
+            continue;
         switch (f.type) {
         case FieldType::Point2:
         case FieldType::Point3: {

@@ -1,6 +1,7 @@
 #include "dxf/writing/writer.h"
 
 #include "core/zapis.h"
+#include "dxf/entities/field.h"
 #include "dxf/geometry/math.h"
 #include "dxf/tags/encoding.h"
 
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <span>
 
 namespace dxf {
 
@@ -751,6 +753,66 @@ private:
             w_.real(39, t);
     }
 
+    // Writes an entity's group-code table in its order: subclass markers, the
+    // extrusion and the values by their write rule. `own` writes the places
+    // and fields the table leaves to the entity's own code.
+    template <class E, class Own> void fields(const E &x, std::span<const Field<E>> table, Own &&own)
+    {
+        for (const Field<E> &f : table) {
+            if (f.write == Write::Never)
+                continue;
+            if (f.type == FieldType::Own || f.write == Write::Own) {
+                own(f);
+                continue;
+            }
+            switch (f.type) {
+            case FieldType::Subclass:
+                w_.raw(100, f.name);
+                break;
+            case FieldType::Extrusion:
+                extrusion(x.extrusion);
+                break;
+            case FieldType::Int:
+            case FieldType::Bool: {
+                const int v = f.type == FieldType::Int ? x.*std::get<int E::*>(f.member)
+                                                       : int(x.*std::get<bool E::*>(f.member));
+                if (!omitted(f.write, double(v)))
+                    w_.integer(f.code, v);
+                break;
+            }
+            case FieldType::Real: {
+                const double v = x.*std::get<double E::*>(f.member);
+                if (!omitted(f.write, v))
+                    w_.real(f.code, v);
+                break;
+            }
+            case FieldType::Text:
+            case FieldType::Name: {
+                const QString &v = x.*std::get<QString E::*>(f.member);
+                if (f.write != Write::NonZero || !v.isEmpty())
+                    w_.str(f.code, v);
+                break;
+            }
+            case FieldType::Point2:
+            case FieldType::Point3:
+                w_.point(f.code, x.*std::get<Vec3 E::*>(f.member), f.type == FieldType::Point3);
+                break;
+            case FieldType::HandleRef:
+            case FieldType::Own:
+                break; // handles would point nowhere in the new file
+            }
+        }
+    }
+    template <class E> void fields(const E &x, std::span<const Field<E>> table)
+    {
+        fields(x, table, [](const Field<E> &) {});
+    }
+
+    static bool omitted(Write rule, double v)
+    {
+        return (rule == Write::NonZero && v == 0.0) || (rule == Write::NotOne && v == 1.0);
+    }
+
     void entity(const Entity *e, Handle owner, bool paper)
     {
         if (!handles_.contains(e))
@@ -758,41 +820,19 @@ private:
         const QString &t = e->dxftype();
         if (const auto *x = e->as<Line>()) {
             common(e, "LINE", owner, paper);
-            w_.raw(100, "AcDbLine");
-            thickness(x->thickness);
-            w_.point(10, x->start);
-            w_.point(11, x->end);
-            extrusion(x->extrusion);
+            fields(*x, Line::fields());
         } else if (const auto *x_point = e->as<Point>()) {
             common(e, "POINT", owner, paper);
-            w_.raw(100, "AcDbPoint");
-            w_.point(10, x_point->location);
-            thickness(x_point->thickness);
-            extrusion(x_point->extrusion);
-            if (x_point->angle != 0.0)
-                w_.real(50, x_point->angle);
+            fields(*x_point, Point::fields());
         } else if (const auto *x_circle = e->as<Circle>()) {
             const auto *arc = e->as<Arc>();
             common(e, arc ? "ARC" : "CIRCLE", owner, paper);
-            w_.raw(100, "AcDbCircle");
-            thickness(x_circle->thickness);
-            w_.point(10, x_circle->center);
-            w_.real(40, x_circle->radius);
-            extrusion(x_circle->extrusion);
-            if (arc) {
-                w_.raw(100, "AcDbArc");
-                w_.real(50, arc->start_angle);
-                w_.real(51, arc->end_angle);
-            }
+            fields(*x_circle, Circle::fields());
+            if (arc)
+                fields(*arc, Arc::fields());
         } else if (const auto *x_ellipse = e->as<Ellipse>()) {
             common(e, "ELLIPSE", owner, paper);
-            w_.raw(100, "AcDbEllipse");
-            w_.point(10, x_ellipse->center);
-            w_.point(11, x_ellipse->major_axis);
-            extrusion(x_ellipse->extrusion);
-            w_.real(40, x_ellipse->ratio);
-            w_.real(41, x_ellipse->start_param);
-            w_.real(42, x_ellipse->end_param);
+            fields(*x_ellipse, Ellipse::fields());
         } else if (const auto *x_quadrilateral = e->as<Quadrilateral>()) {
             const bool face = t == QLatin1String("3DFACE");
             common(e, t.toLatin1().constData(), owner, paper);
@@ -808,28 +848,7 @@ private:
             }
         } else if (const auto *x_l_w_polyline = e->as<LWPolyline>()) {
             common(e, "LWPOLYLINE", owner, paper);
-            w_.raw(100, "AcDbPolyline");
-            w_.integer(90, std::int64_t(x_l_w_polyline->vertices.size()));
-            w_.integer(70, x_l_w_polyline->flags);
-            bool widths = false;
-            for (const LWVertex &v : x_l_w_polyline->vertices)
-                widths = widths || v.start_width != 0.0 || v.end_width != 0.0;
-            if (!widths)
-                w_.real(43, x_l_w_polyline->const_width);
-            if (x_l_w_polyline->elevation != 0.0)
-                w_.real(38, x_l_w_polyline->elevation);
-            thickness(x_l_w_polyline->thickness);
-            for (const LWVertex &v : x_l_w_polyline->vertices) {
-                w_.real(10, v.x);
-                w_.real(20, v.y);
-                if (widths) {
-                    w_.real(40, v.start_width);
-                    w_.real(41, v.end_width);
-                }
-                if (v.bulge != 0.0)
-                    w_.real(42, v.bulge);
-            }
-            extrusion(x_l_w_polyline->extrusion);
+            lwpolyline(*x_l_w_polyline);
         } else if (const auto *x_polyline = e->as<Polyline>()) {
             polyline(x_polyline, owner, paper);
         } else if (const auto *x_spline = e->as<Spline>()) {
@@ -851,63 +870,80 @@ private:
         }
     }
 
+    void lwpolyline(const LWPolyline &x)
+    {
+        bool widths = false;
+        for (const LWVertex &v : x.vertices)
+            widths = widths || v.start_width != 0.0 || v.end_width != 0.0;
+        fields(x, LWPolyline::fields(), [&](const Field<LWPolyline> &f) {
+            if (f.code == 90) {
+                w_.integer(90, std::int64_t(x.vertices.size()));
+            } else if (f.code == 43) {
+                if (!widths)
+                    w_.real(43, x.const_width);
+            } else if (f.code == 10) {
+                for (const LWVertex &v : x.vertices) {
+                    w_.real(10, v.x);
+                    w_.real(20, v.y);
+                    if (widths) {
+                        w_.real(40, v.start_width);
+                        w_.real(41, v.end_width);
+                    }
+                    if (v.bulge != 0.0)
+                        w_.real(42, v.bulge);
+                }
+            }
+        });
+    }
+
     void text(const Text *x, const char *type, Handle owner, bool paper, Handle h)
     {
         common(x, type, owner, paper, h);
-        w_.raw(100, "AcDbText");
-        thickness(x->thickness);
-        w_.point(10, x->insert);
-        w_.real(40, x->height);
-        w_.str(1, x->text);
-        if (x->rotation != 0.0)
-            w_.real(50, x->rotation);
-        if (x->width != 1.0)
-            w_.real(41, x->width);
-        if (x->oblique != 0.0)
-            w_.real(51, x->oblique);
-        w_.str(7, text_style_name(x->style));
-        if (x->text_generation_flag)
-            w_.integer(71, x->text_generation_flag);
-        if (x->halign)
-            w_.integer(72, x->halign);
-        if (x->halign || x->valign)
-            w_.point(11, x->align_point);
-        extrusion(x->extrusion);
         const auto *attrib = x->as<Attrib>();
         const auto *attdef = x->as<AttDef>();
-        if (attdef) {
-            w_.raw(100, "AcDbAttributeDefinition");
-            w_.str(3, attdef->prompt);
-        } else if (attrib) {
-            w_.raw(100, "AcDbAttribute");
-        } else {
-            w_.raw(100, "AcDbText");
-        }
+        fields(*x, Text::fields(), [&](const Field<Text> &f) {
+            if (f.code == 7)
+                w_.str(7, text_style_name(x->style));
+            else if (f.code == 11 && (x->halign || x->valign))
+                w_.point(11, x->align_point);
+            else if (f.code == 100 && !attrib)
+                w_.raw(100, f.name);
+            else if (f.code == 73 && !attrib && x->valign)
+                w_.integer(73, x->valign);
+        });
+        if (attdef)
+            fields(*attdef, AttDef::fields());
         if (attrib) {
-            w_.str(2, attrib->tag);
-            w_.integer(70, attrib->flags);
-            if (attrib->field_length)
-                w_.integer(73, attrib->field_length);
-            if (x->valign)
-                w_.integer(74, x->valign);
-        } else if (x->valign) {
-            w_.integer(73, x->valign);
+            fields(*attrib, Attrib::fields(), [&](const Field<Attrib> &f) {
+                if (f.code == 100 && !attdef)
+                    w_.raw(100, f.name);
+            });
         }
     }
 
     void mtext(const MText *x, Handle owner, bool paper)
     {
         common(x, "MTEXT", owner, paper);
-        w_.raw(100, "AcDbMText");
-        w_.point(10, x->insert);
-        w_.real(40, x->char_height);
-        w_.real(41, x->width);
-        if (r2010_ && x->defined_height != 0.0)
-            w_.real(46, x->defined_height);
-        w_.integer(71, x->attachment_point);
-        w_.integer(72, x->flow_direction);
-        // Content: line breaks as \P; chunks of 250 characters, the last with code 1.
-        QString s = x->text;
+        fields(*x, MText::fields(), [&](const Field<MText> &f) {
+            if (f.code == 46) {
+                if (r2010_ && x->defined_height != 0.0)
+                    w_.real(46, x->defined_height);
+            } else if (f.code == 1) {
+                mtext_content(x->text);
+            } else if (f.code == 7) {
+                w_.str(7, text_style_name(x->style));
+            } else if (f.code == 50) {
+                if (x->has_text_direction)
+                    w_.point(11, x->text_direction);
+                else if (x->rotation != 0.0)
+                    w_.real(50, x->rotation);
+            }
+        });
+    }
+
+    // Line breaks as \P; chunks of 250 characters, the last with code 1.
+    void mtext_content(QString s)
+    {
         s.replace(QLatin1String("\r\n"), QLatin1String("\\P"))
             .replace(QLatin1Char('\n'), QLatin1String("\\P"));
         constexpr int chunk = 250;
@@ -920,39 +956,21 @@ private:
             s.remove(0, n);
         }
         w_.str(1, s);
-        w_.str(7, text_style_name(x->style));
-        extrusion(x->extrusion);
-        if (x->has_text_direction)
-            w_.point(11, x->text_direction);
-        else if (x->rotation != 0.0)
-            w_.real(50, x->rotation);
-        w_.integer(73, x->line_spacing_style);
-        w_.real(44, x->line_spacing_factor);
     }
 
     void insert(const Insert *x, Handle owner, bool paper)
     {
         common(x, "INSERT", owner, paper);
-        w_.raw(100, x->is_minsert() ? "AcDbMInsertBlock" : "AcDbBlockReference");
-        if (!x->attribs.empty())
-            w_.integer(66, 1);
-        w_.str(2, x->name);
-        w_.point(10, x->insert);
-        if (x->xscale != 1.0)
-            w_.real(41, x->xscale);
-        if (x->yscale != 1.0)
-            w_.real(42, x->yscale);
-        if (x->zscale != 1.0)
-            w_.real(43, x->zscale);
-        if (x->rotation != 0.0)
-            w_.real(50, x->rotation);
-        if (x->is_minsert()) {
-            w_.integer(70, x->column_count);
-            w_.integer(71, x->row_count);
-            w_.real(44, x->column_spacing);
-            w_.real(45, x->row_spacing);
-        }
-        extrusion(x->extrusion);
+        fields(*x, Insert::fields(), [&](const Field<Insert> &f) {
+            if (f.code == 100)
+                w_.raw(100, x->is_minsert() ? "AcDbMInsertBlock" : "AcDbBlockReference");
+            else if (f.code == 66 && !x->attribs.empty())
+                w_.integer(66, 1);
+            else if (f.type == FieldType::Int && x->is_minsert())
+                w_.integer(f.code, x->*std::get<int Insert::*>(f.member));
+            else if (f.type == FieldType::Real && x->is_minsert())
+                w_.real(f.code, x->*std::get<double Insert::*>(f.member));
+        });
         if (x->attribs.empty())
             return;
         const Handle self = of(x);
@@ -975,52 +993,37 @@ private:
     void polyline(const Polyline *x, Handle owner, bool paper)
     {
         common(x, "POLYLINE", owner, paper);
-        const char *sub = x->is_3d()         ? "AcDb3dPolyline"
-                          : x->is_polyface() ? "AcDbPolyFaceMesh"
-                          : x->is_polymesh() ? "AcDbPolygonMesh"
-                                             : "AcDb2dPolyline";
-        w_.raw(100, sub);
-        w_.integer(66, 1);
-        w_.point(10, {0.0, 0.0, x->elevation.z});
-        thickness(x->thickness);
-        w_.integer(70, x->flags);
-        if (x->default_start_width != 0.0)
-            w_.real(40, x->default_start_width);
-        if (x->default_end_width != 0.0)
-            w_.real(41, x->default_end_width);
-        if (x->is_polymesh() || x->is_polyface()) {
-            w_.integer(71, x->m_count);
-            w_.integer(72, x->n_count);
-        }
-        if (x->smooth_type)
-            w_.integer(75, x->smooth_type);
-        extrusion(x->extrusion);
+        fields(*x, Polyline::fields(), [&](const Field<Polyline> &f) {
+            if (f.code == 100) {
+                w_.raw(100, x->is_3d()         ? "AcDb3dPolyline"
+                            : x->is_polyface() ? "AcDbPolyFaceMesh"
+                            : x->is_polymesh() ? "AcDbPolygonMesh"
+                                               : "AcDb2dPolyline");
+            } else if (f.code == 66) {
+                w_.integer(66, 1);
+            } else if (f.code == 10) {
+                w_.point(10, {0.0, 0.0, x->elevation.z});
+            } else if (x->is_polymesh() || x->is_polyface()) { // 71, 72
+                w_.integer(f.code, x->*std::get<int Polyline::*>(f.member));
+            }
+        });
         const Handle self = of(x);
         for (const Vertex *v : x->vertices) {
             common(v, "VERTEX", self, paper, of(v));
-            w_.raw(100, "AcDbVertex");
-            const char *vsub = x->is_3d() ? "AcDb3dPolylineVertex"
-                               : x->is_polyface()
-                                   ? (v->is_face_record() ? "AcDbFaceRecord" : "AcDbPolyFaceMeshVertex")
-                               : x->is_polymesh() ? "AcDbPolygonMeshVertex"
-                                                  : "AcDb2dVertex";
-            w_.raw(100, vsub);
-            w_.point(10, v->location);
-            if (v->start_width != 0.0)
-                w_.real(40, v->start_width);
-            if (v->end_width != 0.0)
-                w_.real(41, v->end_width);
-            if (v->bulge != 0.0)
-                w_.real(42, v->bulge);
-            w_.integer(70, v->flags);
-            if (v->tangent != 0.0)
-                w_.real(50, v->tangent);
-            if (v->is_face_record()) {
-                for (int i = 0; i < 4; ++i) {
-                    if (v->vtx[i])
-                        w_.integer(71 + i, v->vtx[i]);
+            fields(*v, Vertex::fields(), [&](const Field<Vertex> &f) {
+                if (f.code == 100) {
+                    w_.raw(100, x->is_3d() ? "AcDb3dPolylineVertex"
+                                : x->is_polyface()
+                                    ? (v->is_face_record() ? "AcDbFaceRecord" : "AcDbPolyFaceMeshVertex")
+                                : x->is_polymesh() ? "AcDbPolygonMeshVertex"
+                                                   : "AcDb2dVertex");
+                } else if (f.code == 71 && v->is_face_record()) {
+                    for (int i = 0; i < 4; ++i) {
+                        if (v->vtx[i])
+                            w_.integer(71 + i, v->vtx[i]);
+                    }
                 }
-            }
+            });
         }
         seqend(self, seqends_.value(x), x->layer, paper);
     }
@@ -1028,78 +1031,83 @@ private:
     void spline(const Spline *x, Handle owner, bool paper)
     {
         common(x, "SPLINE", owner, paper);
-        w_.raw(100, "AcDbSpline");
-        extrusion(x->extrusion);
-        w_.integer(70, x->flags);
-        w_.integer(71, x->degree);
-        w_.integer(72, std::int64_t(x->knots.size()));
-        w_.integer(73, std::int64_t(x->control_points.size()));
-        w_.integer(74, std::int64_t(x->fit_points.size()));
-        w_.real(42, x->knot_tolerance);
-        w_.real(43, x->control_point_tolerance);
-        if (!x->fit_points.empty())
-            w_.real(44, x->fit_tolerance);
-        if (x->has_start_tangent)
-            w_.point(12, x->start_tangent);
-        if (x->has_end_tangent)
-            w_.point(13, x->end_tangent);
-        for (double k : x->knots)
-            w_.real(40, k);
-        if (!x->weights.empty() && x->weights.size() == x->control_points.size()) {
-            for (double wt : x->weights)
-                w_.real(41, wt);
-        }
-        for (const Vec3 &p : x->control_points)
-            w_.point(10, p);
-        for (const Vec3 &p : x->fit_points)
-            w_.point(11, p);
+        fields(*x, Spline::fields(), [&](const Field<Spline> &f) {
+            switch (f.code) {
+            case 72:
+                w_.integer(72, std::int64_t(x->knots.size()));
+                w_.integer(73, std::int64_t(x->control_points.size()));
+                w_.integer(74, std::int64_t(x->fit_points.size()));
+                break;
+            case 44:
+                if (!x->fit_points.empty())
+                    w_.real(44, x->fit_tolerance);
+                break;
+            case 12:
+                if (x->has_start_tangent)
+                    w_.point(12, x->start_tangent);
+                break;
+            case 13:
+                if (x->has_end_tangent)
+                    w_.point(13, x->end_tangent);
+                break;
+            case 40:
+                for (double k : x->knots)
+                    w_.real(40, k);
+                if (!x->weights.empty() && x->weights.size() == x->control_points.size()) {
+                    for (double wt : x->weights)
+                        w_.real(41, wt);
+                }
+                for (const Vec3 &p : x->control_points)
+                    w_.point(10, p);
+                for (const Vec3 &p : x->fit_points)
+                    w_.point(11, p);
+                break;
+            default:
+                break;
+            }
+        });
     }
 
     void leader(const Leader *x, Handle owner, bool paper)
     {
         common(x, "LEADER", owner, paper);
-        w_.raw(100, "AcDbLeader");
-        w_.str(3, dimstyle_name(x->dimstyle));
-        w_.integer(71, x->has_arrowhead);
-        w_.integer(72, x->path_type);
-        // The annotation object is not carried over: the leader stands alone.
-        w_.integer(73, 3);
-        w_.integer(74, x->hookline_direction);
-        w_.integer(75, x->has_hookline);
-        w_.real(40, x->text_height);
-        w_.real(41, x->text_width);
-        w_.integer(76, std::int64_t(x->vertices.size()));
-        for (const Vec3 &p : x->vertices)
-            w_.point(10, p);
-        extrusion(x->extrusion);
-        w_.point(211, x->horizontal_direction);
-        w_.point(212, x->leader_offset_block_ref);
-        w_.point(213, x->leader_offset_annotation_placement);
+        fields(*x, Leader::fields(), [&](const Field<Leader> &f) {
+            if (f.code == 3) {
+                w_.str(3, dimstyle_name(x->dimstyle));
+            } else if (f.code == 73) {
+                w_.integer(73, 3); // the annotation object is not carried over: the leader stands alone
+            } else if (f.code == 76) {
+                w_.integer(76, std::int64_t(x->vertices.size()));
+                for (const Vec3 &p : x->vertices)
+                    w_.point(10, p);
+            }
+        });
     }
 
     void dimension(const Dimension *x, Handle owner, bool paper)
     {
         common(x, "DIMENSION", owner, paper);
-        w_.raw(100, "AcDbDimension");
-        // A graphics block the file lacks is left out: the dimension stays
-        // valid and is drawn again from its points by CAD programs.
-        if (!x->block_name.isEmpty() && doc_.block(x->block_name))
-            w_.str(2, x->block_name);
-        w_.point(10, x->defpoint);
-        w_.point(11, x->text_midpoint);
-        w_.integer(70, x->dimtype);
-        w_.integer(71, x->attachment_point);
-        w_.integer(72, x->line_spacing_style);
-        w_.real(41, x->line_spacing_factor);
-        if (x->actual_measurement)
-            w_.real(42, *x->actual_measurement);
-        w_.str(1, x->text);
-        if (x->text_rotation != 0.0)
-            w_.real(53, x->text_rotation);
-        if (x->horizontal_direction != 0.0)
-            w_.real(51, x->horizontal_direction);
-        extrusion(x->extrusion);
-        w_.str(3, dimstyle_name(x->dimstyle));
+        fields(*x, Dimension::fields(), [&](const Field<Dimension> &f) {
+            if (f.code == 2) {
+                // A graphics block the file lacks is left out: the dimension stays
+                // valid and is drawn again from its points by CAD programs.
+                if (!x->block_name.isEmpty() && doc_.block(x->block_name))
+                    w_.str(2, x->block_name);
+            } else if (f.code == 42) {
+                if (x->actual_measurement)
+                    w_.real(42, *x->actual_measurement);
+            } else if (f.code == 3) {
+                w_.str(3, dimstyle_name(x->dimstyle));
+            } else if (f.code == 100) {
+                dimension_kind(x);
+            }
+        });
+        dimension_overrides(x);
+    }
+
+    // The subclass of the dimension's kind with its points and angles.
+    void dimension_kind(const Dimension *x)
+    {
         switch (x->type()) {
         case Dimension::LINEAR:
         case Dimension::ALIGNED:
@@ -1138,7 +1146,11 @@ private:
             w_.point(14, x->defpoint3);
             break;
         }
-        // Per-entity style overrides as ACAD DSTYLE XDATA.
+    }
+
+    // Per-entity style overrides as ACAD DSTYLE XDATA.
+    void dimension_overrides(const Dimension *x)
+    {
         bool any = false;
         for (const auto &[name, value] : x->overrides().values()) {
             const int c = dimvar_code(name);

@@ -13,6 +13,8 @@
 // (IMAGE, WIPEOUT, VIEWPORT, unknown types) are left out and listed in
 // WriteResult::skipped. A DIMENSION without a block name is written without
 // one: readers that work from its points and text take it as it is.
+// An entity's own group codes are written in the order of its group-code
+// table (entities/field.h), the same table the reader reads it by.
 //
 // Text: R2000 files are written in the document's code page (1252 unless
 // chosen or kept from a read document; $DWGCODEPAGE) with \U+XXXX escapes for
