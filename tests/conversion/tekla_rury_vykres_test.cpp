@@ -215,3 +215,60 @@ TEST(TeklaRuryVykres, HollowSectionCutOutsAgainstTheirModel)
     EXPECT_TRUE(
         r.info.contains(QStringLiteral("výrezy v strede dĺžky jäkla: x 400–600 — zárezy / otvory v obrysoch stien")));
 }
+
+TEST(TeklaRuryVykres, HollowSectionMitreAgainstItsModel)
+{
+    // M1 SHS100x100x5, the far end mitred 30 degrees through the depth, the
+    // front wall the longer one: the rear face ends w = 100 tan 30 short
+    const Diely d = spracuj(vykres("tekla_pokos.dxf"));
+    const Vysledok &r = pozicia(d, "M1");
+    bez_chyb(r);
+    const double w = 100.0 * std::tan(PI / 6);
+    EXPECT_NEAR(r.uhly[3], -30.0, 0.01);
+    EXPECT_EQ(r.uhly[0], 0.0);
+    const auto ak = bloky(nc1_text(r), QStringLiteral("AK"));
+    ASSERT_EQ(ak.size(), 4u) << t(nc1_text(r));
+    // v, o, u, h: the far end x at the bottom and at the top of each face
+    const std::array<std::pair<double, double>, 4> model{{{1000, 1000},
+                                                          {1000 - w, 1000},
+                                                          {1000 - w, 1000},
+                                                          // the rear wall keeps its material through its thickness
+                                                          {1000 - w + 5 * std::tan(PI / 6), 1000 - w + 5 * std::tan(PI / 6)}}};
+    for (std::size_t f = 0; f < 4; ++f) {
+        ASSERT_EQ(ak[f].size(), 5u);
+        EXPECT_NEAR(ak[f][1].x, model[f].first, 0.011) << f;
+        EXPECT_NEAR(ak[f][2].x, model[f].second, 0.011) << f;
+        EXPECT_EQ(ak[f][0].x, 0.0);
+        EXPECT_EQ(ak[f][3].x, 0.0);
+    }
+}
+
+TEST(TeklaRuryVykres, BentTubeAgainstItsModel)
+{
+    // B1 CHS42.4x4 bent twice in the drawing plane: 200 + R100 90 degrees +
+    // 150 + R100 -90 degrees + 200 along the axis
+    const Diely d = spracuj(vykres("tekla_ohyb.dxf"));
+    const Vysledok &r = pozicia(d, "B1");
+    bez_chyb(r);
+    EXPECT_DOUBLE_EQ(r.dlzka, std::round((550 + 100 * PI) * 100) / 100);
+    const QString nc1 = nc1_text(r);
+    const QString ka = nc1.mid(nc1.indexOf(QStringLiteral("KA\n")));
+    const double x1 = 200 + 25 * PI, x2 = 350 + 75 * PI;
+    const QStringList riadky = ka.split(QLatin1Char('\n'));
+    ASSERT_GE(riadky.size(), 3) << t(nc1);
+    auto cisla_riadku = [](const QString &s) {
+        std::vector<double> out;
+        for (const QString &c : s.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            out.push_back(c.toDouble());
+        return out;
+    };
+    const std::vector<std::vector<double>> model{{std::round(x1 * 100) / 100, 0, std::round(x1 * 100) / 100, 42.4, 90, 78.8},
+                                                 {std::round(x2 * 100) / 100, 0, std::round(x2 * 100) / 100, 42.4, -90, 78.8}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto c = cisla_riadku(riadky[int(i) + 1]);
+        ASSERT_EQ(c.size(), 6u) << t(riadky[int(i) + 1]);
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_NEAR(c[k], model[i][k], 1e-9) << i << " " << k;
+    }
+    EXPECT_FALSE(riadky[3].trimmed().front().isDigit()) << t(ka);
+}

@@ -2,6 +2,7 @@
 
 #include "core/cisla.h"
 #include "readers/tekla/tekla_jakly.h"
+#include "readers/tekla/tekla_ohyby.h"
 #include "readers/tekla/tekla_rury.h"
 #include "readers/tekla/tekla_strbiny.h"
 
@@ -17,6 +18,8 @@ bool faza_rury_vstup(Stroj &st)
 {
     if (st.code != QLatin1String("RO") || st.desatinne)
         return true;
+    if (st.r.dlzka > 0.0 && _ohyb_rury(st.r, st.vs, st.mierka))
+        return false;
     return !_cast_kolienka(st.r, st.vs, st.mierka);
 }
 

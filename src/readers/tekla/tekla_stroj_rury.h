@@ -7,7 +7,8 @@
 
 namespace tekla_dxf {
 
-// Tube parts of a Tekla drawing: an elbow segment is written as excluded.
+// Tube parts of a Tekla drawing: a tube bent in the plane of a view is
+// written with its bend records, an elbow segment as excluded.
 // False when the part is settled and the engine ends.
 bool faza_rury_vstup(Stroj &st);
 // A plate of a Tekla drawing whose view is one whole circle is written as a

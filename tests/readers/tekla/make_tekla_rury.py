@@ -136,11 +136,80 @@ def sheet_hollow(path):
     s.save(path)
 
 
+def sheet_mitre(path):
+    """M1 SHS100*100*5 1000 long at 1:10 (front view 100 x 10 drawn): the far
+    end mitred 30 degrees about the front view's vertical, the front wall the
+    longer one (the rear wall ends 100 tan 30 = 57.735 mm short, a hidden
+    line); the rounded corners (radius 2 t = 10 mm) move the outline's long
+    edges back by 10 tan 30 = 5.774 mm."""
+    s = Sheet()
+    w, roh = 5.7735, 0.5774
+    s.part(1, [(0, 0, 100 - roh, 0), (0, 10, 100 - roh, 10), (0, 0, 0, 10), (100, 0, 100, 10),
+               (100 - w, 0, 100 - w, 10, "HIDDEN")])
+    s.dim_h(1, 0, 100, -10, 1000, foot=0)
+    s.mark(1, ["SHS100*100*5 ... 1000 Pos. M1"], leader=(50, 10))
+    s.title("M1", 1, 50, 30)
+    s.material_list([("M1", "SHS100*100*5", "S355", "1", "1000")], 1, x=1400, y=0)
+    s.scale_text("1:10", x=1400, y=-100)
+    s.save(path)
+
+
+def bent_lines(legs, D, n=8):
+    """Outline of a tube bent in the drawing plane (mm at 1:1): legs is the
+    list of axis pieces ("r", (x0, y0), (x1, y1)) and ("o", centre, radius,
+    a0, a1 in degrees); cross lines at the tube ends and at every boundary."""
+    R = D / 2
+    lines = []
+    for leg in legs:
+        if leg[0] == "r":
+            (x0, y0), (x1, y1) = leg[1], leg[2]
+            L = math.hypot(x1 - x0, y1 - y0)
+            nx, ny = -(y1 - y0) / L * R, (x1 - x0) / L * R
+            lines += [(x0 + nx, y0 + ny, x1 + nx, y1 + ny), (x0 - nx, y0 - ny, x1 - nx, y1 - ny),
+                      (x0 + nx, y0 + ny, x0 - nx, y0 - ny), (x1 + nx, y1 + ny, x1 - nx, y1 - ny)]
+        else:
+            (cx, cy), ra, a0, a1 = leg[1], leg[2], leg[3], leg[4]
+            for rr in (ra + R, ra - R):
+                pts = [(cx + rr * math.cos(math.radians(a0 + (a1 - a0) * k / n)),
+                        cy + rr * math.sin(math.radians(a0 + (a1 - a0) * k / n))) for k in range(n + 1)]
+                lines += [(a[0], a[1], b[0], b[1]) for a, b in zip(pts, pts[1:])]
+    return lines
+
+
+def sheet_bent(path):
+    """B1 CHS42.4*4 drawn at 1:5 bent twice in the drawing plane: 200 along
+    x, 90 degrees counter-clockwise about (200, 100) with axis radius 100, 150
+    up, 90 degrees clockwise about (400, 250), 200 along x (mm). Developed
+    length 550 + 100 pi = 864.16; bends at 278.54 (+90) and 585.62 (-90),
+    inner radius 78.8. Cross lines at the boundaries are drawn once."""
+    s = Sheet()
+    legs = [("r", (0, 0), (200, 0)), ("o", (200, 100), 100, -90, 0), ("r", (300, 100), (300, 250)),
+            ("o", (400, 250), 100, 180, 90), ("r", (400, 350), (600, 350))]
+    k = 0.2
+    seen, lines = set(), []
+    for ln in bent_lines(legs, 42.4):
+        key = tuple(round(v * k, 4) for v in ln)
+        rev = (key[2], key[3], key[0], key[1])
+        if key in seen or rev in seen:
+            continue
+        seen.add(key)
+        lines.append(key)
+    s.part(1, lines)
+    s.dim_h(1, 0, 40, -20, 200, foot=0)
+    s.mark(1, ["CHS42.4*4 ... 864 Pos. B1"], leader=(20, 5))
+    s.title("B1", 1, 60, 90)
+    s.material_list([("B1", "CHS42.4*4", "S355", "1", "864")], 1, x=1400, y=0)
+    s.scale_text("1:5", x=1400, y=-100)
+    s.save(path)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     sheet_tubes(os.path.join(out, "tekla_rury.dxf"))
     sheet_hollow(os.path.join(out, "tekla_jakly.dxf"))
+    sheet_mitre(os.path.join(out, "tekla_pokos.dxf"))
+    sheet_bent(os.path.join(out, "tekla_ohyb.dxf"))
 
 
 if __name__ == "__main__":
