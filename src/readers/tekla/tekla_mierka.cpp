@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -14,35 +13,12 @@ namespace tekla_dxf {
 
 namespace {
 
-std::mutex zlomy_zamok;
-std::function<ZlomyY(const TPohlad &)> &citac_zlomov()
-{
-    static std::function<ZlomyY(const TPohlad &)> f;
-    return f;
-}
-
 bool sedi(const ParKoty &p, double m)
 {
     return std::abs(p.first - p.second * m) <= 0.6;
 }
 
 } // namespace
-
-void nastav_zlomy_y(std::function<ZlomyY(const TPohlad &)> f)
-{
-    std::lock_guard z(zlomy_zamok);
-    citac_zlomov() = std::move(f);
-}
-
-ZlomyY _zlomy_y(const TPohlad &v)
-{
-    std::function<ZlomyY(const TPohlad &)> f;
-    {
-        std::lock_guard z(zlomy_zamok);
-        f = citac_zlomov();
-    }
-    return f ? f(v) : ZlomyY{};
-}
 
 bool ma_plnu(const TPohlad &v)
 {

@@ -6,6 +6,7 @@
 // A scale is real millimetres per drawn unit (5.0 means 1:5).
 #include "part/dxf_diery.h"
 #include "readers/tekla/tekla_pohlad.h"
+#include "readers/tekla/tekla_zlomy.h"
 
 #include <functional>
 #include <optional>
@@ -14,12 +15,6 @@
 
 namespace tekla_dxf {
 
-// Drawn y intervals (from, to) of the breaks across the height of a view.
-using ZlomyY = std::vector<std::pair<double, double>>;
-// The reader of height breaks; until one is installed no view counts as
-// broken across its height.
-void nastav_zlomy_y(std::function<ZlomyY(const TPohlad &)> f);
-ZlomyY _zlomy_y(const TPohlad &v);
 
 // The view has a full (visible) line.
 bool ma_plnu(const TPohlad &v);

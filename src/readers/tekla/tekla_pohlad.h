@@ -117,6 +117,8 @@ struct TPohlad
     // Set by later stages; unset or 0 means not set.
     std::optional<double> mierka_pevna;
     std::optional<int> presnost;
+    // The view was redrawn in true scale along x from its dimensions.
+    bool rozbaleny = false;
     // Blocks of the view that could not be read, one sentence fragment each.
     QStringList chyby;
 

@@ -193,6 +193,7 @@ bool faza_vstup(Stroj &st)
     if (!st.desatinne) {
         st.vs = _jedna_sada(r, st.vs);
         st.vs = _mierka_zo_zarovnaneho(r, st.vs, st.mierka);
+        st.vs = _rozbal_vysku(r, st.vs, st.mierka);
     }
     if (!st.desatinne && r.dlzka <= 0.0) {
         std::set<double> kand;
@@ -276,14 +277,7 @@ void faza_zvislo(Stroj &st)
     if (!zvisle || vodorovne)
         return;
     if (st.code == QLatin1String("B"))
-        for (const TPohladPtr &tv : st.vs) {
-            // Breaks across the width of a plate would have to be unfolded
-            // first; that reading is not part of this engine yet.
-            const auto s_ = _mierka_pohladu(*tv, st.mierka, {st.h, st.b});
-            if (s_ && _ma_obrys(*tv) && !Pohlad11(tv, *s_).zlomy.empty())
-                r.kontrola << vid_veta(
-                    *tv, QStringLiteral("plech na výšku so zlomom naprieč — kóty zlomu nevyšli"));
-        }
+        st.vs = _rozbal_sirku_zvislo(st);
     std::vector<TPohladPtr> otocene;
     for (const TPohladPtr &tv : st.vs)
         otocene.push_back(std::make_shared<TPohlad>(_otoc_pohlad(*tv)));
@@ -325,6 +319,7 @@ void faza_dlzka_sirka(Stroj &st)
         return;
     }
     std::vector<double> dl_k, h_k;
+    std::vector<bool> rozb_k;
     for (const TPohladPtr &tv : st.vs) {
         const auto s_ = _mierka_pohladu(*tv, st.mierka, {st.h, st.b});
         if (!s_ || !je_std_mierka(*s_) || !_ma_obrys(*tv))
@@ -334,6 +329,7 @@ void faza_dlzka_sirka(Stroj &st)
             continue;
         if (std::abs(p_.x1 - p_.x0 - r.dlzka) <= 2.0) {
             dl_k.push_back(p_.x1 - p_.x0);
+            rozb_k.push_back(tv->rozbaleny);
             if (st.code == QLatin1String("B") && std::abs(p_.vyska - st.h) <= 2.0 &&
                 std::abs(p_.vyska - st.tf_t) > 1.0)
                 h_k.push_back(p_.vyska);
@@ -350,9 +346,13 @@ void faza_dlzka_sirka(Stroj &st)
         const double stara = r.dlzka;
         if (std::abs(nova - stara) >= 0.05) {
             const bool cela = std::abs(stara - std::round(stara)) < 1e-6;
-            // No view here was unfolded (unfolding of broken views is not part of
-            // this engine yet), so the tolerance branch for unfolded views never applies.
-            if (std::abs(nova - stara) > 0.500001 && cela)
+            const bool rozbalene = std::all_of(rozb_k.begin(), rozb_k.end(), [](bool b) { return b; });
+            if (std::abs(nova - stara) > 0.500001 && cela && rozbalene &&
+                std::abs(nova - stara) <= st.tolerancia_vyroby)
+                r.info << QStringLiteral("dĺžka %1 z kót prelomeného pohľadu (kusovník %2) — v tolerancii výroby "
+                                         "±%3 mm")
+                              .arg(cisla::g(nova), cisla::g(stara), cisla::g(st.tolerancia_vyroby));
+            else if (std::abs(nova - stara) > 0.500001 && cela)
                 r.kontrola
                     << QStringLiteral(
                            "dĺžka z kresby %1 nesedí s kusovníkom %2 — výkres si protirečí (detail z iného "
@@ -921,7 +921,8 @@ void konce_a_hrany(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     const Pohlad11 &p = *e.p;
     const auto fx = prevod_x(st, e);
     const auto fy = prevod_y(e);
-    auto konce = rezy::koniec_v_pohlade(usecky(p.plne), p.X0, p.X1, p.Y0, p.Y1, 0.05, obluky(sp.arcs_v));
+    auto konce = rezy::koniec_v_pohlade(usecky(_sikme_cez_zlomy(p.plne, p.zlomy_k)), p.X0, p.X1, p.Y0, p.Y1, 0.05,
+                                        obluky(sp.arcs_v));
     konce.first = _lomeny_ako_sikmy(konce.first, p);
     konce.second = _lomeny_ako_sikmy(konce.second, p);
     tvary_koncov(st, e, konce);
@@ -1271,6 +1272,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
             return;
         faza_zvislo(st);
         faza_vzor(st);
+        faza_rozbal(st);
         faza_dlzka_sirka(st);
         faza_mierky(st);
         if (!faza_pouzitelne(st))

@@ -160,6 +160,10 @@ struct Stroj
 bool faza_vstup(Stroj &st);
 // A part drawn vertically: every view turned a quarter turn.
 void faza_zvislo(Stroj &st);
+// Broken views of plates and angles redrawn in true scale (tekla_stroj_zlomy.cpp).
+void faza_rozbal(Stroj &st);
+// The views of a plate drawn upright, each broken across its width unfolded.
+std::vector<TPohladPtr> _rozbal_sirku_zvislo(Stroj &st);
 // Plate width and part length taken from the drawing.
 void faza_dlzka_sirka(Stroj &st);
 // Scale, screening, face class and segment shifts of every view (fills pp).
