@@ -148,7 +148,7 @@ TEST(TeklaTransponuj, ElementsSwapAndArcAnglesComeBackInRange)
     v.bolty = {g};
     v.znacky_dier_geo = {{QStringLiteral("M"), 7.0, 8.0}};
     v.elipsy = {{1, 2, 3, 4}};
-    v.zahlbenia = {QVariantMap{{QStringLiteral("k"), 1}}};
+    v.zahlbenia = {std::make_shared<QVariantMap>(QVariantMap{{QStringLiteral("k"), 1}})};
     const TPohlad t = _transponuj(v);
     EXPECT_EQ(t.segs[0], (Seg{2, 1, 4, 3, SKRYTA}));
     EXPECT_EQ(t.arcs[0], (Oblk{20, 10, 5, 0, 90}));
