@@ -790,4 +790,127 @@ void _hranol_cez_hlbku(Vysledok &r, const TPohlad &tv, const Pohlad11 &p, const 
     }
 }
 
+// ------------------------------------------------------------------ wall edges and wall holes
+
+HranyStien _hrany_stien_m(const std::vector<PouzityPohlad> &pp, double tw, const RealneX &realne_x)
+{
+    HranyStien out;
+    const auto cel = std::find_if(pp.begin(), pp.end(),
+                                  [](const PouzityPohlad &e) { return e.plocha == QLatin1String("f"); });
+    if (cel == pp.end())
+        return out;
+    for (const PouzityPohlad &e : pp) {
+        if (e.plocha != QLatin1String("p"))
+            continue;
+        const bool pod = e.p->Y1 <= cel->p->Y0 + 1e-6;
+        const bool nad = e.p->Y0 >= cel->p->Y1 - 1e-6;
+        if (!pod && !nad)
+            continue;
+        const double H = e.p->vyska;
+        const std::pair<double, double> hore{H - tw - 0.6, H + 0.6}, dole{-0.6, tw + 0.6};
+        // first-angle projection: the rear wall faces the front view
+        for (const auto &[zoznam, pas] : {std::pair{&out.v, pod ? dole : hore}, std::pair{&out.h, pod ? hore : dole}})
+            for (const Znacka &z : e.p->znacky)
+                if (z.ya >= pas.first && z.yb <= pas.second)
+                    if (const auto x = realne_x(*e.p, e.posuny, z.x))
+                        zoznam->push_back(cisla::zaokruhli(*x, 1));
+    }
+    for (auto *z : {&out.v, &out.h}) {
+        std::sort(z->begin(), z->end());
+        z->erase(std::unique(z->begin(), z->end()), z->end());
+    }
+    return out;
+}
+
+bool _hrany_diery(const std::vector<double> &hrany, double xr, double d, double tol)
+{
+    for (std::size_t i = 0; i < hrany.size(); ++i)
+        for (std::size_t j = i + 1; j < hrany.size(); ++j)
+            if (std::abs((hrany[i] + hrany[j]) / 2.0 - xr) <= tol && std::abs((hrany[j] - hrany[i]) - d) <= tol)
+                return true;
+    return false;
+}
+
+void _steny_m(Stroj &st, const RealneX &realne_x)
+{
+    Vysledok &r = st.r;
+    const HranyStien surove = _hrany_stien_m(st.pp, st.tw_t, realne_x);
+    std::vector<dxf_diery::Diera> odvodene;
+    for (const QString &stena : {QStringLiteral("v"), QStringLiteral("h")}) {
+        const QString druha = stena == QLatin1String("v") ? QStringLiteral("h") : QStringLiteral("v");
+        const QString slovo = stena == QLatin1String("v") ? QStringLiteral("prednej") : QStringLiteral("zadnej");
+        std::vector<double> hrany;
+        for (double e : stena == QLatin1String("v") ? surove.v : surove.h) {
+            const bool vysvetlena = std::any_of(r.diery.begin(), r.diery.end(), [&](const dxf_diery::Diera &q) {
+                return q.plocha == stena &&
+                       std::min({std::abs(e - q.x), std::abs(e - (q.x - q.d / 2.0)),
+                                 std::abs(e - (q.x + q.slot + q.d / 2.0))}) <= 0.6;
+            });
+            if (!vysvetlena)
+                hrany.push_back(e);
+        }
+        std::size_t i = 0;
+        while (i + 1 < hrany.size()) {
+            const double e1 = hrany[i];
+            double e2 = hrany[i + 1];
+            if (i + 2 < hrany.size() && std::abs(e2 - (e1 + hrany[i + 2]) / 2.0) <= 0.3 &&
+                3.0 <= hrany[i + 2] - e1 && hrany[i + 2] - e1 <= 60.0) {
+                e2 = hrany[i + 2];
+                ++i;
+            }
+            if (!(3.0 <= e2 - e1 && e2 - e1 <= 60.0)) {
+                ++i;
+                continue;
+            }
+            i += 2;
+            const double c = cisla::zaokruhli((e1 + e2) / 2.0, 1);
+            const double d = double(cisla::zaokruhli_cele((e2 - e1) * 2.0)) / 2.0;
+            if (std::any_of(r.diery.begin(), r.diery.end(),
+                            [&](const dxf_diery::Diera &q) { return q.plocha == stena && std::abs(q.x - c) <= 1.0; }))
+                continue;
+            std::vector<dxf_diery::Diera> sustr;
+            for (const dxf_diery::Diera &q : r.diery)
+                if (q.plocha == druha && std::abs(q.x - c) <= 1.0)
+                    sustr.push_back(q);
+            if (sustr.size() != 1) {
+                r.kontrola << QStringLiteral("x=%1: diera Ø%2 v %3 stene len z hrán v pohľade zhora — poloha y neznáma, ručne")
+                                  .arg(cisla::g(c), cisla::g(d), slovo);
+                continue;
+            }
+            dxf_diery::Diera nova(stena, c, sustr.front().y, d);
+            nova.neistota = sustr.front().neistota;
+            nova.bez_kruhu = true;
+            st.pridaj_dieru(nova);
+            if (stena == QLatin1String("h"))
+                odvodene.push_back(nova);
+            r.info << QStringLiteral("x=%1: diera Ø%2 v %3 stene z hrán v pohľade zhora, y ako sústredná Ø%4")
+                          .arg(cisla::g(c), cisla::g(d), slovo, cisla::g(sustr.front().d));
+        }
+    }
+    // front-view circles that only mark the opening of a rear-wall hole
+    for (const dxf_diery::Diera &nova : odvodene) {
+        std::vector<dxf_diery::Diera> diery;
+        std::vector<PovodDiery> povod;
+        for (std::size_t k = 0; k < r.diery.size(); ++k) {
+            const dxf_diery::Diera &q = r.diery[k];
+            const bool kand = q.plocha == QLatin1String("v") && !q.bez_kruhu.value_or(false) && q.slot == 0.0 &&
+                              std::abs(q.x - nova.x) <= 1.0 && std::abs(q.d - nova.d) <= 0.6;
+            const bool bez_hran = kand && std::none_of(surove.v.begin(), surove.v.end(), [&](double e) {
+                                      return std::abs(e - q.x) <= q.d / 2.0 + 1.0;
+                                  });
+            if (bez_hran) {
+                r.info << QStringLiteral("x=%1: kružnica Ø%2 v čelnom pohľade je len značka otvoru — pohľad zhora ukazuje "
+                                         "hrany diery iba v zadnej stene (h), v prednej (v) nie je")
+                              .arg(cisla::g(nova.x), cisla::g(q.d));
+                continue;
+            }
+            diery.push_back(q);
+            if (k < st.povod_dier.size())
+                povod.push_back(st.povod_dier[k]);
+        }
+        r.diery = std::move(diery);
+        st.povod_dier = std::move(povod);
+    }
+}
+
 } // namespace tekla_dxf

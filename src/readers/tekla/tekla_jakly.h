@@ -80,6 +80,17 @@ std::optional<PokosJakla> _pokos_jakla(const Pohlad11 &p, const TPohlad &tv, int
 void _hranol_cez_hlbku(dxf_diery::Vysledok &r, const TPohlad &tv, const Pohlad11 &p,
                        const rezy::KoncePohladu &konce, double tw);
 
+// Hole edges through the front and rear wall in the views onto the top or
+// bottom wall (first-angle projection: the rear wall faces the front view).
+HranyStien _hrany_stien_m(const std::vector<PouzityPohlad> &pp, double tw, const RealneX &realne_x);
+// One wall's edge list holds the two edges of a hole of diameter d at xr.
+bool _hrany_diery(const std::vector<double> &hrany, double xr, double d, double tol = 1.0);
+// Holes of the front and rear wall that only their edges show (height from
+// the one concentric hole of the other wall), and front-view circles that
+// only mark a rear-wall opening removed. Works on the engine state so that
+// the holes keep their origin records.
+void _steny_m(Stroj &st, const RealneX &realne_x);
+
 namespace detail {
 
 // The line finders of one candidate: b, tw and its level lists.

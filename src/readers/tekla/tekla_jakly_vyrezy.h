@@ -31,4 +31,13 @@ struct VyrezStredu
     bool operator==(const VyrezStredu &) const = default;
 };
 
+// Real x (0.1 mm, ascending) of the hole edges through the front ("v") and
+// rear ("h") wall that the views onto the top or bottom wall show.
+struct HranyStien
+{
+    std::vector<double> v;
+    std::vector<double> h;
+    bool operator==(const HranyStien &) const = default;
+};
+
 } // namespace tekla_dxf

@@ -1086,6 +1086,7 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     const Pohlad11 &p = *e.p;
     const QString blizka = sp.zhora ? QStringLiteral("o") : QStringLiteral("u");
     const QString vzdialena = sp.zhora ? QStringLiteral("u") : QStringLiteral("o");
+    const std::set<std::size_t> do_h = sustredne_jakla(st, e, sp.kruhy);
     for (std::size_t i = 0; i < sp.kruhy.size(); ++i) {
         const KruhTyp &k = sp.kruhy[i];
         sp.ozn.push_back(r.diery.size());
@@ -1118,7 +1119,7 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
             st.pridaj_dieru(dr, kriz);
         };
         if (e.plocha == QLatin1String("f")) {
-            diera(skryta ? QStringLiteral("h") : QStringLiteral("v"));
+            diera(skryta || do_h.count(i) ? QStringLiteral("h") : QStringLiteral("v"));
             continue;
         }
         if (e.plocha != QLatin1String("p")) {
@@ -1278,7 +1279,9 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         if (!faza_pouzitelne(st))
             return;
         faza_znacky(st);
+        faza_hrany_stien(st);
         faza_pohlady(st);
+        faza_steny_jakla(st);
         faza_pred_duplicitami(st);
         faza_duplicity(st);
         faza_cistenie(st);

@@ -105,6 +105,8 @@ struct Stroj
     // box cut-outs of a hollow section at the ends and in mid-length (tekla_jakly.h)
     std::vector<VyrezKonca> vyrezy_m;
     std::vector<VyrezStredu> vyrezy_sm;
+    // hole edges through the walls of a hollow section (tekla_jakly.h)
+    HranyStien hrany_stien;
     std::vector<PouzityPohlad> pp;
 
     // real x of the hole-edge marks of flange "o" and "u" in the web views,

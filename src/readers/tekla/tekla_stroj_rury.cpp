@@ -5,6 +5,7 @@
 #include "readers/tekla/tekla_ohyby.h"
 #include "readers/tekla/tekla_rury.h"
 #include "readers/tekla/tekla_strbiny.h"
+#include "readers/tekla/tekla_stroj_diery.h"
 
 #include <QStringList>
 
@@ -209,6 +210,106 @@ void faza_vyrezy_jakla(Stroj &st)
                                st.vyrezy_sm.size() > 4 ? QStringLiteral(" …") : QString());
         }
     }
+}
+
+void faza_hrany_stien(Stroj &st)
+{
+    st.hrany_stien = HranyStien{};
+    if (st.code != QLatin1String("M"))
+        return;
+    const RealneX rx = [&st](const Pohlad11 &p, const Posuny &pos, double x) { return st.realne_x(p, pos, x); };
+    st.hrany_stien = _hrany_stien_m(st.pp, st.tw_t, rx);
+}
+
+std::set<std::size_t> sustredne_jakla(Stroj &st, const PouzityPohlad &e, std::vector<KruhTyp> &kruhy)
+{
+    std::set<std::size_t> do_h;
+    if (e.plocha != QLatin1String("f"))
+        return do_h;
+    dxf_diery::Vysledok &r = st.r;
+    const Pohlad11 &p = *e.p;
+    const std::vector<double> &Ev = st.hrany_stien.v, &Eh = st.hrany_stien.h;
+    auto d_ = [&](const KruhTyp &k) { return double(cisla::zaokruhli_cele(4.0 * k.r * p.s)) / 2.0; };
+    auto xr = [&](const KruhTyp &k) { return st.realne_x(p, e.posuny, p.x(k.cx)); };
+    // the dashed far end of a hole drawn as a full circle
+    std::vector<KruhTyp> ostatne;
+    for (const KruhTyp &c : kruhy) {
+        bool koniec = false;
+        if (!_plna(c.typ) && c.typ != HIDDEN_KRIZ) {
+            const double t = 0.02 * c.r + 0.001;
+            const bool plny = std::any_of(kruhy.begin(), kruhy.end(), [&](const KruhTyp &k) {
+                return _plna(k.typ) && std::hypot(k.cx - c.cx, k.cy - c.cy) <= t && std::abs(k.r - c.r) <= t;
+            });
+            const auto x = xr(c);
+            koniec = plny && x && (_hrany_diery(Ev, *x, d_(c)) || !_hrany_diery(Eh, *x, d_(c)));
+        }
+        if (!koniec)
+            ostatne.push_back(c);
+    }
+    kruhy = std::move(ostatne);
+    std::vector<std::pair<std::pair<double, double>, QString>> zaznamy;
+    for (std::size_t i1 = 0; i1 < kruhy.size(); ++i1)
+        for (std::size_t i2 = 0; i2 < kruhy.size(); ++i2) {
+            const KruhTyp &c1 = kruhy[i1], &c2 = kruhy[i2];
+            if (i1 == i2 || !_plna(c1.typ) || !_plna(c2.typ) || !(c1.r > 1.2 * c2.r) ||
+                std::hypot(c1.cx - c2.cx, c1.cy - c2.cy) * p.s > 1.5)
+                continue;
+            const auto x1 = xr(c1), x2 = xr(c2);
+            const double d1 = d_(c1), d2 = d_(c2);
+            bool vpredu = false, vzadu = false;
+            if (x1 && x2) {
+                vpredu = _hrany_diery(Ev, *x1, d1) || _hrany_diery(Eh, *x2, d2);
+                vzadu = _hrany_diery(Eh, *x1, d1) || _hrany_diery(Ev, *x2, d2);
+            }
+            bool vacsia_vpredu;
+            QString dovod;
+            if (vpredu != vzadu) {
+                vacsia_vpredu = vpredu;
+                dovod = QStringLiteral("podľa hrán dier v pohľade zhora");
+            } else if (r.zdroj == QLatin1String("Tekla")) {
+                vacsia_vpredu = false;
+                dovod = QStringLiteral("Tekla kreslí väčšiu dieru zadnej steny plnou kružnicou");
+            } else {
+                vacsia_vpredu = true;
+                dovod = QStringLiteral("menšia je vidieť cez väčšiu (skutočný pohľad)");
+            }
+            do_h.insert(vacsia_vpredu ? i2 : i1);
+            const auto z = std::pair{vacsia_vpredu ? std::pair{d1, d2} : std::pair{d2, d1}, dovod};
+            if (std::find(zaznamy.begin(), zaznamy.end(), z) == zaznamy.end())
+                zaznamy.push_back(z);
+        }
+    for (const auto &[dd, dovod] : zaznamy)
+        r.info << QStringLiteral("jäkel: sústredné diery — Ø%1 v prednej stene (v), Ø%2 v zadnej (h), %3")
+                      .arg(cisla::g(dd.first), cisla::g(dd.second), dovod);
+    return do_h;
+}
+
+void faza_steny_jakla(Stroj &st)
+{
+    if (st.code != QLatin1String("M"))
+        return;
+    dxf_diery::Vysledok &r = st.r;
+    const RealneX rx = [&st](const Pohlad11 &p, const Posuny &pos, double x) { return st.realne_x(p, pos, x); };
+    _steny_m(st, rx);
+    if (std::any_of(st.pp.begin(), st.pp.end(), [](const PouzityPohlad &e) { return e.plocha == QLatin1String("p"); }))
+        return;
+    std::set<double> dd;
+    for (const dxf_diery::Diera &q : r.diery) {
+        if (q.plocha != QLatin1String("v") || q.d < 9.0)
+            continue;
+        const bool vzadu_vacsia = std::any_of(r.diery.begin(), r.diery.end(), [&](const dxf_diery::Diera &z) {
+            return z.plocha == QLatin1String("h") && z.d > q.d && std::abs(z.x - q.x) <= 1.5 && std::abs(z.y - q.y) <= 1.5;
+        });
+        if (!vzadu_vacsia)
+            dd.insert(q.d);
+    }
+    if (dd.empty())
+        return;
+    QStringList p;
+    for (double d : dd)
+        p << cisla::g(d);
+    r.varovania << QStringLiteral("jäkel: len čelný pohľad — či diery Ø%1 idú aj cez zadnú stenu, výkres nehovorí — overiť")
+                       .arg(p.join(QLatin1Char('/')));
 }
 
 } // namespace tekla_dxf

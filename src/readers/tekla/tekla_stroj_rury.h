@@ -5,6 +5,9 @@
 // the cut records of the views.
 #include "readers/tekla/tekla_stroj.h"
 
+#include <set>
+#include <vector>
+
 namespace tekla_dxf {
 
 // Tube parts of a Tekla drawing: a tube bent in the plane of a view is
@@ -30,5 +33,13 @@ void faza_strbiny(Stroj &st);
 void vyrezy_jakla(Stroj &st);
 // The box cut-outs written into the wall outlines after the cut evaluation.
 void faza_vyrezy_jakla(Stroj &st);
+// Hole edges through the walls of a hollow section, before the views are read.
+void faza_hrany_stien(Stroj &st);
+// Circles of a hollow section's front view inside one another: the dashed far
+// ends of through holes dropped from `kruhy`; the indices of the circles that
+// are holes of the rear wall.
+std::set<std::size_t> sustredne_jakla(Stroj &st, const PouzityPohlad &e, std::vector<KruhTyp> &kruhy);
+// Wall holes from their edges and the warning of a front view alone.
+void faza_steny_jakla(Stroj &st);
 
 } // namespace tekla_dxf

@@ -1,4 +1,5 @@
 #include "readers/tekla/tekla_jakly.h"
+#include "readers/tekla/tekla_stroj_rury.h"
 
 #include "pomocne.h"
 #include "stavba.h"
@@ -303,4 +304,106 @@ TEST(JaklyPokos, PrismEndsThroughTheDepth)
     Vysledok r2 = jakel(100, 100, 5);
     _hranol_cez_hlbku(r2, *s2.ptr(), Pohlad11(s2.ptr(), 1.0), {k, std::nullopt}, 5.0);
     EXPECT_TRUE(r2.kontrola.isEmpty());
+}
+
+namespace {
+
+// A view onto the top wall, below a front view (y 0..200): 1000 x 100 at
+// y -300..-200, with short vertical hole-edge lines at the given x from y0 to
+// y1 (mm above the view's bottom edge).
+PouzityPohlad zhora_s_hranami(const std::vector<std::array<double, 3>> &ciary)
+{
+    Stavba t(QStringLiteral("2"));
+    t.obdlznik(0, -300, 1000, -200).kota_h(0, 1000, 1000, -300);
+    SkupinaDier g;
+    for (const auto &c : ciary)
+        g.ciary.push_back({c[0], -300 + c[1], c[0], -300 + c[2]});
+    std::const_pointer_cast<TPohlad>(t.ptr())->bolty.push_back(g);
+    return pouzity(t, QStringLiteral("p"));
+}
+
+PouzityPohlad celny_rhs()
+{
+    Stavba f(QStringLiteral("1"));
+    f.obdlznik(0, 0, 1000, 200).kota_h(0, 1000, 1000);
+    return pouzity(f, QStringLiteral("f"));
+}
+
+} // namespace
+
+TEST(JaklySteny, WallEdges)
+{
+    using tekla_dxf::_hrany_diery;
+    EXPECT_TRUE(_hrany_diery({40.0, 58.0}, 49.0, 18.0));
+    EXPECT_FALSE(_hrany_diery({40.0, 58.0}, 49.0, 16.0));
+    EXPECT_FALSE(_hrany_diery({40.0, 58.0}, 50.2, 18.0));
+    EXPECT_TRUE(_hrany_diery({40.0, 45.0, 58.0}, 49.0, 18.0));
+    EXPECT_FALSE(_hrany_diery({40.0}, 40.0, 0.0));
+    // the view from above lies below the front view: the front wall's band
+    // is at its bottom, the rear wall's at its top
+    const std::vector<PouzityPohlad> pp{celny_rhs(), zhora_s_hranami({{{40, 0.2, 4.5}}, {{58, 0.2, 4.5}}, {{300, 95.5, 99.8}},
+                                                                      {{500, 0.2, 6.0}}})};
+    const auto h = _hrany_stien_m(pp, 5.0, PRIAMO);
+    EXPECT_EQ(h.v, (std::vector<double>{40, 58}));
+    EXPECT_EQ(h.h, (std::vector<double>{300}));
+    // no front view: nothing
+    EXPECT_EQ(_hrany_stien_m({pp[1]}, 5.0, PRIAMO), HranyStien{});
+}
+
+TEST(JaklySteny, WallHolesFromEdges)
+{
+    Vysledok r = jakel(200, 100, 5);
+    Stroj st(r, {}, 1.0, std::nullopt, 1.0);
+    st.pp = {celny_rhs(), zhora_s_hranami({{{40, 0.2, 4.5}}, {{49.1, 0.2, 4.5}}, {{58, 0.2, 4.5}}, {{290, 95.5, 99.8}},
+                                           {{310, 95.5, 99.8}}})};
+    st.pridaj_dieru(dxf_diery::Diera(QStringLiteral("h"), 49.0, 100.0, 18.0));
+    _steny_m(st, PRIAMO);
+    // a front-wall hole from the edge pair (the middle edge is its axis line),
+    // at the height of the rear-wall hole; the rear pair at 300 has no partner
+    ASSERT_EQ(r.diery.size(), 2u);
+    EXPECT_EQ(r.diery[1].plocha, QStringLiteral("v"));
+    EXPECT_DOUBLE_EQ(r.diery[1].x, 49.0);
+    EXPECT_DOUBLE_EQ(r.diery[1].d, 18.0);
+    EXPECT_DOUBLE_EQ(r.diery[1].y, 100.0);
+    EXPECT_TRUE(r.diery[1].bez_kruhu.value_or(false));
+    EXPECT_EQ(st.povod_dier.size(), 2u);
+    EXPECT_EQ(r.kontrola, QStringList{QStringLiteral(
+                              "x=300: diera Ø20 v zadnej stene len z hrán v pohľade zhora — poloha y neznáma, ručne")});
+    EXPECT_EQ(r.info, QStringList{QStringLiteral("x=49: diera Ø18 v prednej stene z hrán v pohľade zhora, y ako sústredná Ø18")});
+
+    // a rear-wall hole made from its edges removes the front circle that only marks it
+    Vysledok r2 = jakel(200, 100, 5);
+    Stroj st2(r2, {}, 1.0, std::nullopt, 1.0);
+    st2.pp = {celny_rhs(), zhora_s_hranami({{{289, 95.5, 99.8}}, {{311, 95.5, 99.8}}})};
+    st2.pridaj_dieru(dxf_diery::Diera(QStringLiteral("v"), 300.4, 100.0, 22.0));
+    _steny_m(st2, PRIAMO);
+    ASSERT_EQ(r2.diery.size(), 1u);
+    EXPECT_EQ(r2.diery[0].plocha, QStringLiteral("h"));
+    EXPECT_DOUBLE_EQ(r2.diery[0].x, 300.0);
+    EXPECT_EQ(st2.povod_dier.size(), 1u);
+    EXPECT_TRUE(r2.info.contains(QStringLiteral(
+        "x=300: kružnica Ø22 v čelnom pohľade je len značka otvoru — pohľad zhora ukazuje hrany diery iba v zadnej "
+        "stene (h), v prednej (v) nie je")));
+}
+
+TEST(JaklySteny, ConcentricCirclesOfTheFrontView)
+{
+    // Ø22 and Ø18 at one centre in the front view, no wall edges: Tekla draws
+    // the larger hole of the rear wall as the full circle
+    for (const bool tekla : {true, false}) {
+        Vysledok r = jakel(200, 100, 5);
+        r.zdroj = tekla ? QStringLiteral("Tekla") : QStringLiteral("plochý výkres");
+        Stroj st(r, {}, 1.0, std::nullopt, 1.0);
+        PouzityPohlad f = celny_rhs();
+        f.posuny.reset();
+        std::vector<KruhTyp> kruhy{{100, 100, 11, {}}, {100, 100, 9, {}}, {100, 100, 9, tekla_test::SKRYTA}};
+        const auto do_h = sustredne_jakla(st, f, kruhy);
+        // the dashed far end of the Ø18 hole is dropped
+        EXPECT_EQ(kruhy.size(), 2u);
+        EXPECT_EQ(do_h, (std::set<std::size_t>{tekla ? 0u : 1u}));
+        EXPECT_EQ(r.info, QStringList{tekla ? QStringLiteral("jäkel: sústredné diery — Ø18 v prednej stene (v), Ø22 v zadnej "
+                                                             "(h), Tekla kreslí väčšiu dieru zadnej steny plnou kružnicou")
+                                            : QStringLiteral("jäkel: sústredné diery — Ø22 v prednej stene (v), Ø18 v zadnej "
+                                                             "(h), menšia je vidieť cez väčšiu (skutočný pohľad)")});
+    }
 }
