@@ -2,6 +2,7 @@
 
 #include "core/cisla.h"
 #include "core/texty.h"
+#include "readers/common/tekla_vrstvy.h"
 
 #include <QHash>
 #include <QSet>
@@ -32,34 +33,6 @@ bool je_bocad(const dxf::Document &doc)
         zoznam = zoznam || e->layer.startsWith(QLatin1String("97_"));
     }
     return teile && zoznam;
-}
-
-// Object kinds of the layers of a Tekla DWG export with anonymous blocks, as
-// far as this test reads them (the anonymous-block reader is not part of this
-// build): lower-case layer name -> "Part", "StraightDimension" or "Mark".
-const QHash<QString, QString> &tekla_vrstvy()
-{
-    static const QHash<QString, QString> t = [] {
-        QHash<QString, QString> h;
-        auto pridaj = [&](const QString &druh, const QStringList &mena) {
-            for (const QString &m : mena)
-                h.insert(m.toLower(), druh);
-        };
-        pridaj(QStringLiteral("Part"),
-               {QStringLiteral("Položka"), QStringLiteral("Part"), QStringLiteral("Teil"),
-                QStringLiteral("Diel"), QStringLiteral("Część"), QStringLiteral("Pièce")});
-        pridaj(QStringLiteral("StraightDimension"),
-               {QStringLiteral("Kóta"), QStringLiteral("Dimension"), QStringLiteral("Bemaßung"),
-                QStringLiteral("Wymiar"), QStringLiteral("Cote")});
-        pridaj(QStringLiteral("Mark"),
-               {QStringLiteral("Značka prvku"), QStringLiteral("Part mark"), QStringLiteral("Teilmarke"),
-                QStringLiteral("Značka dielu"), QStringLiteral("Znacznik części"),
-                QStringLiteral("Repère pièce"), QStringLiteral("Značka šroubu"), QStringLiteral("Bolt mark"),
-                QStringLiteral("Schraubenmarke"), QStringLiteral("Značka skrutky"),
-                QStringLiteral("Znacznik śruby"), QStringLiteral("Repère boulon")});
-        return h;
-    }();
-    return t;
 }
 
 QString najmensia(QStringList v)
@@ -176,7 +149,7 @@ Zdroj zdroj(const dxf::Document &doc)
         QStringList casti, koty;
         bool znacka = false;
         for (const QString &v : vrstvy_l) {
-            const QString druh = tekla_vrstvy().value(v);
+            const QString druh = tekla_vrstvy::VRSTVY().value(v);
             if (druh == QLatin1String("Part"))
                 casti << v;
             else if (druh == QLatin1String("StraightDimension"))

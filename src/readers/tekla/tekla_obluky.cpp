@@ -140,7 +140,8 @@ int obluky_z_useciek(dxf::Document &doc, const QString &meno, int min_usekov)
         const auto *l = static_cast<const dxf::Line *>(e);
         ciary.push_back({l, {l->start.x, l->start.y}, {l->end.x, l->end.y}});
     }
-    if (int(ciary.size()) < min_usekov)
+    // a run of fewer than one chord has no points to define a circle
+    if (min_usekov < 1 || int(ciary.size()) < min_usekov)
         return 0;
 
     std::map<Kluc, std::vector<int>> susedia;
