@@ -103,6 +103,42 @@ TEST(DxfEdit, RenameBlockAndItsReferences)
     EXPECT_EQ(virtual_entities(*dims, *d).size(), parts);
 }
 
+TEST(DxfEdit, RenameSeveralBlocksInOneWalk)
+{
+    auto doc = readfile(fixture(QStringLiteral("inserts.dxf")));
+    const BlockLayout *part = doc->block(QStringLiteral("PART"));
+    const BlockLayout *nest = doc->block(QStringLiteral("NEST"));
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(nest, nullptr);
+    std::size_t na_part = 0, na_nest = 0;
+    for (const auto &e : doc->all_entities())
+        if (auto *i = e->as<Insert>()) {
+            na_part += i->name.toUpper() == u"PART";
+            na_nest += i->name.toUpper() == u"NEST";
+        }
+    ASSERT_GT(na_part + na_nest, 0u);
+    // the two names swapped: every reference follows its own block
+    rename_blocks(*doc, {{QStringLiteral("part"), QStringLiteral("NEST")}, {QStringLiteral("NEST"), QStringLiteral("PART")}});
+    EXPECT_EQ(doc->block(QStringLiteral("NEST")), part);
+    EXPECT_EQ(doc->block(QStringLiteral("PART")), nest);
+    EXPECT_EQ(doc->block_records().get(QStringLiteral("nest"))->handle, part->block_record);
+    std::size_t po_part = 0, po_nest = 0;
+    for (const auto &e : doc->all_entities())
+        if (auto *i = e->as<Insert>()) {
+            po_part += i->name == u"PART";
+            po_nest += i->name == u"NEST";
+        }
+    EXPECT_EQ(po_nest, na_part);
+    EXPECT_EQ(po_part, na_nest);
+    // nothing changes when a name is refused
+    EXPECT_THROW(rename_blocks(*doc, {{QStringLiteral("NEST"), QStringLiteral("A")}, {QStringLiteral("NONE"), QStringLiteral("B")}}),
+                 DXFBlockDefinitionError);
+    EXPECT_THROW(rename_blocks(*doc, {{QStringLiteral("NEST"), QStringLiteral("A")}, {QStringLiteral("PART"), QStringLiteral("a")}}),
+                 EditError);
+    EXPECT_EQ(doc->block(QStringLiteral("NEST")), part);
+    EXPECT_EQ(doc->block(QStringLiteral("A")), nullptr);
+}
+
 // Mirroring any entity about the y axis mirrors its extents: arcs and
 // polylines with extrusion (0,0,-1), tilted arcs, ellipses, splines, hatches.
 TEST(DxfEdit, MirrorInPlace)

@@ -304,6 +304,83 @@ void rename_block(Document &doc, const QString &old_name, const QString &new_nam
     }
 }
 
+void rename_blocks(Document &doc, const std::vector<std::pair<QString, QString>> &names)
+{
+    // Everything is checked before anything changes.
+    QHash<QString, const BlockLayout *> old_blocks; // case-folded old name
+    QSet<QString> new_folded;
+    for (const auto &[old_name, new_name] : names) {
+        const BlockLayout *b = doc.block(old_name);
+        if (!b)
+            throw DXFBlockDefinitionError(old_name);
+        if (new_name.isEmpty())
+            throw EditError(QStringLiteral("a block needs a name"));
+        if (old_blocks.contains(b->name.toCaseFolded()) || new_folded.contains(new_name.toCaseFolded()))
+            throw EditError(QStringLiteral("block \"%1\" renamed twice").arg(old_name));
+        old_blocks.insert(b->name.toCaseFolded(), b);
+        new_folded.insert(new_name.toCaseFolded());
+    }
+    for (const auto &[old_name, new_name] : names) {
+        const BlockLayout *other = doc.block(new_name);
+        if (other && !old_blocks.contains(other->name.toCaseFolded()))
+            throw EditError(QStringLiteral("block \"%1\" already exists").arg(new_name));
+    }
+    QHash<QString, QString> map; // case-folded old name -> new name
+    struct Change
+    {
+        BlockLayout *layout;
+        BlockRecord *record;
+        QString old_name, new_name;
+    };
+    std::vector<Change> changes;
+    for (const auto &[old_name, new_name] : names) {
+        auto *bl = const_cast<BlockLayout *>(doc.block(old_name));
+        changes.push_back({bl, const_cast<BlockRecord *>(doc.block_records().get(bl->name)), bl->name, new_name});
+        map.insert(bl->name.toCaseFolded(), new_name);
+    }
+    auto &index = EditAccess::block_index(doc);
+    auto &ti = EditAccess::table_index(doc.block_records());
+    for (const Change &c : changes) {
+        index.remove(c.old_name.toCaseFolded());
+        if (c.record)
+            ti.remove(c.old_name.toCaseFolded());
+    }
+    for (const Change &c : changes) {
+        c.layout->name = c.new_name;
+        if (c.layout->block)
+            const_cast<BlockEntity *>(c.layout->block)->name = c.new_name;
+        index.insert(c.new_name.toCaseFolded(), c.layout);
+        if (c.record) {
+            c.record->name = c.new_name;
+            ti.insert(c.new_name.toCaseFolded(), c.record);
+        }
+    }
+    auto renamed_to = [&](const QString &n) -> const QString * {
+        const auto it = map.constFind(n.toCaseFolded());
+        return it == map.constEnd() ? nullptr : &it.value();
+    };
+    // References anywhere, in one walk: layouts, blocks, sub-entities and copies added later.
+    for (const auto &p : doc.all_entities()) {
+        if (auto *i = dynamic_cast<Insert *>(p.get())) {
+            if (const QString *n = renamed_to(i->name))
+                i->name = *n;
+        } else if (auto *d = dynamic_cast<Dimension *>(p.get())) {
+            if (!d->block_name.isEmpty())
+                if (const QString *n = renamed_to(d->block_name))
+                    d->block_name = *n;
+        }
+    }
+    for (const auto &s : doc.dimstyles()) {
+        auto *ds = const_cast<DimStyle *>(s.get());
+        for (const char *var : {"DIMBLK", "DIMBLK1", "DIMBLK2", "DIMLDRBLK"}) {
+            const QString v = QString::fromLatin1(var);
+            if (auto t = ds->vars.text(v); t && !t->isEmpty())
+                if (const QString *n = renamed_to(*t))
+                    ds->vars.set(v, *n);
+        }
+    }
+}
+
 std::vector<Handle> transform_in_place(Document &doc, Handle h, const Matrix44 &m)
 {
     const BlockLayout *c = nullptr;

@@ -12,7 +12,7 @@
 //                      it gets a new handle, the container as owner and the
 //                      document; its sub-entities get handles too
 //  delete_entity(ies)  removes entities from their layout or block
-//  rename_block        renames a block definition (BLOCK, BLOCK_RECORD) and
+//  rename_block(s)     renames a block definition (BLOCK, BLOCK_RECORD) and
 //                      every reference to it: INSERTs, DIMENSION geometry
 //                      block names, arrow names of dimension styles
 //  transform_in_place  moves an entity as if it had been drawn so; where the
@@ -70,6 +70,10 @@ void delete_entity(Document &doc, Handle h);
 void delete_entities(Document &doc, const std::vector<Handle> &handles);
 
 void rename_block(Document &doc, const QString &old_name, const QString &new_name);
+// Renames several blocks and their references in one walk over the document
+// (a reference to an old name takes its new name, so names may also be
+// swapped); checks all names before changing anything.
+void rename_blocks(Document &doc, const std::vector<std::pair<QString, QString>> &names);
 
 std::vector<Handle> transform_in_place(Document &doc, Handle h, const Matrix44 &m);
 std::vector<Handle> move(Document &doc, Handle h, const Vec3 &offset);

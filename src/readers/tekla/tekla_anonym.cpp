@@ -428,8 +428,7 @@ Premeny pomenuj_(dxf::Document &doc, double medzera)
 
     // Definitions and every reference to them (model space, paper space,
     // nested references) take the new names.
-    for (const auto &p : premeny)
-        dxf::rename_block(doc, p.first, p.second);
+    dxf::rename_blocks(doc, premeny);
     for (const auto &[stare, nove] : premeny)
         if (nove.startsWith(QLatin1String("Part-")))
             obluky_z_useciek(doc, nove);
