@@ -528,6 +528,25 @@ std::vector<Kruh> _plus_krize(const std::vector<Usecka> &ciary)
     return out;
 }
 
+std::optional<double> _priemer_z_hran(const std::vector<double> &hrany, double xr, double d_odhad)
+{
+    std::optional<std::pair<std::int64_t, double>> najlepsi;
+    std::optional<double> vysledok;
+    for (std::size_t i = 0; i < hrany.size(); ++i)
+        for (std::size_t k = i + 1; k < hrany.size(); ++k) {
+            const double w = hrany[k] - hrany[i], c = (hrany[i] + hrany[k]) / 2.0;
+            if (w < 2.0 || w > 60.0 || std::abs(c - xr) > 1.0)
+                continue;
+            const auto kluc = std::make_pair(cisla::zaokruhli_cele(std::abs(w - d_odhad)),
+                                             cisla::zaokruhli(std::abs(c - xr), 1));
+            if (!najlepsi || kluc < *najlepsi) {
+                najlepsi = kluc;
+                vysledok = double(cisla::zaokruhli_cele(w * 2.0)) / 2.0;
+            }
+        }
+    return vysledok;
+}
+
 // ------------------------------------------------------------------ hatch fills
 
 namespace {

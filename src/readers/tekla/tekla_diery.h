@@ -96,6 +96,11 @@ std::vector<Kruh> _krize(const std::vector<Usecka> &ciary);
 // their middles, twice the hole diameter long) as (cx, cy, r).
 std::vector<Kruh> _plus_krize(const std::vector<Usecka> &ciary);
 
+// The diameter (0.5 mm steps) of the hole centred at `xr` read from a wall's
+// edge positions: the pair symmetric about xr within 1 mm whose width is
+// nearest to `d_odhad`; none without such a pair.
+std::optional<double> _priemer_z_hran(const std::vector<double> &hrany, double xr, double d_odhad);
+
 // ---- hatch fills of hole groups
 
 // A hatch whose only boundary is a circle (arc edges of one centre and radius

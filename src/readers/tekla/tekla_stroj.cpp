@@ -1108,6 +1108,10 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
         const double yr = zaokr(y, st.desatinne.value_or(1));
         const bool kriz = k.typ == HIDDEN_KRIZ;
         double d = double(cisla::zaokruhli_cele(2.0 * k.r * p.s * 2.0)) / 2.0;
+        if (kriz && e.plocha == QLatin1String("f")) {
+            kriz_v_celnom_pohlade(st, e, *xr, yr, d);
+            continue;
+        }
         if (kriz)
             d = priemer_krizika(st, *e.tv, *xr, d);
         const bool skryta = !_plna(k.typ);
@@ -1281,6 +1285,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_znacky(st);
         faza_hrany_stien(st);
         faza_pohlady(st);
+        faza_pasnice_zboku(st);
         faza_steny_jakla(st);
         faza_pred_duplicitami(st);
         faza_duplicity(st);

@@ -4,6 +4,7 @@
 #include "readers/tekla/tekla_diery.h"
 #include "readers/tekla/tekla_modul.h"
 #include "readers/tekla/tekla_zahlbenia.h"
+#include "geometry/rezy.h"
 
 #include <QRegularExpression>
 
@@ -329,6 +330,260 @@ void ovaly_pohladu(Stroj &st, const PouzityPohlad &e, const std::vector<KruhTyp>
         else
             r.varovania << QStringLiteral("Ø%1 nie je v značkách dier (%2) — overiť").arg(cisla::g(d), znacky);
         break;
+    }
+}
+
+// ------------------------------------------------------------------ crosses in hollow-section front views
+
+void kriz_v_celnom_pohlade(Stroj &st, const PouzityPohlad &e, double xr, double yr, double d)
+{
+    Vysledok &r = st.r;
+    // the wall edges that the views onto the top or bottom wall show
+    std::vector<std::pair<QString, double>> steny;
+    for (const auto &[stena, hrany] : {std::pair{QStringLiteral("v"), &st.hrany_stien.v},
+                                       std::pair{QStringLiteral("h"), &st.hrany_stien.h}}) {
+        const auto ds = _priemer_z_hran(*hrany, xr, d);
+        if (ds && std::abs(*ds - d) <= 1.0)
+            steny.emplace_back(stena, *ds);
+    }
+    if (steny.empty()) {
+        const bool bez_p = std::none_of(st.pp.begin(), st.pp.end(),
+                                        [](const PouzityPohlad &q) { return q.plocha == QLatin1String("p"); });
+        if (!bez_p) {
+            r.kontrola << QStringLiteral("x=%1: krížik Ø%2 v čelnom pohľade jäkla — pohľad zhora nemá jej hrany, v "
+                                         "ktorej stene je diera (predná / zadná / obe), výkres nehovorí — ručne")
+                              .arg(cisla::g(xr), cisla::g(d));
+            return;
+        }
+        steny.emplace_back(QStringLiteral("h"), d);
+        r.info << QStringLiteral("x=%1: krížik Ø%2 v čelnom pohľade jäkla (iný pohľad nie je) = diera v zadnej stene h")
+                      .arg(cisla::g(xr), cisla::g(d));
+        const QString v = QStringLiteral("jäkel: krížik Ø%1 bez pohľadu zhora — diera zapísaná len v zadnej stene "
+                                         "(h); či ide aj cez prednú (v), výkres nehovorí — overiť")
+                              .arg(cisla::g(d));
+        if (!r.varovania.contains(v))
+            r.varovania << v;
+    }
+    for (const auto &[stena, ds] : steny) {
+        Diera dr(stena, xr, yr, ds);
+        dr.neistota = e.zvysok;
+        st.pridaj_dieru(dr, true);
+    }
+}
+
+// ------------------------------------------------------------------ flange holes seen only from the side
+
+namespace {
+
+QString pasnica_slovom(const QString &f)
+{
+    return f == QLatin1String("o") ? QStringLiteral("hornej") : QStringLiteral("spodnej");
+}
+
+QString prve_x(const std::vector<double> &xs)
+{
+    QStringList t;
+    for (std::size_t i = 0; i < xs.size() && i < 6; ++i)
+        t << cisla::f(xs[i], 0);
+    return t.join(QStringLiteral(", "));
+}
+
+// The hole of an open position from the nearest side-view edge on each side:
+// its diameter (0.5 mm steps) when the pair is 4..45 mm wide and centred on c.
+std::optional<double> par_hran(const std::vector<double> &hrany, double c)
+{
+    std::optional<double> lavo, pravo;
+    for (double e : hrany) {
+        if (e < c - 0.3)
+            lavo = std::max(lavo.value_or(e), e);
+        else if (e > c + 0.3)
+            pravo = std::min(pravo.value_or(e), e);
+    }
+    if (!lavo || !pravo)
+        return std::nullopt;
+    const double d = double(cisla::zaokruhli_cele((*pravo - *lavo) * 2.0)) / 2.0;
+    if (d < 4.0 || d > 45.0 || std::abs((*pravo + *lavo) / 2.0 - c) > 0.6)
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+std::vector<double> _dopln_z_roztece(Vysledok &r, const std::vector<PouzityPohlad> &pp, const QString &f,
+                                     const std::vector<double> &chyba)
+{
+    static const QRegularExpression re(
+        QStringLiteral("(\\d+)\\s*x\\s*f\\s*(\\d+(?:[.,]\\d+)?)\\s+w\\s*=\\s*(\\d+(?:[.,]\\d+)?)"));
+    struct Kotva
+    {
+        double x;
+        int n;
+        double d, w;
+    };
+    std::vector<Kotva> kotvy;
+    for (const PouzityPohlad &e : pp) {
+        if (e.plocha != QLatin1String("v") || !e.tv || !e.p)
+            continue;
+        const Pohlad11 &p = *e.p;
+        for (const TextBod &tb : e.tv->znacky_dier_geo) {
+            const auto m = re.match(tb.text);
+            if (!m.hasMatch() || !tb.x || !tb.y)
+                continue;
+            const double yk = p.y(*tb.y);
+            const bool v_pase = f == QLatin1String("o") ? yk >= p.vyska - r.tf - 5.0 : yk <= r.tf + 5.0;
+            if (!v_pase)
+                continue;
+            const auto i = p.usek(p.x(*tb.x));
+            const bool posuny = e.posuny && !e.posuny->empty();
+            if (posuny && (!i || std::size_t(*i) >= e.posuny->size() || !(*e.posuny)[std::size_t(*i)]))
+                continue;
+            const double x = p.x(*tb.x) + (posuny ? *(*e.posuny)[std::size_t(*i)] : 0.0);
+            kotvy.push_back({x, m.captured(1).toInt(), cislo_bodka(m.captured(2)), cislo_bodka(m.captured(3))});
+        }
+    }
+    if (kotvy.empty())
+        return chyba;
+    std::vector<std::pair<std::size_t, std::vector<double>>> skupiny;
+    std::vector<double> ostava;
+    for (double c : chyba) {
+        std::size_t j = 0;
+        for (std::size_t k = 1; k < kotvy.size(); ++k)
+            if (std::abs(kotvy[k].x - c) < std::abs(kotvy[j].x - c))
+                j = k;
+        if (std::abs(kotvy[j].x - c) > 500.0) {
+            ostava.push_back(c);
+            continue;
+        }
+        auto it = std::find_if(skupiny.begin(), skupiny.end(), [&](const auto &g) { return g.first == j; });
+        if (it == skupiny.end()) {
+            skupiny.emplace_back(j, std::vector<double>{});
+            it = std::prev(skupiny.end());
+        }
+        it->second.push_back(c);
+    }
+    for (const auto &[j, centra] : skupiny) {
+        const Kotva &k = kotvy[j];
+        const bool pri_kotve =
+            std::any_of(centra.begin(), centra.end(), [&](double c) { return std::abs(c - k.x) <= 1.5; });
+        if (2 * int(centra.size()) != k.n || !pri_kotve) {
+            ostava.insert(ostava.end(), centra.begin(), centra.end());
+            continue;
+        }
+        for (double c : centra)
+            for (double y : {(r.b - k.w) / 2.0, (r.b + k.w) / 2.0}) {
+                Diera d(f, double(cisla::zaokruhli_cele(c)), cisla::zaokruhli(y, 1), k.d);
+                d.bez_kruhu = true;
+                r.diery.push_back(d);
+            }
+        r.varovania << QStringLiteral("%1 dier Ø%2 v %3 pásnici doplnených z popisu „%4 x f %5 w=%6“ (v pohľade zhora "
+                                      "nie sú) — overiť")
+                           .arg(QString::number(2 * centra.size()), cisla::g(k.d), pasnica_slovom(f),
+                                QString::number(k.n), cisla::g(k.d), cisla::g(k.w));
+    }
+    std::sort(ostava.begin(), ostava.end());
+    return ostava;
+}
+
+std::vector<double> _dopln_i_podla_pasnice(Vysledok &r, const QString &f, const std::vector<double> &chyba,
+                                           const std::vector<double> &hrany)
+{
+    const QString druha = f == QLatin1String("o") ? QStringLiteral("u") : QStringLiteral("o");
+    auto okruhle = [&](const QString &plocha) {
+        std::vector<Diera> out;
+        for (const Diera &d : r.diery)
+            if (d.plocha == plocha && d.slot == 0.0)
+                out.push_back(d);
+        return out;
+    };
+    auto rady = [](const std::vector<Diera> &ds) {
+        std::set<double> ys;
+        for (const Diera &d : ds)
+            ys.insert(cisla::zaokruhli(d.y, 1));
+        return std::vector<double>(ys.begin(), ys.end());
+    };
+    std::vector<Diera> vzor = okruhle(f);
+    if (vzor.empty()) {
+        vzor = okruhle(druha);
+        const auto ys_ = rady(vzor);
+        if (ys_.size() != 2 || std::abs(ys_[0] + ys_[1] - r.b) > 1.0)
+            return chyba;
+    }
+    const std::vector<double> ys = rady(vzor);
+    if (ys.empty() || ys.size() > 2)
+        return chyba;
+    std::vector<double> priemery;
+    for (const Diera &d : vzor)
+        priemery.push_back(d.d);
+    std::sort(priemery.begin(), priemery.end());
+    const double priem = priemery[priemery.size() / 2];
+    std::vector<double> ostali, doplnene;
+    for (double c : chyba) {
+        const double d = par_hran(hrany, c).value_or(priem);
+        const bool uz = std::any_of(r.diery.begin(), r.diery.end(),
+                                    [&](const Diera &q) { return q.plocha == f && std::abs(q.x - c) <= 1.5; });
+        if (uz) {
+            ostali.push_back(c);
+            continue;
+        }
+        for (double y : ys)
+            r.diery.push_back(Diera(f, cisla::zaokruhli(c, 1), y, d));
+        doplnene.push_back(c);
+    }
+    if (!doplnene.empty()) {
+        QStringList y_;
+        for (double y : ys)
+            y_ << cisla::g(y);
+        r.varovania << QStringLiteral("diery %1 pásnice (x≈%2) len v bočnom pohľade — x z kresby, y %3 ako ostatné "
+                                      "diery pásnice (výkres y neudáva) — overiť")
+                           .arg(pasnica_slovom(f), prve_x(doplnene), y_.join(QStringLiteral(" / ")));
+    }
+    return ostali;
+}
+
+std::vector<double> _dopln_u_stred(Vysledok &r, const QString &f, const std::vector<double> &chyba,
+                                   const std::vector<double> &hrany)
+{
+    std::vector<double> ostali, doplnene;
+    for (double c : chyba) {
+        const auto d = par_hran(hrany, c);
+        if (!d) {
+            ostali.push_back(c);
+            continue;
+        }
+        r.diery.push_back(Diera(f, cisla::zaokruhli(c, 1), cisla::zaokruhli(r.b / 2.0, 1), *d));
+        doplnene.push_back(c);
+    }
+    if (!doplnene.empty())
+        r.varovania << QStringLiteral("diery %1 pásnice (x≈%2) len v bočnom pohľade — y naprieč pásnicou výkres "
+                                      "neudáva, zapísané v strede pásnice %3 mm — overiť")
+                           .arg(pasnica_slovom(f), prve_x(doplnene), cisla::g(r.b / 2.0));
+    return ostali;
+}
+
+void faza_pasnice_zboku(Stroj &st)
+{
+    Vysledok &r = st.r;
+    for (const char *f_ : {"o", "u"}) {
+        const QString f = QString::fromLatin1(f_);
+        const auto it = st.znacky.find(f);
+        const std::vector<double> hrany = it == st.znacky.end() ? std::vector<double>{} : it->second;
+        std::vector<std::pair<double, double>> diery;
+        for (const Diera &d : r.diery)
+            if (d.plocha == f)
+                diery.emplace_back(d.x, d.d + d.slot);
+        std::vector<double> chyba = rezy::chybajuce_diery(hrany, diery);
+        if (!chyba.empty() && st.code == QLatin1String("I"))
+            chyba = _dopln_z_roztece(r, st.pp, f, chyba);
+        if (!chyba.empty() && st.code == QLatin1String("I"))
+            chyba = _dopln_i_podla_pasnice(r, f, chyba, hrany);
+        if (!chyba.empty() && st.code == QLatin1String("U") &&
+            std::none_of(st.pp.begin(), st.pp.end(), [](const PouzityPohlad &e) { return e.plocha == QLatin1String("p"); }))
+            chyba = _dopln_u_stred(r, f, chyba, hrany);
+        if (!chyba.empty())
+            r.kontrola << rezy::veta_chybajuce_diery(f, chyba);
+        // the holes completed here have no circle behind them
+        while (st.povod_dier.size() < r.diery.size())
+            st.povod_dier.push_back({st.dalsie_id_diery++, false, {}});
     }
 }
 

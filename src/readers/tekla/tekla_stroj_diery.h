@@ -35,6 +35,23 @@ void poznamky_kruhov(Stroj &st, const PouzityPohlad &e, const std::vector<KruhTy
 // circles checked against the diameters of the hole marks.
 void ovaly_pohladu(Stroj &st, const PouzityPohlad &e, const std::vector<KruhTyp> &kruhy);
 
+// A hidden-hole cross in the front view of a rectangular hollow section: the
+// wall holes its diameter is confirmed in, or the back wall alone when no
+// view shows the top or bottom wall; otherwise manual work.
+void kriz_v_celnom_pohlade(Stroj &st, const PouzityPohlad &e, double xr, double yr, double d);
+
+// Flange holes that only the side views show: completed from a pitch note of
+// the web view, from the flange's hole rows, or (U sections without a flange
+// view) at the flange's middle; each returns the positions it left open.
+std::vector<double> _dopln_z_roztece(dxf_diery::Vysledok &r, const std::vector<PouzityPohlad> &pp, const QString &f,
+                                     const std::vector<double> &chyba);
+std::vector<double> _dopln_i_podla_pasnice(dxf_diery::Vysledok &r, const QString &f, const std::vector<double> &chyba,
+                                           const std::vector<double> &hrany);
+std::vector<double> _dopln_u_stred(dxf_diery::Vysledok &r, const QString &f, const std::vector<double> &chyba,
+                                   const std::vector<double> &hrany);
+// Once per part after the views: flange holes seen only from the side.
+void faza_pasnice_zboku(Stroj &st);
+
 // Before duplicates are merged: holes at one face and whole-mm position share
 // their notes; plates whose marks name a diameter no hole has.
 void faza_pred_duplicitami(Stroj &st);

@@ -401,7 +401,7 @@ def sheet_many(path, parts=50):
         pos = f"B{i + 1}"
         broken_beam(s, v, x0, y0, 200, 19, 100)
         s.bolt(v, circles=[(x0 + 10, y0 + 9.5, 1.1), (x0 + 190, y0 + 9.5, 1.1)],
-               lines=[(x0 + 50, y0, x0 + 50, y0 + 1)])
+               lines=[(x0 + 50, y0 + 4, x0 + 50, y0 + 5)])  # a line of the group outside the flange bands
         s.dim_h(v, x0, x0 + 10, y0 + 25, 100, foot=y0)
         s.dim_h(v, x0 + 10, x0 + 200, y0 + 25, 5900, foot=y0)
         s.dim_v(v, y0, y0 + 19, x0 - 10, 190, foot=x0)
