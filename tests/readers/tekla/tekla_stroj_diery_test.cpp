@@ -202,6 +202,22 @@ TEST(TeklaKrizJakla, CrossInTheFrontViewOfAHollowSection)
         EXPECT_EQ(r.varovania, QStringList{u("jäkel: krížik Ø18 bez pohľadu zhora — diera zapísaná len v zadnej stene "
                                              "(h); či ide aj cez prednú (v), výkres nehovorí — overiť")});
     }
+    // the view from above shows the front wall's edges of a Ø18 and the back wall's of a Ø22
+    {
+        Vysledok r = profil("M");
+        std::vector<TPohladPtr> vs;
+        Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+        st.pp = {pohlad("f"), pohlad("p")};
+        st.hrany_stien.v = {291.0, 309.0};
+        st.hrany_stien.h = {289.0, 311.0, 500.0};
+        kriz_v_celnom_pohlade(st, st.pp[0], 300, 50, 18);
+        ASSERT_EQ(r.diery.size(), 1u); // 22 is more than 1 mm off the cross's 18
+        EXPECT_TRUE(ma_dieru(r, "v", 300, 50, 18));
+        EXPECT_TRUE(r.kontrola.isEmpty() && r.varovania.isEmpty());
+        st.hrany_stien.h = {290.5, 309.5};
+        kriz_v_celnom_pohlade(st, st.pp[0], 300, 60, 18);
+        EXPECT_TRUE(ma_dieru(r, "v", 300, 60, 18) && ma_dieru(r, "h", 300, 60, 19));
+    }
     // with a view onto a wall: manual work, no hole
     {
         Vysledok r = profil("M");
