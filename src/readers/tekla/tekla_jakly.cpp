@@ -899,9 +899,12 @@ void _steny_m(Stroj &st, const RealneX &realne_x)
                                       return std::abs(e - q.x) <= q.d / 2.0 + 1.0;
                                   });
             if (bez_hran) {
-                r.info << QStringLiteral("x=%1: kružnica Ø%2 v čelnom pohľade je len značka otvoru — pohľad zhora ukazuje "
-                                         "hrany diery iba v zadnej stene (h), v prednej (v) nie je")
-                              .arg(cisla::g(nova.x), cisla::g(q.d));
+                // a hole the drawing shows is dropped: the user is warned, not only told
+                const QString veta = QStringLiteral("x=%1: kružnica Ø%2 v čelnom pohľade je len značka otvoru — pohľad "
+                                                    "zhora ukazuje hrany diery iba v zadnej stene (h), v prednej (v) nie je")
+                                         .arg(cisla::g(nova.x), cisla::g(q.d));
+                r.info << veta;
+                r.varovania << veta;
                 continue;
             }
             diery.push_back(q);

@@ -336,8 +336,9 @@ _strbiny_rury(const dxf_diery::Vysledok &r, const std::vector<TPohladPtr> &vs,
             if (pos_ && !pos_->empty() &&
                 std::any_of(pos_->begin(), pos_->end(), [](const auto &q) { return !q.has_value(); }))
                 for (std::size_t j = 0; j < vs.size(); ++j) {
+                    // the same scale, compared within a relative 1e-6
                     const auto s2 = mierka(j);
-                    if (j == i || !s2 || *s2 != *s || !ma_plnu(*vs[j]))
+                    if (j == i || !s2 || std::abs(*s2 - *s) > 1e-6 * std::abs(*s) || !ma_plnu(*vs[j]))
                         continue;
                     const Pohlad11 p2(vs[j], *s2);
                     if (p2.useky.size() != p.useky.size())

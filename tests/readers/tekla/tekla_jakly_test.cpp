@@ -381,9 +381,19 @@ TEST(JaklySteny, WallHolesFromEdges)
     EXPECT_EQ(r2.diery[0].plocha, QStringLiteral("h"));
     EXPECT_DOUBLE_EQ(r2.diery[0].x, 300.0);
     EXPECT_EQ(st2.povod_dier.size(), 1u);
-    EXPECT_TRUE(r2.info.contains(QStringLiteral(
+    const QString odstranena = QStringLiteral(
         "x=300: kružnica Ø22 v čelnom pohľade je len značka otvoru — pohľad zhora ukazuje hrany diery iba v zadnej "
-        "stene (h), v prednej (v) nie je")));
+        "stene (h), v prednej (v) nie je");
+    EXPECT_TRUE(r2.info.contains(odstranena));
+    EXPECT_EQ(r2.varovania, QStringList{odstranena});
+    // with a front-wall edge near it the circle stays
+    Vysledok r3 = jakel(200, 100, 5);
+    Stroj st3(r3, {}, 1.0, std::nullopt, 1.0);
+    st3.pp = {celny_rhs(), zhora_s_hranami({{{289, 95.5, 99.8}}, {{311, 95.5, 99.8}}, {{289, 0.2, 4.5}}})};
+    st3.pridaj_dieru(dxf_diery::Diera(QStringLiteral("v"), 300.4, 100.0, 22.0));
+    _steny_m(st3, PRIAMO);
+    EXPECT_EQ(r3.diery.size(), 2u);
+    EXPECT_TRUE(r3.varovania.isEmpty());
 }
 
 TEST(JaklySteny, ConcentricCirclesOfTheFrontView)
