@@ -2,8 +2,9 @@
 // with dxf::readfile and with python3-ezdxf's readfile, and reports the ratio
 // and this process's peak memory.
 //
-// Usage: dxf_bench [FILE.dxf]   (without a file, one is generated into the
-// temporary folder with /usr/bin/python3 and make_bench_dxf.py)
+// Usage: dxf_bench [FILE.dxf] [RUNS]   (without a file, one is generated into
+// the temporary folder with /usr/bin/python3 and make_bench_dxf.py; with RUNS
+// the file is read that many times and ezdxf is not timed, for profiling)
 #include "dxf/entities/reader.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -65,9 +67,10 @@ int main(int argc, char **argv)
     const double size_mb = double(QFileInfo(path).size()) / 1e6;
     const long rss_before = current_rss_kib();
 
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     double best = 1e30;
     std::size_t entities = 0;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < runs; ++run) {
         const auto t0 = std::chrono::steady_clock::now();
         auto doc = dxf::readfile(path);
         const auto t1 = std::chrono::steady_clock::now();
@@ -76,11 +79,13 @@ int main(int argc, char **argv)
     }
     const long peak = peak_rss_kib();
     std::printf("file: %s (%.2f MB, %zu model-space entities)\n", qPrintable(path), size_mb, entities);
-    std::printf("dxf::readfile: best of 5 = %.1f ms\n", best * 1e3);
+    std::printf("dxf::readfile: best of %d = %.1f ms\n", runs, best * 1e3);
     std::printf(
         "peak RSS of this process: %.1f MB (%.1f MB before reading; growth %.1f MB = %.1f x file size)\n",
         peak / 1024.0, rss_before / 1024.0, (peak - rss_before) / 1024.0,
         (peak - rss_before) / 1024.0 / (size_mb * 1e6 / (1024.0 * 1024.0)));
+    if (argc > 2)
+        return 0;
 
     QProcess py;
     py.start(QString::fromLatin1(PYTHON),

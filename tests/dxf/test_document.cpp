@@ -181,3 +181,19 @@ TEST(Document, TrueColourExtrusionAndSavedBy)
     EXPECT_FALSE(circle->true_color.has_value());
     EXPECT_EQ(circle->extrusion, (Vec3{0, 0, -1}));
 }
+
+TEST(Document, SubclassMarkersComeFromTheObjectsOwnTags)
+{
+    // Markers inside an application-defined group or in XDATA are not the
+    // object's subclasses.
+    const auto doc = read(QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n1A\n102\n{ACAD_REACTORS\n"
+                                     "100\nAcDbInGroup\n330\n1F\n102\n}\n100\nAcDbEntity\n8\n0\n"
+                                     "100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n4\n21\n0\n31\n0\n"
+                                     "1001\nAPP\n1000\nAcDbInXdata\n0\nENDSEC\n0\nEOF\n"));
+    ASSERT_EQ(doc->modelspace().size(), 1u);
+    const Entity *e = doc->modelspace().entities().front();
+    EXPECT_EQ(e->subclasses(), (std::vector<QString>{QStringLiteral("AcDbEntity"), QStringLiteral("AcDbLine")}));
+    ASSERT_TRUE(e->as<Line>());
+    EXPECT_EQ(e->as<Line>()->end.x, 4.0);
+    EXPECT_TRUE(e->has_xdata(QStringLiteral("APP")));
+}

@@ -124,3 +124,39 @@ TEST(Recover, OnlyFileErrorsAreThrown)
         recover::read(QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e999999\n0\nENDSEC\n0\nEOF\n"));
     EXPECT_EQ(r.doc->modelspace().size(), 1u);
 }
+
+TEST(Recover, MissingReferencesAreReportedInEntityOrder)
+{
+    // Blocks are checked once everything is read (an INSERT may come before
+    // its block), table names while reading: the report keeps entity order.
+    const QByteArray data(
+        "0\nSECTION\n2\nTABLES\n"
+        "0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n70\n0\n0\nENDTAB\n"
+        "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nStandard\n70\n0\n0\nENDTAB\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nINSERT\n8\n0\n6\nMISSING1\n2\nNOPE\n10\n0\n20\n0\n30\n0\n"
+        "0\nTEXT\n8\n0\n7\nNoStyle\n10\n0\n20\n0\n30\n0\n40\n1\n1\nhi\n"
+        "0\nLINE\n8\n0\n6\nContinuous\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+        "0\nLINE\n8\n0\n6\ndashed\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+        "0\nTEXT\n8\n0\n7\nSTANDARD\n10\n0\n20\n0\n30\n0\n40\n1\n1\nok\n"
+        "0\nLINE\n8\n0\n6\nMISSING2\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+        "0\nINSERT\n8\n0\n2\nNOPE\n10\n0\n20\n0\n30\n0\n"
+        "0\nENDSEC\n0\nEOF\n");
+    EXPECT_THROW(read(data), DXFBlockDefinitionError);
+    const recover::Result r = recover::read(data);
+    QStringList refs;
+    for (const QString &m : r.messages) {
+        if (m.contains(QLatin1String("does not exist")))
+            refs << m;
+    }
+    const QStringList want = {
+        QStringLiteral("block definition for \"NOPE\" does not exist"),
+        QStringLiteral("table entry \"MISSING1\" does not exist in table LTYPE"),
+        QStringLiteral("table entry \"NoStyle\" does not exist in table STYLE"),
+        QStringLiteral("table entry \"MISSING2\" does not exist in table LTYPE"),
+        QStringLiteral("block definition for \"NOPE\" does not exist"),
+    };
+    ASSERT_EQ(refs.size(), want.size()) << r.messages.join(u'\n').toStdString();
+    for (qsizetype k = 0; k < want.size(); ++k)
+        EXPECT_TRUE(refs[k].contains(want[k])) << refs[k].toStdString();
+}

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <random>
+#include <string>
+
 using namespace dxf;
 
 TEST(Tags, AsciiTagsKeepValuesAndSkipComments)
@@ -19,7 +24,9 @@ TEST(Tags, AsciiTagsKeepValuesAndSkipComments)
     EXPECT_EQ(s.tags[2].code, 10);
     EXPECT_EQ(parse_real(s.value(2)), 1.5);
     EXPECT_EQ(s.value(3), "EOF");
-    EXPECT_EQ(s.tags[3].line, 9u);
+    EXPECT_EQ(s.line(2), 7u);
+    EXPECT_EQ(s.line(3), 9u);
+    EXPECT_EQ(s.line(4), 0u); // past the last tag
 }
 
 TEST(Tags, InvalidGroupCodeIsAnErrorInStrictModeAndSkippedInRecoverMode)
@@ -32,6 +39,48 @@ TEST(Tags, InvalidGroupCodeIsAnErrorInStrictModeAndSkippedInRecoverMode)
     EXPECT_EQ(s.value(2), "LINE");
     ASSERT_EQ(msgs.size(), 1);
     EXPECT_TRUE(msgs[0].contains(QLatin1String("line 5"))) << msgs[0].toStdString();
+}
+
+TEST(Tags, PlainDecimalsReadExactlyLikeTheGeneralParser)
+{
+    // Short decimals take a quicker path: it must give the same double, bit
+    // for bit, as the general parser, and leave everything else to it.
+    auto general = [](std::string_view s) -> std::optional<double> {
+        if (!s.empty() && s.front() == '+')
+            s.remove_prefix(1);
+        double v = 0;
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+            return std::nullopt;
+        return v;
+    };
+    auto same = [&](const std::string &s) {
+        const auto a = parse_real(s);
+        const auto b = general(s);
+        ASSERT_EQ(a.has_value(), b.has_value()) << s;
+        if (a) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*a), std::bit_cast<std::uint64_t>(*b)) << s;
+        }
+    };
+    for (const char *s : {"0", "-0.0", "-0", "5.", ".5", "-.5", "+.25", "100", "0.1", "0.3", "-2.675",
+                          "123456789012345", "1234567890.12345", "0.00000000000001", "0.000000000000001",
+                          "0.0000000000000001", "9007199254740993", "99999999999999999999", "1e3",
+                          "1.5E-3", "1.2.3", ".", "-", "+-1", "--1", "12a", "0x10", "inf", "nan"})
+        same(s);
+    std::mt19937_64 rng(20261218);
+    for (int k = 0; k < 50000; ++k) {
+        const int digits = 1 + int(rng() % 17);
+        std::string s = (rng() % 2) ? "-" : "";
+        const int point = int(rng() % std::uint64_t(digits + 2)) - 1; // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                s += '.';
+            s += char('0' + rng() % 10);
+        }
+        if (point == digits)
+            s += '.';
+        same(s);
+    }
 }
 
 TEST(Tags, NumberParsingAndSalvage)

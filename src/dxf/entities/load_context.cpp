@@ -72,12 +72,22 @@ QString LoadContext::text(const RawTag &t)
 QString LoadContext::name(const RawTag &t)
 {
     const std::string_view b = t.bytes();
+    const std::size_t n = b.size();
+    const unsigned slot =
+        n == 0 ? 0u
+               : (unsigned(n) * 31u + unsigned(static_cast<unsigned char>(b[0])) * 7u +
+                  unsigned(static_cast<unsigned char>(b[n / 2])) * 3u +
+                  unsigned(static_cast<unsigned char>(b[n - 1]))) &
+                     255u;
+    Recent &r = recent_[slot];
+    if (r.value && r.raw == b)
+        return *r.value;
     auto it = names_.find(b);
-    if (it != names_.end())
-        return it->second;
-    QString s = text(t);
-    names_.emplace(std::string(b), s);
-    return s;
+    if (it == names_.end())
+        it = names_.emplace(std::string(b), text(t)).first;
+    r.raw = it->first;
+    r.value = &it->second;
+    return it->second;
 }
 
 Handle LoadContext::handle(const RawTag &t)
@@ -132,7 +142,6 @@ void LoadContext::load_object(DXFObject &obj, std::uint32_t begin, std::uint32_t
         }
         if (code == 100) {
             subclass = name(tag);
-            obj.subclasses_.push_back(subclass);
             level = (level == 0 && subclass == QLatin1String("AcDbEntity")) ? 1 : 2;
             ++i;
             continue;

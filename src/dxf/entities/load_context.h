@@ -11,6 +11,7 @@
 #include "dxf/tags/tags.h"
 
 #include <QStringList>
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -51,6 +52,15 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> names_;
+    // Names repeat from object to object (subclass markers, layers, types):
+    // a small direct-mapped memo in front of the map answers most of them
+    // with one compare. Its views point at the map's keys, which stay put.
+    struct Recent
+    {
+        std::string_view raw;
+        const QString *value = nullptr;
+    };
+    std::array<Recent, 256> recent_{};
 };
 
 } // namespace dxf

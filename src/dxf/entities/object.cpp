@@ -36,7 +36,7 @@ std::optional<Handle> RawTag::handle() const
 
 std::uint32_t RawTag::line() const
 {
-    return doc_->tag_store().tags[index_].line;
+    return doc_->tag_store().line(index_);
 }
 
 std::optional<RawTag> TagRange::find(int code) const
@@ -61,6 +61,39 @@ TagRange DXFObject::xdata(const QString &appid) const
             return TagRange(doc_, g.begin, g.end);
     }
     return {};
+}
+
+std::vector<QString> DXFObject::subclasses() const
+{
+    // The same walk as the loader's: application-defined groups and embedded
+    // objects are skipped, XDATA ends the object's own tags.
+    std::vector<QString> out;
+    if (!doc_)
+        return out;
+    const auto code = [&](std::uint32_t k) { return RawTag(doc_, k).code(); };
+    std::uint32_t i = tag_begin_ + 1;
+    while (i < tag_end_) {
+        const int c = code(i);
+        if (c == 102) {
+            ++i;
+            while (i < tag_end_ && code(i) != 102 && code(i) != 0)
+                ++i;
+            if (i < tag_end_ && code(i) == 102)
+                ++i;
+            continue;
+        }
+        if (c == 1001)
+            break;
+        if (c == 101) {
+            while (i < tag_end_ && code(i) != 1001)
+                ++i;
+            continue;
+        }
+        if (c == 100)
+            out.push_back(RawTag(doc_, i).text());
+        ++i;
+    }
+    return out;
 }
 
 bool DXFObject::has_xdata(const QString &appid) const

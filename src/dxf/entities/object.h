@@ -109,8 +109,9 @@ public:
     TagRange xdata(const QString &appid) const;
     bool has_xdata(const QString &appid) const;
     const std::vector<XDataGroup> &xdata_groups() const { return xdata_; }
-    // The subclass markers (group code 100) in stored order.
-    const std::vector<QString> &subclasses() const { return subclasses_; }
+    // The subclass markers (group code 100) in stored order, read from the
+    // object's tags (they are not kept apart: most callers never ask).
+    std::vector<QString> subclasses() const;
 
     template <class T> const T *as() const { return dynamic_cast<const T *>(this); }
     template <class T> T *as() { return dynamic_cast<T *>(this); }
@@ -138,7 +139,6 @@ private:
     std::uint32_t tag_begin_ = 0;
     std::uint32_t tag_end_ = 0;
     std::vector<XDataGroup> xdata_;
-    std::vector<QString> subclasses_;
 };
 
 } // namespace dxf

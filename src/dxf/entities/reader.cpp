@@ -73,11 +73,12 @@ private:
     std::vector<Section> sections_;
     Handle max_handle_ = 0;
     std::vector<DXFObject *> without_handle_;
+    std::vector<MText *> mtexts_with_xdata_; // candidates for linked columns, in entity order
 
     const TagStore &store() const { return doc_.store_; }
     int code(std::uint32_t i) const { return store().tags[i].code; }
     std::string_view value(std::uint32_t i) const { return store().value(i); }
-    std::uint32_t line(std::uint32_t i) const { return store().tags[i].line; }
+    std::uint32_t line(std::uint32_t i) const { return store().line(i); }
     QString near(std::uint32_t i) const
     {
         return line(i) ? QStringLiteral(" near line %1").arg(line(i)) : QString();
@@ -116,6 +117,18 @@ private:
     }
 
     void register_handle(DXFObject *obj);
+    // Table and block names an entity uses, looked at while the entity is
+    // fresh in memory; check_references() reports them in entity order once
+    // everything is read (blocks may be defined after their first INSERT).
+    struct Reference
+    {
+        const Insert *insert = nullptr; // an INSERT whose block is checked at the end
+        QString table;                  // else: a missing entry of this table
+        QString name;
+    };
+    std::vector<Reference> references_;
+    QString last_known_linetype_, last_known_style_, last_known_dimstyle_;
+    void note_references(const Entity *e);
     Entity *make_entity(std::uint32_t begin, std::uint32_t end);
     BlockLayout *add_block(std::unique_ptr<BlockLayout> b);
     // The decoded type name of the object starting at tag i.
@@ -315,6 +328,9 @@ void DocumentLoader::split_sections()
 
 void DocumentLoader::load_header(const Section &s)
 {
+    QHash<QString, qsizetype> header_index; // position of each variable in doc_.header_
+    for (std::size_t k = 0; k < doc_.header_.size(); ++k)
+        header_index.insert(doc_.header_[k].first, qsizetype(k));
     std::uint32_t i = s.begin;
     while (i < s.end) {
         if (code(i) != 9) {
@@ -361,15 +377,13 @@ void DocumentLoader::load_header(const Section &s)
                 break;
             }
         }
-        bool replaced = false;
-        for (auto &kv : doc_.header_) {
-            if (kv.first == name) {
-                kv.second = hv; // a repeated variable: the last one counts, as in AutoCAD
-                replaced = true;
-            }
-        }
-        if (!replaced)
+        // A repeated variable: the last one counts, as in AutoCAD.
+        if (const auto at = header_index.constFind(name); at != header_index.constEnd()) {
+            doc_.header_[std::size_t(*at)].second = std::move(hv);
+        } else {
+            header_index.insert(name, qsizetype(doc_.header_.size()));
             doc_.header_.emplace_back(name, std::move(hv));
+        }
     }
 }
 
@@ -380,7 +394,8 @@ void DocumentLoader::register_handle(DXFObject *obj)
         return;
     }
     max_handle_ = std::max(max_handle_, obj->handle);
-    if (doc_.handles_.contains(obj->handle)) {
+    const DXFObject *&slot = doc_.handles_[obj->handle]; // one look-up; registered objects are never null
+    if (slot) {
         note(QStringLiteral("duplicate handle #%1 of %2; assigned a new handle")
                  .arg(handle_text(obj->handle), obj->dxftype()));
         if (recover_) {
@@ -389,7 +404,7 @@ void DocumentLoader::register_handle(DXFObject *obj)
         }
         return;
     }
-    doc_.handles_.insert(obj->handle, obj);
+    slot = obj;
 }
 
 void DocumentLoader::assign_handles()
@@ -469,6 +484,11 @@ Entity *DocumentLoader::make_entity(std::uint32_t b, std::uint32_t e)
     ctx_->load_object(*ent, b, e);
     Entity *p = ent.get();
     register_handle(p);
+    note_references(p);
+    if (!p->xdata_groups().empty() && p->dxftype() == QLatin1String("MTEXT")) {
+        if (auto *mt = p->as<MText>())
+            mtexts_with_xdata_.push_back(mt);
+    }
     doc_.entities_.push_back(std::move(ent));
     return p;
 }
@@ -527,8 +547,9 @@ void DocumentLoader::place(Linker &lk, Entity *e, EntitySpace *space)
                          near(e->tags().begin() == e->tags().end() ? 0 : (*e->tags().begin()).index())));
         lk.parent = nullptr;
     }
-    const auto *ins = e->as<Insert>();
-    if (e->as<Polyline>() || (ins && ins->attribs_follow))
+    // Type names first: a dynamic_cast per entity costs more than the compare.
+    const auto *ins = t == QLatin1String("INSERT") ? e->as<Insert>() : nullptr;
+    if ((t == QLatin1String("POLYLINE") && e->as<Polyline>()) || (ins && ins->attribs_follow))
         lk.parent = e;
     else if (t.size() == 6 &&
              (t == QLatin1String("VERTEX") || t == QLatin1String("ATTRIB") || t == QLatin1String("SEQEND")))
@@ -736,11 +757,8 @@ void DocumentLoader::build_layouts()
 void DocumentLoader::link_mtext_columns()
 {
     std::vector<const Entity *> detached;
-    for (const auto &e : doc_.entities_) {
-        if (e->dxftype() != QLatin1String("MTEXT") || e->xdata_groups().empty())
-            continue;
-        auto *mt = e->as<MText>();
-        if (!mt || !mt->has_xdata(QStringLiteral("ACAD")))
+    for (MText *mt : mtexts_with_xdata_) {
+        if (!mt->has_xdata(QStringLiteral("ACAD")))
             continue;
         for (Handle h : mt->xdata_handles(QStringLiteral("ACAD_MTEXT_COLUMNS"))) {
             const DXFObject *o = doc_.by_handle(h);
@@ -771,53 +789,68 @@ void DocumentLoader::link_mtext_columns()
         drop(*b);
 }
 
+void DocumentLoader::note_references(const Entity *e)
+{
+    const QString &t = e->dxftype();
+    if (t == QLatin1String("INSERT")) {
+        if (const auto *ins = e->as<Insert>())
+            references_.push_back({ins, {}, {}});
+    }
+    // Only tables the file has: a file without a STYLE table names no styles.
+    const QString &lt = e->linetype;
+    if (!doc_.linetypes_.empty() && !lt.isEmpty() && lt != last_known_linetype_) {
+        if (lt.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0 || doc_.linetypes_.contains(lt) ||
+            lt.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0 ||
+            lt.compare(QLatin1String("CONTINUOUS"), Qt::CaseInsensitive) == 0)
+            last_known_linetype_ = lt;
+        else
+            references_.push_back({nullptr, QStringLiteral("LTYPE"), lt});
+    }
+    if (!doc_.styles_.empty()) {
+        const QString *style = nullptr;
+        if (t == QLatin1String("TEXT") || t == QLatin1String("ATTRIB") || t == QLatin1String("ATTDEF")) {
+            if (const auto *text = e->as<Text>())
+                style = &text->style;
+        } else if (t == QLatin1String("MTEXT")) {
+            if (const auto *text = e->as<MText>())
+                style = &text->style;
+        }
+        if (style && *style != last_known_style_) {
+            if (doc_.styles_.contains(*style))
+                last_known_style_ = *style;
+            else
+                references_.push_back({nullptr, QStringLiteral("STYLE"), *style});
+        }
+    }
+    if (!doc_.dimstyles_.empty() && t == QLatin1String("DIMENSION")) {
+        const auto *d = e->as<Dimension>();
+        if (d && d->dimstyle != last_known_dimstyle_) {
+            if (doc_.dimstyles_.contains(d->dimstyle))
+                last_known_dimstyle_ = d->dimstyle;
+            else
+                references_.push_back({nullptr, QStringLiteral("DIMSTYLE"), d->dimstyle});
+        }
+    }
+}
+
 void DocumentLoader::check_references()
 {
-    auto missing_entry = [&](const QString &table, const QString &name) {
-        if (!recover_)
-            throw DXFTableEntryError(table, name);
-        note(DXFTableEntryError(table, name).message());
-    };
-    // Only tables the file has: a file without a STYLE table names no styles.
-    const bool check_styles = !doc_.styles_.empty();
-    const bool check_dimstyles = !doc_.dimstyles_.empty();
-    const bool check_linetypes = !doc_.linetypes_.empty();
     QString last_found_block; // INSERTs of one block usually come in runs
-    for (const auto &e : doc_.entities_) {
-        // Type names first: a dynamic_cast per entity costs more than the check.
-        const QString &t = e->dxftype();
-        const Insert *ins = t == QLatin1String("INSERT") ? e->as<Insert>() : nullptr;
-        if (ins) {
-            if (ins->name != last_found_block && !doc_.block(ins->name)) {
+    for (const Reference &r : references_) {
+        if (r.insert) {
+            const QString &name = r.insert->name;
+            if (name != last_found_block && !doc_.block(name)) {
                 if (!recover_)
-                    throw DXFBlockDefinitionError(ins->name);
-                note(DXFBlockDefinitionError(ins->name).message());
+                    throw DXFBlockDefinitionError(name);
+                note(DXFBlockDefinitionError(name).message());
             } else {
-                last_found_block = ins->name;
+                last_found_block = name;
             }
+            continue;
         }
-        if (check_linetypes && !e->linetype.isEmpty() && e->linetype != QLatin1String("BYLAYER") &&
-            e->linetype.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) != 0 &&
-            !doc_.linetypes_.contains(e->linetype) &&
-            e->linetype.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) != 0 &&
-            e->linetype.compare(QLatin1String("CONTINUOUS"), Qt::CaseInsensitive) != 0)
-            missing_entry(QStringLiteral("LTYPE"), e->linetype);
-        if (check_styles) {
-            if (t == QLatin1String("TEXT") || t == QLatin1String("ATTRIB") || t == QLatin1String("ATTDEF")) {
-                const auto *text = e->as<Text>();
-                if (text && !doc_.styles_.contains(text->style))
-                    missing_entry(QStringLiteral("STYLE"), text->style);
-            } else if (t == QLatin1String("MTEXT")) {
-                const auto *text = e->as<MText>();
-                if (text && !doc_.styles_.contains(text->style))
-                    missing_entry(QStringLiteral("STYLE"), text->style);
-            }
-        }
-        if (check_dimstyles && t == QLatin1String("DIMENSION")) {
-            const auto *d = e->as<Dimension>();
-            if (d && !doc_.dimstyles_.contains(d->dimstyle))
-                missing_entry(QStringLiteral("DIMSTYLE"), d->dimstyle);
-        }
+        if (!recover_)
+            throw DXFTableEntryError(r.table, r.name);
+        note(DXFTableEntryError(r.table, r.name).message());
     }
 }
 

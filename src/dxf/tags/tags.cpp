@@ -1,5 +1,6 @@
 #include "dxf/tags/tags.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -67,13 +68,21 @@ TagStore load_ascii(QByteArray data, bool recover, QStringList *messages)
     auto next_line = [&](std::size_t &b, std::size_t &e) -> bool {
         if (pos >= size)
             return false;
-        const void *nl = std::memchr(base + pos, '\n', size - pos);
-        const std::size_t stop = nl ? std::size_t(static_cast<const char *>(nl) - base) : size;
+        // DXF lines are short (a group code, a number): a plain loop finds
+        // their end sooner than a call to memchr; long lines go to memchr.
+        std::size_t stop = pos;
+        const std::size_t quick_end = std::min(size, pos + 32);
+        while (stop < quick_end && base[stop] != '\n')
+            ++stop;
+        if (stop == quick_end && stop < size) {
+            const void *nl = std::memchr(base + stop, '\n', size - stop);
+            stop = nl ? std::size_t(static_cast<const char *>(nl) - base) : size;
+        }
         b = pos;
         e = stop;
         if (e > b && base[e - 1] == '\r')
             --e;
-        pos = nl ? stop + 1 : size;
+        pos = stop < size ? stop + 1 : size;
         return true;
     };
 
@@ -116,7 +125,7 @@ TagStore load_ascii(QByteArray data, bool recover, QStringList *messages)
         first = false;
         if (*code == 999)
             continue;
-        store.tags.push_back(Tag{std::int32_t(*code), std::uint32_t(vb), std::uint32_t(ve - vb), code_line});
+        store.tags.push_back(Tag{std::int32_t(*code), std::uint32_t(vb), std::uint32_t(ve - vb)});
         if (*code == 0 && trimmed(std::string_view(base + vb, ve - vb)) == "EOF")
             break;
     }
@@ -322,14 +331,31 @@ template <class T> std::optional<T> salvage_number(std::string_view s)
 
 } // namespace
 
-void TagStore::add(int code, std::string_view value, std::uint32_t line)
+std::uint32_t TagStore::line(std::size_t i) const
+{
+    if (binary || i >= tags.size())
+        return 0;
+    std::call_once(lines_->counted, [this] {
+        const char *const b = bytes.constData();
+        const std::size_t n = std::size_t(bytes.size());
+        for (const char *p = b; (p = static_cast<const char *>(std::memchr(p, '\n', n - std::size_t(p - b))));
+             ++p)
+            lines_->newlines.push_back(std::uint32_t(p - b));
+    });
+    // The value follows its group code's line: the code's line number is the
+    // count of line ends before the value.
+    const auto &nl = lines_->newlines;
+    return std::uint32_t(std::lower_bound(nl.begin(), nl.end(), tags[i].offset) - nl.begin());
+}
+
+void TagStore::add(int code, std::string_view value)
 {
     // Tags keep 32-bit offsets into the value bytes: refuse what would wrap.
     if (std::uint64_t(bytes.size()) + value.size() > std::numeric_limits<std::uint32_t>::max())
         throw DXFFileError(QStringLiteral("DXF data is too large to read: its values pass 4 GB"));
     const auto off = std::uint32_t(bytes.size());
     bytes.append(value.data(), qsizetype(value.size()));
-    tags.push_back(Tag{code, off, std::uint32_t(value.size()), line});
+    tags.push_back(Tag{code, off, std::uint32_t(value.size())});
 }
 
 bool is_binary_dxf(const QByteArray &data)
@@ -356,8 +382,55 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
+namespace {
+
+// Plain decimals ("-12.5", "0.0", "100") with at most 15 digits convert
+// exactly: the digits fit a double and so does the power of ten, and one
+// correctly rounded division gives the nearest double, the same result as the
+// general parser. Everything else (exponents, long mantissas, blanks, "inf")
+// goes to the general parser.
+std::optional<double> plain_decimal(std::string_view s)
+{
+    static constexpr double POW10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = s.data();
+    const char *const end = p + s.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t m = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point, -1 without a point
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            m = m * 10 + std::uint64_t(c - '0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    double v = double(m);
+    if (fraction > 0)
+        v /= POW10[fraction];
+    return negative ? -v : v;
+}
+
+} // namespace
+
 std::optional<double> parse_real(std::string_view s)
 {
+    if (auto v = plain_decimal(s))
+        return v;
     return parse_number<double>(s);
 }
 

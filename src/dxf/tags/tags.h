@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,7 +28,6 @@ struct Tag
     std::int32_t code = 0;
     std::uint32_t offset = 0; // value bytes in TagStore::bytes
     std::uint32_t length = 0;
-    std::uint32_t line = 0; // line number of the group code in an ASCII file, else 0
 };
 
 struct TagStore
@@ -37,8 +38,20 @@ struct TagStore
 
     std::string_view value(const Tag &t) const { return {bytes.constData() + t.offset, t.length}; }
     std::string_view value(std::size_t i) const { return value(tags[i]); }
-    // Appends a tag whose value is not in the file (binary DXF, repairs).
-    void add(int code, std::string_view value, std::uint32_t line = 0);
+    // Appends a tag whose value is not in the file (binary DXF).
+    void add(int code, std::string_view value);
+    // Line number of the group code of tag i in an ASCII file, else 0. Only
+    // messages ask for it: the lines are counted from the bytes on first use
+    // (safe from several threads) instead of being stored with every tag.
+    std::uint32_t line(std::size_t i) const;
+
+private:
+    struct Lines
+    {
+        std::once_flag counted;
+        std::vector<std::uint32_t> newlines; // offsets of the '\n' bytes
+    };
+    std::shared_ptr<Lines> lines_ = std::make_shared<Lines>();
 };
 
 inline constexpr int MAX_GROUP_CODE = 1071;
