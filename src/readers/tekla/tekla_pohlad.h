@@ -119,6 +119,9 @@ struct TPohlad
     std::optional<int> presnost;
     // The view was redrawn in true scale along x from its dimensions.
     bool rozbaleny = false;
+    // Bend lines of a view drawn unfolded: drawn y of the horizontal ones,
+    // drawn x of the vertical ones (2 decimals).
+    std::optional<std::pair<std::vector<double>, std::vector<double>>> ciary_ohybu;
     // Blocks of the view that could not be read, one sentence fragment each.
     QStringList chyby;
 

@@ -8,6 +8,7 @@
 #include "readers/common/dxf_diery_pohlad.h"
 #include "readers/tekla/tekla_mierka.h"
 #include "readers/tekla/tekla_modul.h"
+#include "readers/tekla/tekla_ohyby_plechu.h"
 #include "readers/tekla/tekla_strany.h"
 #include "readers/tekla/tekla_stroj_prierezy.h"
 #include "readers/tekla/tekla_stroj_diery.h"
@@ -910,6 +911,14 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
         ine[QStringLiteral("ciary_y")] = cy;
         if (e.plocha == QLatin1String("p"))
             ine[QStringLiteral("zhora")] = sp.zhora;
+        if (e.tv->ciary_ohybu) {
+            QVariantList vod, zvi;
+            for (double y : e.tv->ciary_ohybu->first)
+                vod << y;
+            for (double x : e.tv->ciary_ohybu->second)
+                zvi << x;
+            ine[QStringLiteral("ciary_ohybu")] = QVariantList{QVariant(vod), QVariant(zvi)};
+        }
         r.mapa.push_back(*mapa);
     }
 }
@@ -1278,6 +1287,8 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_zvislo(st);
         faza_vzor(st);
         faza_rozbal(st);
+        if (!faza_ohyby(st))
+            return;
         faza_dlzka_sirka(st);
         faza_mierky(st);
         if (!faza_pouzitelne(st))

@@ -508,6 +508,144 @@ def sheet_engine(path):
     s.save(path)
 
 
+def bent_section(s, view, ox, oy, chains, ends, arcs, k=5.0):
+    """A bent plate's section in mm (chains of points, end lines, arcs as
+    (cx, cy, r, a0, a1)) drawn at 1:k with its origin at (ox, oy)."""
+    ln = []
+    for ch in chains:
+        for (x1, y1), (x2, y2) in zip(ch, ch[1:]):
+            ln.append((ox + x1 / k, oy + y1 / k, ox + x2 / k, oy + y2 / k))
+    for (x1, y1), (x2, y2) in ends:
+        ln.append((ox + x1 / k, oy + y1 / k, ox + x2 / k, oy + y2 / k))
+    return s.part(view, ln, arcs=[(ox + a[0] / k, oy + a[1] / k, a[2] / k, a[3], a[4]) for a in arcs])
+
+
+def edge_holes(axis_x, lo, hi, r, over=0.3):
+    """Lines of holes seen edge-on across a horizontal strip lo..hi: an axis
+    running past the strip and two walls across it, per hole (drawn)."""
+    out = []
+    for x in axis_x:
+        out += [(x, lo - over, x, hi + over), (x - r, lo, x - r, hi), (x + r, lo, x + r, hi)]
+    return out
+
+
+def edge_holes_v(axis_y, lo, hi, r, over=0.3):
+    """The same across a vertical strip lo..hi (x)."""
+    return [(y1, x1, y2, x2) for (x1, y1, x2, y2) in edge_holes(axis_y, lo, hi, r, over)]
+
+
+def sheet_bent(path):
+    """Bent plates at 1:5, each NC1 known from its model (mm):
+    B1 PL8*147 1000 long bent once (L): a leg 100 high face-on in view 2 and
+    a leg 60 deep behind it, inner radius 8; developed width 146.85 with the
+    bend line at 53.42; 2x Ø22 in the high leg at x 150/850, 60 above the
+    outer bottom (developed y 106.85); 2x Ø18 in the deep leg at x 300/700,
+    40 from the outer face (developed y 20).
+    B2 PL8*270 800 long bent twice (Z), radii 8: legs 180-88 (top, face-on),
+    76 across, 64 down (face-on, behind); developed width 269.70; Ø22 at
+    x 100 in the top leg 140 high (y 229.70), Ø18 at x 400 in the middle leg
+    50 from the outer face (y 124.85), Ø22 at x 700 in the bottom leg 30
+    high (y 30).
+    B3 PL6*200 600 long drawn unfolded with one bend line at y 100, a Ø18
+    at x 100, y 50; its bent shape in a second view.
+    B4 PL10*80 484 long, a flat bar bent across its length: legs 300 and
+    200 (outer), inner radius 10; developed length 483.56, bend x 291.78."""
+    s = Sheet()
+    k = 5.0
+    # ---- B1 section (view 1) left of the leg view (view 2)
+    ox = 0.0
+    bent_section(s, 1, ox, 0.0,
+                 [[(0, 100), (0, 16)], [(16, 0), (60, 0)], [(8, 100), (8, 16)], [(16, 8), (60, 8)]],
+                 [((0, 100), (8, 100)), ((60, 0), (60, 8))],
+                 [(16, 16, 16, 180, 270), (16, 16, 8, 180, 270)])
+    s.mark(1, ["PL8*147 ... 1000 Pos. B1"], leader=(ox + 1, 15))
+    s.dim_v(1, 0, 20, ox - 5, 100, foot=ox)
+    s.dim_h(1, ox, ox + 12, -8, 60, foot=0)
+    fx = 40.0
+    s.part(2, [(fx, 0, fx + 200, 0), (fx + 200, 0, fx + 200, 20), (fx + 200, 20, fx, 20), (fx, 20, fx, 0),
+               (fx, 3.2, fx + 200, 3.2), (fx, 1.6, fx + 200, 1.6, "HIDDEN")])
+    s.mark(2, ["PL8*147 ... 1000 Pos. B1"], leader=(fx + 100, 20))
+    s.dim_h(2, fx, fx + 200, -10, 1000, foot=0)
+    s.dim_h(2, fx, fx + 30, 25, 150, foot=12)
+    # hole groups: the same Bolt ids in both views, in the same order
+    s.block(s.name("Bolt", 2, 500))
+    s.doc.blocks.get(s.name("Bolt", 2, 500)).add_circle((fx + 30, 12), 2.2)
+    s.doc.blocks.get(s.name("Bolt", 2, 500)).add_circle((fx + 170, 12), 2.2)
+    b = s.block(s.name("Bolt", 1, 500))
+    for ln in edge_holes_v([12, 12], ox, ox + 1.6, 2.2):
+        b.add_line(ln[0:2], ln[2:4])
+    b = s.block(s.name("Bolt", 2, 501))
+    for ln in edge_holes([fx + 60, fx + 140], 0, 1.6, 1.8):
+        b.add_line(ln[0:2], ln[2:4])
+    b = s.block(s.name("Bolt", 1, 501))
+    for ln in edge_holes([ox + 8, ox + 8], 0, 1.6, 1.8):
+        b.add_line(ln[0:2], ln[2:4])
+    s.title("B1", 1, fx + 100, 30)
+    # ---- B2 Z plate, section (view 3) left of the leg view (view 4)
+    ox = 300.0
+    bent_section(s, 3, ox, 0.0,
+                 [[(0, 180), (0, 88)], [(16, 72), (92, 72)], [(100, 64), (100, 0)],
+                  [(8, 180), (8, 88)], [(16, 80), (92, 80)], [(108, 64), (108, 0)]],
+                 [((0, 180), (8, 180)), ((100, 0), (108, 0))],
+                 [(16, 88, 16, 180, 270), (16, 88, 8, 180, 270), (92, 64, 8, 0, 90), (92, 64, 16, 0, 90)])
+    s.mark(3, ["PL8*270 ... 800 Pos. B2"], leader=(ox + 1, 30))
+    s.dim_v(3, 0, 36, ox - 5, 180, foot=ox)
+    fx = 360.0
+    s.part(4, [(fx, 0, fx + 160, 0), (fx + 160, 0, fx + 160, 36), (fx + 160, 36, fx, 36), (fx, 36, fx, 0),
+               (fx, 17.6, fx + 160, 17.6), (fx, 14.4, fx + 160, 14.4), (fx, 12.8, fx + 160, 12.8),
+               (fx, 16.0, fx + 160, 16.0, "HIDDEN")])
+    s.mark(4, ["PL8*270 ... 800 Pos. B2"], leader=(fx + 100, 36))
+    s.dim_h(4, fx, fx + 160, -10, 800, foot=0)
+    b = s.block(s.name("Bolt", 4, 600))
+    b.add_circle((fx + 20, 28), 2.2)
+    b = s.block(s.name("Bolt", 3, 600))
+    for ln in edge_holes_v([28], ox, ox + 1.6, 2.2):
+        b.add_line(ln[0:2], ln[2:4])
+    b = s.block(s.name("Bolt", 4, 601))
+    for ln in edge_holes([fx + 80], 14.4, 16.0, 1.8):
+        b.add_line(ln[0:2], ln[2:4])
+    b = s.block(s.name("Bolt", 3, 601))
+    for ln in edge_holes([ox + 10], 14.4, 16.0, 1.8):
+        b.add_line(ln[0:2], ln[2:4])
+    b = s.block(s.name("Bolt", 4, 602))
+    b.add_circle((fx + 140, 6), 2.2)
+    b = s.block(s.name("Bolt", 3, 602))
+    for ln in edge_holes_v([6], ox + 20, ox + 21.6, 2.2):
+        b.add_line(ln[0:2], ln[2:4])
+    s.title("B2", 1, fx + 80, 46)
+    # ---- B3 drawn unfolded (view 5, 600 x 200) and bent (view 6)
+    ux = 600.0
+    s.part(5, [(ux, 0, ux + 120, 0), (ux + 120, 0, ux + 120, 40), (ux + 120, 40, ux, 40), (ux, 40, ux, 0),
+               (ux - 1, 20, ux + 121, 20, "DASHED")])
+    s.mark(5, ["PL6*200 ... 600 Pos. B3"], leader=(ux + 60, 40))
+    s.bolt(5, circles=[(ux + 20, 10, 1.8)])
+    s.dim_h(5, ux, ux + 120, -10, 600, foot=0)
+    s.dim_v(5, 0, 40, ux - 10, 200, foot=ux)
+    s.part(6, [(ux, 60, ux + 120, 60), (ux + 120, 60, ux + 120, 61.2), (ux + 120, 61.2, ux, 61.2),
+               (ux, 61.2, ux, 60)])
+    s.mark(6, ["PL6*200 ... 600 Pos. B3"], leader=(ux + 60, 61.2))
+    s.dim_h(6, ux, ux + 120, 70, 600, foot=61.2)
+    s.title("B3", 1, ux + 60, 80)
+    # ---- B4 flat bar bent across its length: side view (7) and top view (8)
+    ox = 800.0
+    bent_section(s, 7, ox, 0.0,
+                 [[(0, 300), (0, 20)], [(20, 0), (200, 0)], [(10, 300), (10, 20)], [(20, 10), (200, 10)]],
+                 [((0, 300), (10, 300)), ((200, 0), (200, 10))],
+                 [(20, 20, 20, 180, 270), (20, 20, 10, 180, 270)])
+    s.mark(7, ["PL10*80 ... 484 Pos. B4"], leader=(ox + 1, 50))
+    s.dim_v(7, 0, 60, ox - 5, 300, foot=ox)
+    s.part(8, [(ox, -40, ox + 40, -40), (ox + 40, -40, ox + 40, -24), (ox + 40, -24, ox, -24),
+               (ox, -24, ox, -40), (ox + 4, -40, ox + 4, -24)])
+    s.mark(8, ["PL10*80 ... 484 Pos. B4"], leader=(ox + 20, -24))
+    s.dim_h(8, ox, ox + 40, -50, 200, foot=-40)
+    s.title("B4", 1, ox + 20, 70)
+    s.material_list([("B1", "PL8*147", "S235", "1", "1000"), ("B2", "PL8*270", "S235", "1", "800"),
+                     ("B3", "PL6*200", "S235", "1", "600"), ("B4", "PL10*80", "S235", "1", "484")],
+                    1, x=1000, y=0)
+    s.scale_text("1:5", x=1000, y=-100)
+    s.save(path)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -526,6 +664,7 @@ def main():
     sheet_many(os.path.join(out, "tekla_50.dxf"))
     sheet_many(os.path.join(out, "tekla_20.dxf"), 20)
     sheet_engine(os.path.join(out, "tekla_stroj.dxf"))
+    sheet_bent(os.path.join(out, "tekla_ohyby.dxf"))
 
 
 if __name__ == "__main__":
