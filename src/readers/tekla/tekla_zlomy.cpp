@@ -269,9 +269,7 @@ double Rozbalenie::mimo_priamky(double qx, double qy, const Seg &g) const
 
 } // namespace detail
 
-namespace {
-
-using detail::Rozbalenie;
+namespace detail {
 
 // Merges pieces of one straight line that meet at an unfolded gap edge.
 // Every joint links exactly two pieces (no third line of the linetype ends
@@ -385,6 +383,11 @@ std::vector<Seg> zluc_kolinearne(std::vector<Seg> segs, const std::vector<double
     return out;
 }
 
+} // namespace detail
+
+namespace {
+using detail::Rozbalenie;
+using detail::zluc_kolinearne;
 } // namespace
 
 TPohladPtr _rozbal_zlomy(const TPohladPtr &v, double s, double celkom, const std::optional<std::vector<double>> &zlomy_k,

@@ -124,6 +124,12 @@ private:
     const std::vector<const Seg *> *bunka(long long i, long long j) const;
 };
 
+// Pieces of one straight line (same linetype, in line, running on) that meet
+// at one of the x values `hrany` where no third line of the linetype ends
+// are merged into one line; unmerged lines keep their order, merged ones
+// follow them.
+std::vector<Seg> zluc_kolinearne(std::vector<Seg> segs, const std::vector<double> &hrany);
+
 // The working values of one view unfolded across its height: the transposed
 // view, its measured form with the height breaks, the equations between
 // segment shifts; `posuny(c)` solves the shifts for a candidate height and

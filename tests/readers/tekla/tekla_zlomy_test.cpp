@@ -692,3 +692,157 @@ TEST(TeklaPrvkyBezKoty, RunsOfSegmentsWithoutAShift)
     const_cast<TPohlad &>(*dier).bolty = {g};
     EXPECT_TRUE(prvky(dier, {0.0, std::nullopt, 2.0}).empty());
 }
+
+// ------------------------------------------------------------------ the collinear merge
+
+namespace {
+
+// The merge as a repeated pass over all pairs, restarted after every merge.
+std::vector<Seg> zluc_opakovane(std::vector<Seg> segs, const std::vector<double> &hrany)
+{
+    auto otoc = [](const Seg &g) { return Seg{g.x2, g.y2, g.x1, g.y1, g.typ}; };
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        for (std::size_t i = 0; i < segs.size() && !zmena; ++i)
+            for (std::size_t j = 0; j < segs.size() && !zmena; ++j) {
+                if (i == j || segs[i].typ != segs[j].typ)
+                    continue;
+                const Seg &g = segs[i], &h = segs[j];
+                std::optional<std::pair<Seg, Seg>> spoj;
+                for (const auto &[ga, gb] : {std::pair{g, h}, std::pair{g, otoc(h)}, std::pair{otoc(g), h},
+                                             std::pair{otoc(g), otoc(h)}})
+                    if (std::hypot(ga.x2 - gb.x1, ga.y2 - gb.y1) <= 0.001) {
+                        spoj = std::pair{ga, gb};
+                        break;
+                    }
+                if (!spoj)
+                    continue;
+                const auto &[ga, gb] = *spoj;
+                const double xm = ga.x2;
+                if (std::none_of(hrany.begin(), hrany.end(), [&](double e) { return std::abs(xm - e) < 0.001; }))
+                    continue;
+                const double u1x = ga.x2 - ga.x1, u1y = ga.y2 - ga.y1, u2x = gb.x2 - gb.x1, u2y = gb.y2 - gb.y1;
+                const double l1 = std::hypot(u1x, u1y), l2 = std::hypot(u2x, u2y);
+                if (l1 < 1e-9 || l2 < 1e-9 || std::abs(u1x * u2y - u1y * u2x) > 0.001 * l1 * l2 ||
+                    u1x * u2x + u1y * u2y <= 0)
+                    continue;
+                const auto pocet = std::count_if(segs.begin(), segs.end(), [&](const Seg &q) {
+                    return q.typ == ga.typ && (std::hypot(q.x1 - xm, q.y1 - ga.y2) <= 0.001 ||
+                                               std::hypot(q.x2 - xm, q.y2 - ga.y2) <= 0.001);
+                });
+                if (pocet != 2)
+                    continue;
+                std::vector<Seg> nove;
+                for (std::size_t k = 0; k < segs.size(); ++k)
+                    if (k != i && k != j)
+                        nove.push_back(segs[k]);
+                nove.push_back({ga.x1, ga.y1, gb.x2, gb.y2, ga.typ});
+                segs = std::move(nove);
+                zmena = true;
+            }
+    }
+    return segs;
+}
+
+// Undirected lines rounded, sorted: the same set of lines whatever their order.
+std::vector<std::array<double, 4>> mnozina(const std::vector<Seg> &segs)
+{
+    std::vector<std::array<double, 4>> out;
+    for (const Seg &g : segs) {
+        std::array<double, 4> a{std::round(g.x1 * 1e6), std::round(g.y1 * 1e6), std::round(g.x2 * 1e6),
+                                std::round(g.y2 * 1e6)};
+        if (std::make_pair(a[0], a[1]) > std::make_pair(a[2], a[3]))
+            a = {a[2], a[3], a[0], a[1]};
+        out.push_back(a);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+TEST(TeklaZlucKolinearne, SameLinesAsTheRepeatedMerge)
+{
+    const std::vector<double> hrany{10.0, 20.0, 30.0, 40.0};
+    std::uint32_t stav = 12345;
+    auto nahoda = [&](int n) {
+        stav = stav * 1664525u + 1013904223u;
+        return int((stav >> 8) % std::uint32_t(n));
+    };
+    int zlucenych = 0;
+    for (int pokus = 0; pokus < 300; ++pokus) {
+        std::vector<Seg> segs;
+        const int liniek = 1 + nahoda(4);
+        for (int l = 0; l < liniek; ++l) {
+            // a line through the edges, cut at them, pieces in either direction
+            const double y0 = nahoda(5), k = nahoda(3) == 0 ? 0.0 : 0.25 * (nahoda(5) - 2);
+            const QString typ = nahoda(4) == 0 ? SKRYTA : QString();
+            const int od = nahoda(3), po = od + 1 + nahoda(4 - od);
+            std::vector<double> xs{od == 0 ? 2.0 : hrany[std::size_t(od - 1)]};
+            for (int e = od; e < po && e < 4; ++e)
+                xs.push_back(hrany[std::size_t(e)]);
+            xs.push_back(xs.back() + 3.0);
+            for (std::size_t q = 0; q + 1 < xs.size(); ++q) {
+                Seg g{xs[q], y0 + k * xs[q], xs[q + 1], y0 + k * xs[q + 1], typ};
+                if (nahoda(2))
+                    g = detail::Rozbalenie::_otoc(g);
+                if (nahoda(12) == 0) // a piece that runs back over the line
+                    g = {g.x2, g.y2, g.x2 - 0.5 * (g.x2 - g.x1), g.y2 - 0.5 * (g.y2 - g.y1), typ};
+                segs.push_back(g);
+            }
+            if (nahoda(5) == 0) // a third line ending at one joint
+                segs.push_back({hrany[std::size_t(od)], y0 + k * hrany[std::size_t(od)], hrany[std::size_t(od)] - 1.0,
+                                y0 + 7.0, typ});
+        }
+        for (std::size_t q = segs.size(); q > 1; --q)
+            std::swap(segs[q - 1], segs[std::size_t(nahoda(int(q)))]);
+        const auto a = detail::zluc_kolinearne(segs, hrany);
+        const auto b = zluc_opakovane(segs, hrany);
+        EXPECT_EQ(mnozina(a), mnozina(b)) << "trial " << pokus;
+        zlucenych += int(segs.size() - b.size());
+    }
+    EXPECT_GT(zlucenych, 100); // the trials do merge
+}
+
+TEST(TeklaRozbalZlomy, AnEdgeMakesAShiftExactOnlyWithinOneMillimetre)
+{
+    auto vzor = [] {
+        Stavba s(QStringLiteral("1"));
+        s.ciara(100, 0, 150, 0).ciara(152, 0, 200, 0).ciara(140, 10, 150, 15).ciara(152, 90, 200, 114);
+        return s;
+    };
+    // the edge gives 1480; a shift 1.0 mm off is corrected, 1.01 mm off is not
+    for (const auto &[dane, koniec] : {std::pair{1479.0, 348.0}, std::pair{1478.99, 200 + 147.899}}) {
+        const auto s = vzor();
+        const auto w = _rozbal_zlomy(s.ptr(), 10.0, 0.0, std::vector<double>{150, 152}, PosunyUsekov{0.0, dane});
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(ma_ciaru(w->segs, 100, 0, koniec, 0, 1e-6)) << dane;
+    }
+}
+
+TEST(TeklaRozbalVysku, SlantedEndAcrossTheBreakFixesTheLeftOutStretch)
+{
+    // plate 600 high at 1:10 whose left end runs at dx/dy 0.075; the break
+    // leaves out real 200..400 (drawn 20..21)
+    auto sikmy = [](bool sikma) {
+        Stavba s(QStringLiteral("4"));
+        s.ciara(0, 0, 100, 0).ciara(sikma ? 4.5 : 0, 41, 100, 41).ciara(100, 0, 100, 20).ciara(100, 21, 100, 41);
+        if (sikma)
+            s.ciara(0, 0, 1.5, 20).ciara(3.0, 21, 4.5, 41);
+        else
+            s.ciara(0, 0, 0, 20).ciara(0, 21, 0, 41);
+        s.ciara(-2, 20, 102, 20, OS).ciara(-2, 21, 102, 21, OS).kota_h(0, 100, 1000).kota_h(0, 10, 100);
+        return s;
+    };
+    Vysledok r = diel(QStringLiteral("B"), 1000, 600, 20);
+    const auto s = sikmy(true);
+    const auto out = _rozbal_vysku(r, {s.ptr()}, std::nullopt);
+    ASSERT_NE(out[0], s.ptr());
+    EXPECT_TRUE(r.info.contains(QStringLiteral("pohľad 4: prelomený naprieč výškou — rozbalený na 600")));
+    // the two pieces of the slanted end now lie on one line
+    EXPECT_TRUE(ma_ciaru(out[0]->segs, 0, 0, 4.5, 60, 1e-6));
+    // with straight ends nothing measures the break: 600 and 1000 both fit
+    Vysledok r2 = diel(QStringLiteral("B"), 1000, 600, 20);
+    const auto t = sikmy(false);
+    EXPECT_EQ(_rozbal_vysku(r2, {t.ptr()}, std::nullopt)[0], t.ptr());
+}
