@@ -1,5 +1,8 @@
 #include "readers/tekla/tekla_zlomy.h"
 
+#include "readers/tekla/tekla_mierka.h"
+#include "readers/tekla/tekla_stroj.h"
+
 #include "pomocne.h"
 #include "stavba.h"
 
@@ -845,4 +848,86 @@ TEST(TeklaRozbalVysku, SlantedEndAcrossTheBreakFixesTheLeftOutStretch)
     Vysledok r2 = diel(QStringLiteral("B"), 1000, 600, 20);
     const auto t = sikmy(false);
     EXPECT_EQ(_rozbal_vysku(r2, {t.ptr()}, std::nullopt)[0], t.ptr());
+}
+
+// ------------------------------------------------------------------ the engine's unfolding of broken views
+
+namespace {
+
+// A plate view broken at drawn 100..101, from x0 to x1, 10 high at y0.
+Stavba plech_zlomeny(const QString &vid, double x0, double x1, double y0)
+{
+    Stavba s(vid);
+    s.ciara(x0, y0, 100, y0)
+        .ciara(101, y0, x1, y0)
+        .ciara(x0, y0 + 10, 100, y0 + 10)
+        .ciara(101, y0 + 10, x1, y0 + 10)
+        .ciara(x0, y0, x0, y0 + 10)
+        .ciara(x1, y0, x1, y0 + 10);
+    return s;
+}
+
+double dlzka_mm(const TPohlad &v, double s)
+{
+    return Pohlad11(nevlastny(v), s).x1;
+}
+
+} // namespace
+
+TEST(TeklaStrojZlomy, TwinViewBorrowsTheWholeLengthCorrectedByItsEnds)
+{
+    auto a = plech_zlomeny(QStringLiteral("1"), 10, 210, 0);
+    a.kota_h(10, 210, 6000).kota_h(10, 20, 200);
+    auto b = plech_zlomeny(QStringLiteral("2"), 10.5, 209.5, -20);
+    b.pevna(20);
+    Vysledok r = diel(QStringLiteral("B"), 6000, 200, 10);
+    Stroj st(r, {a.ptr(), b.ptr()}, std::nullopt, std::nullopt, 1.0);
+    faza_rozbal(st);
+    ASSERT_EQ(st.vs.size(), 2u);
+    ASSERT_NE(st.vs[0], a.ptr());
+    ASSERT_NE(st.vs[1], b.ptr());
+    EXPECT_TRUE(st.vs[0]->rozbaleny);
+    EXPECT_TRUE(st.vs[1]->rozbaleny);
+    EXPECT_FALSE((*a).rozbaleny); // the drawing's views stay as drawn
+    EXPECT_NEAR(dlzka_mm(*st.vs[0], 20), 6000.0, 1e-6);
+    EXPECT_NEAR(dlzka_mm(*st.vs[1], 20), 5980.0, 1e-6);
+    EXPECT_TRUE(r.info.contains(QStringLiteral("pohľad 1: prelomený — rozbalený podľa kót")));
+    EXPECT_TRUE(r.info.contains(QStringLiteral("pohľad 2: prelomený — rozbalený podľa kót")));
+    // (the shorter twin: 6000 + ((209.5 - 210) - (10.5 - 10)) x 20)
+    // at another scale no length is lent: the part length is used
+    auto c = plech_zlomeny(QStringLiteral("3"), 10.5, 209.5, -20);
+    c.pevna(15);
+    Vysledok r2 = diel(QStringLiteral("B"), 6000, 200, 10);
+    Stroj st2(r2, {a.ptr(), c.ptr()}, std::nullopt, std::nullopt, 1.0);
+    faza_rozbal(st2);
+    EXPECT_NEAR(dlzka_mm(*st2.vs[1], 15), 6000.0, 1e-6);
+    // a beam's broken views are not unfolded here
+    Vysledok r3 = diel(QStringLiteral("I"), 6000, 200, 100);
+    Stroj st3(r3, {a.ptr()}, std::nullopt, std::nullopt, 1.0);
+    faza_rozbal(st3);
+    EXPECT_EQ(st3.vs[0], a.ptr());
+}
+
+TEST(TeklaStrojZlomy, LengthOfUnfoldedViewsWithinTheProductionTolerance)
+{
+    // an angle listed 1500 long whose broken view is dimensioned 1501
+    auto uholnik = [] {
+        Stavba s(QStringLiteral("1"));
+        s.ciara(0, 0, 70, 0).ciara(71, 0, 150, 0).ciara(0, 10, 70, 10).ciara(71, 10, 150, 10);
+        s.ciara(0, 1, 70, 1).ciara(71, 1, 150, 1).ciara(0, 0, 0, 10).ciara(150, 0, 150, 10);
+        s.kota_h(0, 150, 1501).kota_h(0, 20, 200);
+        return s;
+    };
+    for (const auto &[tol, v_tolerancii] : {std::pair{1.0, true}, std::pair{0.5, false}}) {
+        const auto s = uholnik();
+        Vysledok r = diel(QStringLiteral("L"), 1500, 100, 100, 10);
+        Stroj st(r, {s.ptr()}, std::nullopt, std::nullopt, tol);
+        faza_rozbal(st);
+        faza_dlzka_sirka(st);
+        EXPECT_DOUBLE_EQ(r.dlzka, 1501.0);
+        const QString veta =
+            QStringLiteral("dĺžka 1501 z kót prelomeného pohľadu (kusovník 1500) — v tolerancii výroby ±1 mm");
+        EXPECT_EQ(r.info.contains(veta), v_tolerancii) << r.info.join('|').toStdString();
+        EXPECT_EQ(r.kontrola.isEmpty(), v_tolerancii) << r.kontrola.join('|').toStdString();
+    }
 }
