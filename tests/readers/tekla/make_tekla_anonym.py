@@ -181,10 +181,28 @@ def rozbite(out):
     rozbity(os.path.join(d, "ina.dxf"), plechy, tekla=False)
 
 
+def dvojica_listu(out, meno, list_):
+    """Twins of one of make_tekla's sheets: its writer draws on either kind of sheet."""
+    povodny = make_tekla.Sheet
+    try:
+        for priecinok, trieda in (("menny", povodny), ("anonym", Anonym)):
+            os.makedirs(os.path.join(out, priecinok), exist_ok=True)
+            make_tekla.Sheet = trieda
+            list_(os.path.join(out, priecinok, meno))
+    finally:
+        make_tekla.Sheet = povodny
+
+
 def main():
     out = sys.argv[1]
     zapis_dvojicu(out, "tekla_plech.dxf", plech)
     zapis_dvojicu(out, "tekla_nosnik_e1.dxf", nosnik)
+    # the engine's sheet (I, skew plate, angles, channel from its back), the
+    # beam sample and the assembly sample (lists, washers, nuts, a plate
+    # marked only in the assembly view)
+    dvojica_listu(out, "tekla_stroj.dxf", make_tekla.sheet_engine)
+    dvojica_listu(out, "tekla_nosnik.dxf", make_tekla.sheet_beam)
+    dvojica_listu(out, "tekla_zostava.dxf", make_tekla.sheet_assembly)
     rozbite(out)
 
 

@@ -486,7 +486,8 @@ std::vector<dxf_diery::Vysledok> precitaj(dxf::Document &doc)
 
 TEST(TeklaAnonym, AnonymousSheetsReadAsTheirNamedTwins)
 {
-    for (const char *meno : {"tekla_plech.dxf", "tekla_nosnik_e1.dxf"}) {
+    for (const char *meno :
+         {"tekla_plech.dxf", "tekla_nosnik_e1.dxf", "tekla_stroj.dxf", "tekla_nosnik.dxf", "tekla_zostava.dxf"}) {
         const auto menny = dvojca("menny", meno);
         const auto anonym = dvojca("anonym", meno);
         ASSERT_FALSE(je_anonym(*menny)) << meno;
@@ -499,14 +500,28 @@ TEST(TeklaAnonym, AnonymousSheetsReadAsTheirNamedTwins)
         const auto m = precitaj(*menny);
         ASSERT_EQ(a.size(), m.size()) << meno;
         ASSERT_FALSE(m.empty());
+        // View numbers follow the sheet's layout, not the named export's
+        // numbering: sentences that name a view are compared without them.
+        static const QRegularExpression pohlad(QStringLiteral("(pohľad\\S*|pohľade) \\d+"));
+        auto bez_cisel = [](QStringList l) {
+            for (QString &v : l)
+                v.replace(pohlad, QStringLiteral("\\1 N"));
+            return l;
+        };
         for (std::size_t i = 0; i < a.size(); ++i) {
-            EXPECT_TRUE(a[i].kontrola.isEmpty()) << meno << ": " << a[i].kontrola.join(QStringLiteral(" | ")).toStdString();
-            // the same NC1 and the same messages (the view maps differ only by
+            EXPECT_EQ(a[i].pozicia, m[i].pozicia) << meno;
+            // the same NC1 and the same sentences (the view maps differ only by
             // the rounding noise of the rebuilt arcs)
             EXPECT_EQ(dxf_diery::nc1_text(a[i]), dxf_diery::nc1_text(m[i])) << meno;
-            EXPECT_EQ(a[i].varovania, m[i].varovania) << meno;
-            EXPECT_EQ(a[i].info, m[i].info) << meno;
+            EXPECT_EQ(bez_cisel(a[i].kontrola), bez_cisel(m[i].kontrola)) << meno;
+            EXPECT_EQ(bez_cisel(a[i].varovania), bez_cisel(m[i].varovania)) << meno;
+            EXPECT_EQ(bez_cisel(a[i].info), bez_cisel(m[i].info)) << meno;
             EXPECT_EQ(a[i].ak, m[i].ak) << meno;
+        }
+        if (QByteArray(meno) == "tekla_plech.dxf" || QByteArray(meno) == "tekla_nosnik_e1.dxf") {
+            for (const dxf_diery::Vysledok &r : a) {
+                EXPECT_TRUE(r.kontrola.isEmpty()) << meno << ": " << r.kontrola.join(QStringLiteral(" | ")).toStdString();
+            }
         }
     }
 }
