@@ -2,8 +2,10 @@
 // view aligned with it, one developed view, the developed width and the bend
 // list of the part.
 #include "core/cisla.h"
+#include "readers/tekla/tekla_diery.h"
 #include "readers/tekla/tekla_mierka.h"
 #include "readers/tekla/tekla_ohyby_plechu.h"
+#include "readers/tekla/tekla_zlomy.h"
 
 #include <QRegularExpression>
 
@@ -170,16 +172,20 @@ private:
             const auto s = mierka_j(i);
             if (!s || *s == 0.0)
                 continue;
-            const TPohlad &tv = *vs[i];
-            if (plne(tv).empty())
+            TPohladPtr tvp = vs[i];
+            if (plne(*tvp).empty())
                 continue;
             try {
-                // a view broken along x would first have to be unfolded to true length
-                if (!Pohlad11(nevlastny(tv), *s).zlomy.empty())
-                    continue;
+                // a view broken along x is examined unfolded to its true length
+                if (!Pohlad11(nevlastny(*tvp), *s).zlomy.empty()) {
+                    tvp = _rozbal_smer(tvp, *s, {r.dlzka, r.h}).first;
+                    if (!tvp)
+                        continue;
+                }
             } catch (const ChybaPohladu &) {
                 continue;
             }
+            const TPohlad &tv = *tvp;
             // an arc of radius 0 cannot be cut into chords: the section is not read
             if (std::any_of(tv.arcs.begin(), tv.arcs.end(), [](const Oblk &a) { return !(a.r > 0.0); }))
                 return rucne(QStringLiteral("oblúk s polomerom 0 v pohľade %1").arg(tv.vid));
@@ -188,7 +194,7 @@ private:
                 continue;
             const double odch = std::abs(p->sirka * *s - r.h);
             if (!naj || odch < naj->odchylka)
-                naj = Kandidat{odch, int(i), vs[i], *s, std::move(*p)};
+                naj = Kandidat{odch, int(i), tvp, *s, std::move(*p)};
         }
         if (!naj)
             return false;
@@ -523,10 +529,29 @@ private:
                 std::all_of(ys.begin(), ys.end(), [&](double y) { return dev_y(y).second; });
             if (prekryv && !ys.empty() && vsetky_cele) {
                 // a group on one of legs lying behind one another: the section
-                // tells the leg; lines of the group may be hidden-hole crosses,
-                // which cannot be told apart here
-                const auto ram = _rameno_skupiny(*F, *S, int(i), cele_x, t_k);
-                if (!ram || bb.kruhy.empty() || !bb.ciary.empty())
+                // tells the leg and confirms the hidden holes
+                auto ram = _rameno_skupiny(*F, *S, int(i), cele_x, t_k);
+                // hidden holes drawn as crosses, except those marking a drawn circle
+                std::vector<Kruh> krize_;
+                if (bb.oblukyg.empty())
+                    for (const Kruh &k : _krize(bb.ciary))
+                        if (std::none_of(bb.kruhy.begin(), bb.kruhy.end(), [&](const KruhTyp &q) {
+                                return std::hypot(q.cx - k.cx, q.cy - k.cy) < 0.05;
+                            }))
+                            krize_.push_back(k);
+                const auto os_pri = [](const std::vector<std::pair<double, double>> &d, double y) {
+                    return std::find_if(d.begin(), d.end(), [&](const auto &h) { return std::abs(h.first - y) <= 0.05; });
+                };
+                std::vector<std::pair<double, double>> d_s;
+                if (ram && !krize_.empty()) {
+                    d_s = ram->diery.value_or(std::vector<std::pair<double, double>>{});
+                    const bool sedi = d_s.size() == krize_.size() + bb.kruhy.size() &&
+                                      std::all_of(krize_.begin(), krize_.end(),
+                                                  [&](const Kruh &k) { return os_pri(d_s, k.cy) != d_s.end(); });
+                    if (!sedi)
+                        ram.reset();
+                }
+                if (!ram || (bb.kruhy.empty() && krize_.empty()))
                     return rucne(QStringLiteral("diera v ramenách, ktoré sa v pohľade prekrývajú"));
                 const CeleRameno &c = cele_x[std::size_t(ram->rameno)];
                 const auto y_r = [&](double y) {
@@ -536,6 +561,12 @@ private:
                 SkupinaDier n;
                 for (const KruhTyp &k : bb.kruhy)
                     n.kruhy.push_back({k.cx, y_r(k.cy), k.r, k.typ});
+                // a cross becomes a circle of the hole's size as the section shows it
+                for (const Kruh &k : krize_)
+                    n.kruhy.push_back({k.cx, y_r(k.cy), os_pri(d_s, k.cy)->second, QStringLiteral("Continuous")});
+                if (krize_.empty())
+                    for (const Usecka &u : bb.ciary)
+                        n.ciary.push_back({u.x1, y_r(u.y1), u.x2, y_r(u.y2)});
                 n.pocet_oblukov = bb.pocet_oblukov;
                 for (const Kruh &k : bb.oblukyg)
                     n.oblukyg.push_back({k.cx, y_r(k.cy), k.r});

@@ -4,6 +4,7 @@
 #include "core/cisla.h"
 #include "readers/tekla/tekla_mierka.h"
 #include "readers/tekla/tekla_ohyby_plechu.h"
+#include "readers/tekla/tekla_zlomy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,11 +252,17 @@ std::optional<Pohlady> _ohyb_obdlznik(Vysledok &r, const Pohlady &vs, int i_s, d
     for (std::size_t j = 0; j < vs.size(); ++j) {
         if (int(j) == i_s || !ma_plnu_ciaru(*vs[j]))
             continue;
-        const TPohlad &tv = *vs[j];
-        const auto p = zmeraj(tv, sS);
-        // a shortened leg view would have to be unfolded to true length first
-        if (!p || !p->zlomy.empty())
+        TPohladPtr tvp = vs[j];
+        const auto p = zmeraj(*tvp, sS);
+        if (!p)
             return std::nullopt;
+        // a shortened leg view is examined unfolded to its true length
+        if (!p->zlomy.empty()) {
+            tvp = _rozbal_smer(tvp, sS, {W, r.h}).first;
+            if (!tvp)
+                return std::nullopt;
+        }
+        const TPohlad &tv = *tvp;
         if (!tv.arcs.empty())
             return std::nullopt;
         for (const Seg &g : tv.segs)
@@ -288,7 +295,7 @@ std::optional<Pohlady> _ohyb_obdlznik(Vysledok &r, const Pohlady &vs, int i_s, d
             return kon >= X1 - 0.05;
         };
         if (suvisla(Y0) && suvisla(Y1))
-            nalezy.push_back({vs[j], X0, Y0});
+            nalezy.push_back({tvp, X0, Y0});
     }
     if (nalezy.empty())
         return std::nullopt;

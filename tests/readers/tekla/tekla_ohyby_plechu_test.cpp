@@ -573,6 +573,69 @@ TEST(OhybyPlech, OblukKreslenyTetivami)
     EXPECT_EQ(r.info.size(), 1);
 }
 
+TEST(OhybyPlech, PrekryvajuceSaRamenaURovneKonce)
+{
+    // a U of 3 mm plate (flanges 50 high at x 0 and 40, web 40 at the
+    // bottom), section left of the leg view: the flanges lie behind one
+    // another; a full circle Ø4 in the near flange at height 30, a hidden
+    // hole drawn as a cross in the far one at height 20
+    Stavba rez(QStringLiteral("1"));
+    rez.ciara(0, 50, 0, 0).ciara(0, 0, 40, 0).ciara(40, 0, 40, 50);
+    rez.ciara(3, 50, 3, 3).ciara(3, 3, 37, 3).ciara(37, 3, 37, 50);
+    rez.ciara(0, 50, 3, 50).ciara(37, 50, 40, 50).pevna(1.0);
+    Stavba noha(QStringLiteral("2"));
+    noha.obdlznik(100, 0, 500, 50).ciara(100, 3, 500, 3, tekla_test::SKRYTA).kota_h(100, 500, 400.0).pevna(1.0);
+    const std::vector<Usecka> kriz{{300, 17, 300, 19}, {300, 21, 300, 23}, {297, 20, 299, 20}, {301, 20, 303, 20}};
+    auto F = noha.ptr();
+    F->bolty = {skupina(1, {}, {{200, 30, 2, {}}}), skupina(2, kriz)};
+    auto S = rez.ptr();
+    S->bolty = {skupina(1, prehod(z_hrany({{30, 2}}, 0, 3))), skupina(2, prehod(z_hrany({{20, 2}}, 37, 40)))};
+    auto r = plech(134, 3, 400);
+    const auto w = _ohyb_plechu(r, {rez.ptr(), noha.ptr()}, std::nullopt);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->size(), 1u) << qPrintable(r.kontrola.join(QLatin1Char('\n')));
+    EXPECT_EQ(r.h, 134.0);
+    ASSERT_EQ(r.ka.size(), 2u);
+    std::vector<double> ys{ohyb(r, 0).y1, ohyb(r, 1).y1};
+    std::sort(ys.begin(), ys.end());
+    EXPECT_EQ(ys, (std::vector<double>{48.5, 85.5}));
+    // both bends turn the same way along the section: both backwards
+    EXPECT_EQ(ohyb(r, 0).uhol, -90.0);
+    EXPECT_EQ(ohyb(r, 1).uhol, -90.0);
+    // the developed view: the rectangle 0..134, the near hole 20 below the
+    // near flange's edge, the far one 30 below the far flange's edge, with
+    // the size the section shows and no lines left of the cross
+    const TPohlad &d = *w->front();
+    ASSERT_EQ(d.segs.size(), 4u);
+    ASSERT_EQ(d.bolty.size(), 2u);
+    ASSERT_EQ(d.bolty[0].kruhy.size(), 1u);
+    EXPECT_NEAR(d.bolty[0].kruhy[0].cy, 114.0, 1e-9);
+    ASSERT_EQ(d.bolty[1].kruhy.size(), 1u);
+    EXPECT_NEAR(d.bolty[1].kruhy[0].cx, 300.0, 1e-9);
+    EXPECT_NEAR(d.bolty[1].kruhy[0].cy, 30.0, 1e-9);
+    EXPECT_NEAR(d.bolty[1].kruhy[0].r, 2.0, 1e-9);
+    EXPECT_TRUE(d.bolty[1].ciary.empty());
+    // the section showing a second hole on the far flange: the cross is not
+    // confirmed, by hand
+    S->bolty[1] = skupina(2, prehod(z_hrany({{20, 2}, {40, 2}}, 37, 40)));
+    auto r2 = plech(134, 3, 400);
+    EXPECT_TRUE(_ohyb_plechu(r2, {rez.ptr(), noha.ptr()}, std::nullopt)->empty());
+    EXPECT_EQ(r2.kontrola,
+              QStringList{QStringLiteral("ohýbaný plech: diera v ramenách, ktoré sa v pohľade prekrývajú — ručne")});
+    // groups listed in another order in the section: not paired, by hand
+    S->bolty = {skupina(2, prehod(z_hrany({{20, 2}}, 37, 40))), skupina(1, prehod(z_hrany({{30, 2}}, 0, 3)))};
+    auto r3 = plech(134, 3, 400);
+    EXPECT_TRUE(_ohyb_plechu(r3, {rez.ptr(), noha.ptr()}, std::nullopt)->empty());
+    EXPECT_EQ(r3.kontrola.size(), 1);
+    // ends not straight (a slanted end line): the plane-cut ends are not read, by hand
+    S->bolty = {skupina(1, prehod(z_hrany({{30, 2}}, 0, 3))), skupina(2, prehod(z_hrany({{20, 2}}, 37, 40)))};
+    noha.ciara(500, 0, 510, 50);
+    auto r4 = plech(134, 3, 400);
+    EXPECT_TRUE(_ohyb_plechu(r4, {rez.ptr(), noha.ptr()}, std::nullopt)->empty());
+    EXPECT_EQ(r4.kontrola, QStringList{QStringLiteral("ohýbaný plech: ramená sa v pohľade prekrývajú a koniec nie je "
+                                                      "rovný ani rez jednou rovinou — ručne")});
+}
+
 // ------------------------------------------------------------------ the fixture sheet end to end
 
 TEST(OhybyPlech, VykresOhybovNc1)
