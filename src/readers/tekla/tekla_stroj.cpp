@@ -173,17 +173,20 @@ bool Stroj::v_pasnici(const QString &f, double xr, double d) const
 std::optional<Stroj::Rozmery> Stroj::_rozmery(const TPohladPtr &tv) const
 {
     const auto s = _mierka_pohladu(*tv, mierka, {h, b});
-    if (!s || !_ma_obrys(*tv))
+    if (!s || *s == 0.0 || !_ma_obrys(*tv))
         return std::nullopt;
     const Pohlad11 p(tv, *s);
     if (p.zlomy.empty())
         return Rozmery{p.x1 - p.x0, p.vyska, false};
-    std::optional<double> cel = _kota_celeho(*tv);
-    for (std::size_t j = 0; j < vs.size() && !cel; ++j)
+    // an overall dimension of 0 counts as none
+    double cel = _kota_celeho(*tv).value_or(0.0);
+    for (std::size_t j = 0; j < vs.size() && cel == 0.0; ++j)
         if (vs[j] != tv)
             if (const auto c = _kota_celeho(*vs[j]); c && _zarovnane_pohlady(*tv, *vs[j]))
-                cel = c;
-    return Rozmery{cel.value_or(p.x1 - p.x0), p.vyska, !cel.has_value()};
+                cel = *c;
+    if (cel == 0.0)
+        return Rozmery{p.x1 - p.x0, p.vyska, true};
+    return Rozmery{cel, p.vyska, false};
 }
 
 // ------------------------------------------------------------------ entry
