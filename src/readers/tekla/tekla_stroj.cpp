@@ -1305,6 +1305,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_duplicity(st);
         faza_cistenie(st);
         faza_zahlbenia(st);
+        faza_elipsy(st);
         vyrezy_jakla(st);
         faza_rezy(st);
         faza_vyrezy_jakla(st);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -792,6 +793,43 @@ void faza_zahlbenia(Stroj &st)
                 if (!r.varovania.contains(msg))
                     r.varovania << msg;
             }
+        }
+    }
+}
+
+// ------------------------------------------------------------------ elliptic arcs
+
+void faza_elipsy(Stroj &st)
+{
+    Vysledok &r = st.r;
+    if (st.elipsy_r.empty())
+        return;
+    std::array<double, 2> rozsah{0.0, 0.0};
+    for (const dxf_diery::Zaznam &z : st.zaznamy)
+        for (std::size_t i = 0; i < 2; ++i) {
+            const dxf_diery::KoniecZaznamu &k = z.konce[i];
+            if (!k.typ || !(*k.typ == QLatin1String("sikmy") || *k.typ == QLatin1String("lomeny") ||
+                            *k.typ == QLatin1String("spic")))
+                continue;
+            std::vector<double> xs{k.x_dole, k.x_hore};
+            // the points of a shaped end are real mm; those of a slanted end are drawn ones
+            if (k.body && *k.typ != QLatin1String("sikmy"))
+                for (const auto &b : *k.body)
+                    xs.push_back(b.x);
+            const double v = i == 0 ? *std::max_element(xs.begin(), xs.end())
+                                    : r.dlzka - *std::min_element(xs.begin(), xs.end());
+            rozsah[i] = std::max(rozsah[i], v);
+        }
+    for (const ElipsaR &el : st.elipsy_r) {
+        const bool pri_diere = el.x0 && el.x1 && std::any_of(r.diery.begin(), r.diery.end(), [&](const Diera &d) {
+            return (d.plocha == QLatin1String("o") || d.plocha == QLatin1String("u")) &&
+                   d.x - d.d / 2.0 - 1.0 <= *el.x0 && *el.x1 <= d.x + d.d / 2.0 + d.slot + 1.0;
+        });
+        if (pri_diere)
+            continue;
+        if (!el.x0 || !el.x1 || !(*el.x1 <= rozsah[0] + 1.0 || *el.x0 >= r.dlzka - rozsah[1] - 1.0)) {
+            r.kontrola << QStringLiteral("pohľad %1: oblúk (elipsa) mimo šikmého rezu — ručne").arg(el.vid);
+            return;
         }
     }
 }

@@ -60,4 +60,9 @@ void faza_pred_duplicitami(Stroj &st);
 // countersinks and threads, and the notes that no hole took.
 void faza_zahlbenia(Stroj &st);
 
+// Every elliptic arc of the views must lie over a flange hole or within the
+// reach of a slanted, stepped or pointed end; the first that does not sends
+// the part to manual work.
+void faza_elipsy(Stroj &st);
+
 } // namespace tekla_dxf

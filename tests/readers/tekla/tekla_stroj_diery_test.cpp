@@ -230,3 +230,50 @@ TEST(TeklaKrizJakla, CrossInTheFrontViewOfAHollowSection)
                                             "ktorej stene je diera (predná / zadná / obe), výkres nehovorí — ručne")});
     }
 }
+
+TEST(TeklaElipsy, ArcsExplainedByFlangeHolesOrSlantedEnds)
+{
+    struct Pripad
+    {
+        const char *co;
+        std::vector<Diera> diery;
+        std::optional<double> sikmy_zaciatok; // reach of a slanted start end
+        std::vector<ElipsaR> oblukty;
+        QStringList kontrola;
+    };
+    auto el = [](const char *vid, std::optional<double> a, std::optional<double> b) {
+        return ElipsaR{u(vid), a, b};
+    };
+    Diera slot(u("o"), 500, 50, 20);
+    slot.slot = 30;
+    const QString v1 = u("pohľad 1: oblúk (elipsa) mimo šikmého rezu — ručne");
+    const Pripad pripady[] = {
+        {"over a flange hole with 1 mm to spare", {Diera(u("u"), 500, 50, 20)}, {}, {el("1", 489, 511)}, {}},
+        {"1.1 mm beyond the hole", {Diera(u("u"), 500, 50, 20)}, {}, {el("1", 488.9, 511)}, {v1}},
+        {"slot counted towards larger x", {slot}, {}, {el("1", 489, 541)}, {}},
+        {"slot not towards smaller x", {slot}, {}, {el("1", 470, 500)}, {v1}},
+        {"a web hole explains nothing", {Diera(u("v"), 500, 50, 20)}, {}, {el("1", 495, 505)}, {v1}},
+        {"no slanted end: only within 1 mm of the ends", {}, {}, {el("1", 0.0, 1.0), el("1", 999, 1000)}, {}},
+        {"within the reach of a slanted start", {}, 80.0, {el("1", 10, 81)}, {}},
+        {"beyond the reach", {}, 80.0, {el("1", 10, 81.1)}, {v1}},
+        {"an end that cannot be placed", {}, 80.0, {el("1", std::nullopt, 20)}, {v1}},
+        {"one message for three arcs", {}, {}, {el("1", 400, 410), el("2", 500, 510), el("3", 600, 610)}, {v1}},
+    };
+    for (const Pripad &p : pripady) {
+        Vysledok r = profil("I");
+        r.dlzka = 1000;
+        r.diery = p.diery;
+        std::vector<TPohladPtr> vs;
+        Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+        st.elipsy_r = p.oblukty;
+        if (p.sikmy_zaciatok) {
+            dxf_diery::Zaznam z;
+            z.konce[0].typ = u("sikmy");
+            z.konce[0].x_dole = 0.0;
+            z.konce[0].x_hore = *p.sikmy_zaciatok;
+            st.zaznamy.push_back(z);
+        }
+        faza_elipsy(st);
+        EXPECT_EQ(r.kontrola, p.kontrola) << p.co;
+    }
+}
