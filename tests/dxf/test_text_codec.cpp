@@ -29,6 +29,44 @@ TEST(Tags, AsciiTagsKeepValuesAndSkipComments)
     EXPECT_EQ(s.line(4), 0u); // past the last tag
 }
 
+TEST(Tags, LinesOfEveryLengthAndEndingSplitWhereverTheyFall)
+{
+    // Line ends are searched block by block: values of every length, empty
+    // ones, CR LF and LF, with and without a byte order mark and a last line end.
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        const bool bom = round % 2;
+        const bool crlf = round % 4 >= 2;
+        const bool last_newline = round % 8 < 4;
+        const char *eol = crlf ? "\r\n" : "\n";
+        QByteArray data = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        std::vector<std::pair<int, std::string>> want;
+        const int n = 1 + int(rng() % 60);
+        for (int k = 0; k < n; ++k) {
+            const int code = k == 0 ? 0 : 1 + int(rng() % 9);
+            std::string value(rng() % 41, 'x');
+            for (char &c : value)
+                c = char('a' + rng() % 26);
+            if (k == 0)
+                value = "SECTION";
+            if (k + 1 == n && !last_newline && value.empty())
+                value = "z"; // an empty last line without its end is no line at all
+            want.emplace_back(code, value);
+            data += QByteArray::number(code) + eol + QByteArray::fromStdString(value);
+            if (k + 1 < n || last_newline)
+                data += eol;
+        }
+        SCOPED_TRACE(round);
+        const TagStore s = load_tags(data, false);
+        ASSERT_EQ(s.tags.size(), want.size());
+        for (std::size_t k = 0; k < want.size(); ++k) {
+            EXPECT_EQ(s.tags[k].code, want[k].first);
+            EXPECT_EQ(s.value(k), want[k].second);
+            EXPECT_EQ(s.line(k), 2 * k + 1);
+        }
+    }
+}
+
 TEST(Tags, InvalidGroupCodeIsAnErrorInStrictModeAndSkippedInRecoverMode)
 {
     const QByteArray data("0\nSECTION\n2\nENTITIES\nxx\n0\nLINE\n0\nENDSEC\n");

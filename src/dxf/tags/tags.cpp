@@ -1,9 +1,14 @@
 #include "dxf/tags/tags.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace dxf {
 
@@ -30,6 +35,50 @@ QString shown(std::string_view s)
 }
 
 // ---- ASCII ----------------------------------------------------------------
+
+// The line ends of a file in order. DXF lines are a few bytes long, so a
+// search per line costs more than the search itself: the bytes are looked at
+// sixteen at a time and the line ends of each block kept as bits.
+class LineEnds
+{
+public:
+    LineEnds(const char *base, std::size_t size, std::size_t start) : base_(base), size_(size)
+    {
+        mask_ = block_mask(0) & ~((1u << start) - 1u); // start < 16: lines begin after a byte order mark
+    }
+    // The next '\n' after the previous one; size when there is none.
+    std::size_t next()
+    {
+        while (mask_ == 0) {
+            block_ += 16;
+            if (block_ >= size_)
+                return size_;
+            mask_ = block_mask(block_);
+        }
+        const std::size_t at = block_ + std::size_t(std::countr_zero(mask_));
+        mask_ &= mask_ - 1u;
+        return at;
+    }
+
+private:
+    std::uint32_t block_mask(std::size_t b) const
+    {
+#if defined(__SSE2__) || defined(_M_X64)
+        if (b + 16 <= size_) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base_ + b));
+            return std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+        }
+#endif
+        std::uint32_t m = 0;
+        for (std::size_t k = 0; k < 16 && b + k < size_; ++k)
+            m |= std::uint32_t(base_[b + k] == '\n') << k;
+        return m;
+    }
+    const char *base_;
+    std::size_t size_;
+    std::size_t block_ = 0;
+    std::uint32_t mask_ = 0;
+};
 
 // Group codes are short unsigned numbers between blanks: parsed by hand, the
 // general parser only for what looks unusual.
@@ -65,19 +114,11 @@ TagStore load_ascii(QByteArray data, bool recover, QStringList *messages)
     bool first = true;
 
     // One line: [pos, end) without the line ending; advances pos past it.
+    LineEnds ends(base, size, pos);
     auto next_line = [&](std::size_t &b, std::size_t &e) -> bool {
         if (pos >= size)
             return false;
-        // DXF lines are short (a group code, a number): a plain loop finds
-        // their end sooner than a call to memchr; long lines go to memchr.
-        std::size_t stop = pos;
-        const std::size_t quick_end = std::min(size, pos + 32);
-        while (stop < quick_end && base[stop] != '\n')
-            ++stop;
-        if (stop == quick_end && stop < size) {
-            const void *nl = std::memchr(base + stop, '\n', size - stop);
-            stop = nl ? std::size_t(static_cast<const char *>(nl) - base) : size;
-        }
+        const std::size_t stop = ends.next();
         b = pos;
         e = stop;
         if (e > b && base[e - 1] == '\r')
