@@ -176,6 +176,30 @@ TEST(JaklyVyrezy, EndBoxExactlyOneFit)
     EXPECT_TRUE(_vyrezy_konca_m(r2, pp2, 8.0, PRIAMO).empty());
 }
 
+TEST(JaklyVyrezy, EndBoxNearTheEnd)
+{
+    // the same cut-out only xc long: its edge must lie at least 3 mm from the end
+    const QString H = tekla_test::SKRYTA;
+    for (const double xc : {2.9, 3.0}) {
+        const auto pp = pohlady_rhs(
+            [&](Stavba &f) {
+                f.ciara(0, 8, 1000, 8, H).ciara(0, 192, xc, 192).ciara(xc, 192, xc, 200).ciara(xc, 192, 1000, 192, H);
+            },
+            [&](Stavba &t) {
+                t.ciara(0, -292, xc, -292).ciara(0, -208, xc, -208).ciara(xc, -300, xc, -208);
+                t.ciara(xc, -292, 1000, -292, H).ciara(xc, -208, 1000, -208, H);
+            });
+        Vysledok r = jakel(200, 100, 8);
+        const auto v = _vyrezy_konca_m(r, pp, 8.0, PRIAMO);
+        if (xc < 3.0) {
+            EXPECT_TRUE(v.empty());
+        } else {
+            ASSERT_EQ(v.size(), 1u);
+            EXPECT_DOUBLE_EQ(v[0].xc, 3.0);
+        }
+    }
+}
+
 TEST(JaklyVyrezy, EndBoxTwoFitsGoToManualWork)
 {
     const QString H = tekla_test::SKRYTA;

@@ -538,3 +538,24 @@ TEST(StrbinyRury, EdgeTests)
     EXPECT_TRUE(artefakt({100, 50, 100, 51.4, {}}, 0, 150, 100, p));
     EXPECT_FALSE(artefakt({10, 98.6, 151, 98.6, {}}, 0, 150, 100, p));
 }
+
+TEST(StrbinyRury, OpeningOfTheFarWall)
+{
+    // a middle slot of an oblique plate: the near opening 300..600 drawn
+    // full, the far one 350..650 hidden, both between heights 46 and 54
+    Vysledok r = rura(1000, 100.0);
+    auto f = rura_so_strbinou(QStringLiteral("1"), 0, 300, 600);
+    f.ciara(350, 46, 350, 54, tekla_test::SKRYTA).ciara(650, 46, 650, 54, tekla_test::SKRYTA);
+    const auto [v2, z2] = _strbiny_rury(r, {f.ptr()}, {1.0});
+    ASSERT_EQ(z2.size(), 1u);
+    ASSERT_TRUE(z2[0].dalej);
+    EXPECT_DOUBLE_EQ(z2[0].dalej->x1, 350.0);
+    EXPECT_DOUBLE_EQ(z2[0].dalej->x2, 650.0);
+    EXPECT_EQ(z2[0].dalej->i, 1);
+    EXPECT_EQ(v2.front()->segs.size(), 4u);
+    // a second hidden rectangle of the same length: no far opening is chosen
+    f.ciara(250, 46, 250, 54, tekla_test::SKRYTA).ciara(550, 46, 550, 54, tekla_test::SKRYTA);
+    const auto z3 = _strbiny_rury(r, {f.ptr()}, {1.0}).second;
+    ASSERT_EQ(z3.size(), 1u);
+    EXPECT_FALSE(z3[0].dalej);
+}
