@@ -128,6 +128,18 @@ TEST(TeklaZlomyY, RejectionsAndContinuations)
     zv.ciara(0, 0, 100, 0).ciara(0, 40, 100, 40).ciara(0, 0, 0, 10).ciara(0, 11, 10, 40);
     zv.ciara(-2, 10, 102, 10, OS).ciara(-2, 11, 102, 11, OS);
     EXPECT_TRUE(_zlomy_y(*zv).empty());
+    // a steep slanted edge below (|dx/dy| <= 0.02) pairs with a vertical one above
+    Stavba strmy(QStringLiteral("1"));
+    strmy.ciara(0, 0, 100, 0).ciara(0, 40, 100, 40).ciara(0, 0, 0.2, 10).ciara(50, 11, 50, 40);
+    strmy.ciara(-2, 10, 102, 10, OS).ciara(-2, 11, 102, 11, OS);
+    EXPECT_EQ(_zlomy_y(*strmy).size(), 1u);
+    // dash-dot lines 0.5 long, or at the outline's bottom, are no levels
+    auto kratke = vyska_zlomena(QStringLiteral("1"), 100, 10, 11, 40);
+    const_cast<TPohlad &>(*kratke).segs[7] = {50, 11, 50.5, 11, OS};
+    EXPECT_TRUE(_zlomy_y(*kratke).empty());
+    Stavba dno(QStringLiteral("1"));
+    dno.ciara(0, 0, 100, 0).ciara(0, 40, 100, 40).ciara(0, 1, 0, 40).ciara(0, 0, 100, 0, OS).ciara(0, 1, 100, 1, OS);
+    EXPECT_TRUE(_zlomy_y(*dno).empty());
     // three levels: only neighbours pair
     auto tri = vyska_zlomena(QStringLiteral("1"), 100, 10, 11, 40);
     tri.ciara(-2, 25, 102, 25, OS);
