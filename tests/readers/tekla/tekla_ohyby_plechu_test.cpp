@@ -636,6 +636,42 @@ TEST(OhybyPlech, PrekryvajuceSaRamenaURovneKonce)
                                                       "rovný ani rez jednou rovinou — ručne")});
 }
 
+TEST(OhybyPlech, DlzkaZKresbyADieryInde)
+{
+    // the leg view is drawn 400 long, the parts list says 398
+    auto r = plech(65, 3, 398);
+    const auto w = _ohyb_plechu(r, {rez_l(0.0).ptr(), pohlad_l(100.0).ptr()}, std::nullopt);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->size(), 1u);
+    EXPECT_EQ(r.dlzka, 400.0);
+    EXPECT_EQ(r.varovania, QStringList{QStringLiteral("ohýbaný plech: dĺžka z kresby 400.00 (kóta 400) ≠ kusovník 398 — "
+                                                      "NC1 podľa kresby, overiť")});
+    EXPECT_EQ(ohyb(r, 0).x2, 400.0);
+    // without a dimension that confirms it: by hand
+    auto bez_koty = pohlad_l(100.0);
+    bez_koty.ptr()->koty.clear();
+    auto r2 = plech(65, 3, 398);
+    EXPECT_TRUE(_ohyb_plechu(r2, {rez_l(0.0).ptr(), bez_koty.ptr()}, std::nullopt)->empty());
+    EXPECT_EQ(r2.kontrola, QStringList{QStringLiteral("ohýbaný plech: nakreslená dĺžka 400.0 ≠ kusovník 398 — ručne")});
+    EXPECT_TRUE(r2.ka.empty());
+    // a third view with a hole: another leg, by hand; an empty group does not count
+    Stavba treti(QStringLiteral("3"));
+    treti.obdlznik(100, 200, 500, 220).pevna(1.0);
+    treti.ptr()->bolty.push_back(SkupinaDier{});
+    auto r3 = plech(65, 3, 400);
+    EXPECT_EQ(_ohyb_plechu(r3, {rez_l(0.0).ptr(), pohlad_l(100.0).ptr(), treti.ptr()}, std::nullopt)->size(), 1u);
+    treti.skupina({{200, 210, 2, {}}});
+    auto r4 = plech(65, 3, 400);
+    EXPECT_TRUE(_ohyb_plechu(r4, {rez_l(0.0).ptr(), pohlad_l(100.0).ptr(), treti.ptr()}, std::nullopt)->empty());
+    EXPECT_EQ(r4.kontrola, QStringList{QStringLiteral("ohýbaný plech: pohľad 3 má diery (iné rameno) — ručne")});
+    // a circle drawn only in the section: by hand
+    auto rez_kruh = rez_l(0.0);
+    rez_kruh.skupina({{1.5, 30, 1, {}}});
+    auto r5 = plech(65, 3, 400);
+    EXPECT_TRUE(_ohyb_plechu(r5, {rez_kruh.ptr(), pohlad_l(100.0).ptr()}, std::nullopt)->empty());
+    EXPECT_EQ(r5.kontrola, QStringList{QStringLiteral("ohýbaný plech: diera v reze — ručne")});
+}
+
 // ------------------------------------------------------------------ the fixture sheet end to end
 
 TEST(OhybyPlech, VykresOhybovNc1)
