@@ -7,6 +7,7 @@
 #include "readers/common/dxf_diery_kontura.h"
 #include "readers/common/dxf_diery_pohlad.h"
 #include "readers/tekla/tekla_mierka.h"
+#include "readers/tekla/tekla_diery.h"
 #include "readers/tekla/tekla_modul.h"
 #include "readers/tekla/tekla_ohyby_plechu.h"
 #include "readers/tekla/tekla_strany.h"
@@ -131,19 +132,27 @@ std::optional<std::pair<double, double>> Stroj::rozsah_bez_koty(const Pohlad11 &
         i = p.usek(x);
     if (!i || !posuny || std::size_t(*i) >= posuny->size())
         return std::nullopt;
-    const auto &[a, b_] = p.useky[std::size_t(*i)];
-    // nearest known segment to the left: its right end fixes the least x
+    const double a = p.useky[std::size_t(*i)].first, b_ = p.useky[std::size_t(*i)].second;
+    auto dl = [&p](int k) { return p.useky[std::size_t(k)].second - p.useky[std::size_t(k)].first; };
+    // the nearest placed segment on each side; the segments between them are
+    // taken at their drawn length (nothing hidden between)
     std::optional<double> od, do_;
-    for (int j = *i - 1; j >= 0; --j)
+    double medzi = 0.0;
+    for (int j = *i - 1; j >= 0; --j) {
         if ((*posuny)[std::size_t(j)]) {
-            od = p.useky[std::size_t(j)].second + *(*posuny)[std::size_t(j)] + (x - a);
+            od = p.useky[std::size_t(j)].second + *(*posuny)[std::size_t(j)] + medzi + (x - a);
             break;
         }
-    for (int j = *i + 1; j < int(posuny->size()); ++j)
+        medzi += dl(j);
+    }
+    medzi = 0.0;
+    for (int j = *i + 1; j < int(posuny->size()); ++j) {
         if ((*posuny)[std::size_t(j)]) {
-            do_ = p.useky[std::size_t(j)].first + *(*posuny)[std::size_t(j)] - (b_ - x);
+            do_ = p.useky[std::size_t(j)].first + *(*posuny)[std::size_t(j)] - medzi - (b_ - x);
             break;
         }
+        medzi += dl(j);
+    }
     if (!od || !do_)
         return std::nullopt;
     return std::make_pair(*od, *do_);
@@ -556,6 +565,14 @@ void plocha_pohladu(Stroj &st, int i_vw, const TPohladPtr &tv, std::shared_ptr<P
                                QStringLiteral("kóty nesedia (zvyšok %1 mm)").arg(cisla::f(ps.zvysok, 1)));
         return;
     }
+    // arcs of a bolt group that make no oval: a hole shape the engine cannot read
+    const bool oblukove = std::any_of(tv->bolty.begin(), tv->bolty.end(), [&](const SkupinaDier &g) {
+        if (g.pocet_oblukov == 0 || !_ovaly(g.ciary, g.oblukyg).empty())
+            return false;
+        return (g.kruhy.empty() && plocha != QLatin1String("p")) || g.pocet_oblukov >= 2;
+    });
+    if (oblukove)
+        r.kontrola << QStringLiteral("neznámy tvar diery (oblúky) — ručne");
     const QStringList rozpory = p->nastav_x(ps.posuny, r.dlzka, st.desatinne.has_value());
     if (st.desatinne)
         for (const QString &x : rozpory)
@@ -890,10 +907,24 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
         ine[QStringLiteral("vid")] = e.tv->vid;
         QVariantList kruhy, koty, dx, dy, cx, cy;
         for (const KruhTyp &k : sp.kruhy)
-            if (!mimo_dielu(p, k.cx - k.r, k.cy - k.r, k.cx + k.r, k.cy + k.r)) {
+            if (!mimo_dielu(p, k.cx - k.r, k.cy - k.r, k.cx + k.r, k.cy + k.r))
                 kruhy << QVariant(QVariantList{k.cx, k.cy, k.r});
-                dx << k.cx;
-                dy << k.cy;
+        // bolt positions: the drawn circles, then the middles of the bolt
+        // groups' near-vertical (x) and near-horizontal (y) lines on the part
+        for (const SkupinaDier &g : e.tv->bolty)
+            for (const KruhTyp &k : g.kruhy)
+                if (!mimo_dielu(p, k.cx - k.r, k.cy - k.r, k.cx + k.r, k.cy + k.r)) {
+                    dx << k.cx;
+                    dy << k.cy;
+                }
+        for (const SkupinaDier &g : e.tv->bolty)
+            for (const Usecka &c : g.ciary) {
+                if (mimo_dielu(p, c.x1, c.y1, c.x2, c.y2))
+                    continue;
+                if (std::abs(c.x1 - c.x2) <= 0.02 * std::abs(c.y1 - c.y2) + 0.001)
+                    dx << (c.x1 + c.x2) / 2.0;
+                if (std::abs(c.y1 - c.y2) <= 0.02 * std::abs(c.x1 - c.x2) + 0.001)
+                    dy << (c.y1 + c.y2) / 2.0;
             }
         for (const Kota &k : e.tv->koty) {
             const double u1 = k.vodorovna ? k.a.x : k.a.y, u2 = k.vodorovna ? k.b.x : k.b.y;
@@ -1200,6 +1231,7 @@ void faza_pohlady(Stroj &st)
         konce_a_hrany(st, e, sp);
         hrany_stojiny(st, e, sp.hrany);
         obrys_pohladu(st, e, sp);
+        druha_pasnica_konca(st, e, sp.konce_r);
         zaznam_pohladu(st, e, sp);
         pasnice_pohladu(st, e, sp.zhora, sp.konce_r, st.zaznamy.back());
         obluky_pohladu(st, e);

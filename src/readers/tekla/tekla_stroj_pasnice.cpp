@@ -407,4 +407,85 @@ void obluky_pohladu(Stroj &st, const PouzityPohlad &e)
             {e.tv->vid, st.realne_x(p, e.posuny, p.x(el[0])), st.realne_x(p, e.posuny, p.x(el[2]))});
 }
 
+// ------------------------------------------------------------------ far flange at a shaped end
+
+void druha_pasnica_konca(Stroj &st, const PouzityPohlad &e, const std::optional<std::array<KoniecR, 2>> &konce_r)
+{
+    if (e.plocha != QLatin1String("p") || (st.code != QLatin1String("I") && st.code != QLatin1String("U")) ||
+        !konce_r)
+        return;
+    Vysledok &r = st.r;
+    const Pohlad11 &p = *e.p;
+    const double L = r.dlzka, b = st.b, tw = st.tw_t;
+    auto skryta = [](const Seg &g) { return !_plna(g.typ) && !_os(g.typ); };
+    // hidden length at a height across the flange (a fillet's tangent line)
+    auto dlzka_skrytych = [&](double y) {
+        double spolu = 0.0;
+        for (const Seg &g : p.segs)
+            if (skryta(g) && std::abs(g.y1 - g.y2) < 1e-6 && std::abs(fy(e, g.y1) - y) <= 0.1)
+                spolu += std::abs(g.x2 - g.x1) * p.s;
+        return spolu;
+    };
+    std::vector<double> y_dot;
+    if (r.r != 0.0) {
+        const std::array<double, 2> kand = st.code == QLatin1String("U")
+                                               ? std::array<double, 2>{tw + r.r, b - tw - r.r}
+                                               : std::array<double, 2>{(b - tw) / 2.0 - r.r, (b + tw) / 2.0 + r.r};
+        for (double y : kand)
+            if (dlzka_skrytych(y) >= 0.5 * L)
+                y_dot.push_back(y);
+    }
+    for (const KoniecR &k : *konce_r) {
+        if (!k.typ || *k.typ != QLatin1String("lomeny") || !k.body || k.body->empty())
+            continue;
+        const KoniecR kp = rezy::_pasnica_pri_stojine(k, st.code, b, tw);
+        if (!kp.typ || *kp.typ != QLatin1String("lomeny"))
+            continue;
+        rezy::Obrys bd = *k.body;
+        double x_od = 1e300, x_do = -1e300;
+        for (const rezy::BodObrysu &q : bd) {
+            x_od = std::min(x_od, q.x);
+            x_do = std::max(x_do, q.x);
+        }
+        x_od -= 0.6;
+        x_do += 0.6;
+        // 5 mm stubs of the flange edges towards the middle of the part
+        const double sm = x_od > L / 2.0 ? -1.0 : 1.0;
+        const rezy::BodObrysu prvy = bd.front(), posledny = bd.back();
+        bd.insert(bd.begin(), {prvy.x + 5.0 * sm, prvy.y, 0.0, {}});
+        bd.push_back({posledny.x + 5.0 * sm, posledny.y, 0.0, {}});
+        std::vector<double> zle;
+        for (const Seg &g : p.segs) {
+            if (!skryta(g))
+                continue;
+            for (const auto &[xd, yd] : {std::pair{g.x1, g.y1}, std::pair{g.x2, g.y2}}) {
+                const auto xr = st.realne_x(p, e.posuny, p.x(xd));
+                if (!xr || *xr < x_od || *xr > x_do)
+                    continue;
+                const double yr = fy(e, yd);
+                if (std::any_of(y_dot.begin(), y_dot.end(), [&](double y) { return std::abs(yr - y) <= 0.1; }))
+                    continue;
+                double vzd = 1e300;
+                for (std::size_t i = 0; i + 1 < bd.size(); ++i)
+                    vzd = std::min(vzd, rezy::vzd_od_obrysu(*xr, yr, bd[i], bd[i + 1]));
+                if (vzd > 0.6)
+                    zle.push_back(*xr);
+            }
+        }
+        if (zle.empty())
+            continue;
+        std::set<std::int64_t> xs;
+        for (double x : zle)
+            xs.insert(cisla::zaokruhli_cele(x));
+        QStringList t;
+        for (std::int64_t x : xs) {
+            if (t.size() == 4)
+                break;
+            t << QString::number(x);
+        }
+        r.kontrola << vid_veta(*e.tv, QStringLiteral("druhá pásnica má na konci iný tvar (skryté hrany x≈%1) — ručne")
+                                          .arg(t.join(QStringLiteral(", "))));
+    }
+}
+
 } // namespace tekla_dxf

@@ -35,6 +35,9 @@ void hrany_stojiny(Stroj &st, const PouzityPohlad &e, std::vector<double> &hrany
 // the view's cut record (its hrany and skryte are edited).
 void pasnice_pohladu(Stroj &st, const PouzityPohlad &e, bool zhora,
                      const std::optional<std::array<KoniecR, 2>> &konce_r, dxf_diery::Zaznam &z);
+// A flange view with a shaped end: the far flange's hidden end edges must
+// follow the near flange's end (a kontrola sentence when they do not).
+void druha_pasnica_konca(Stroj &st, const PouzityPohlad &e, const std::optional<std::array<KoniecR, 2>> &konce_r);
 // Every usable view: arcs counted in its part lines, and its elliptic arcs.
 void obluky_pohladu(Stroj &st, const PouzityPohlad &e);
 

@@ -475,6 +475,75 @@ TEST(PrierezyStroj, UnpFlangeWidthFromTheSlopeLines)
     }
 }
 
+// ------------------------------------------------------------------ stretches without dimension
+
+TEST(PrierezyTesty, RangeOfAPointInAStretchWithoutDimension)
+{
+    Vysledok r = diel(QStringLiteral("I"), 2000, 200, 100, 6, 10);
+    Stroj st(r, {}, 1.0, std::nullopt, 1.0);
+    Stavba s(QStringLiteral("1"));
+    s.obdlznik(0, 0, 400, 10);
+    Pohlad11 p(s.ptr(), 1.0);
+    p.useky = {{0, 100}, {110, 200}, {210, 300}, {310, 400}};
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<std::optional<double>> posuny;
+        double x;
+        int i;
+        std::optional<std::pair<double, double>> rozsah;
+    };
+    const std::vector<Pripad> pripady{
+        {"placed neighbours", {0.0, std::nullopt, 500.0, 500.0}, 150, 1, std::pair{140.0, 660.0}},
+        {"two unplaced segments between", {0.0, std::nullopt, std::nullopt, 900.0}, 150, 1, std::pair{140.0, 1070.0}},
+        {"nothing placed to the left", {std::nullopt, 0.0, 500.0, 500.0}, 50, 0, std::nullopt},
+        {"nothing placed to the right", {0.0, 0.0, 500.0, std::nullopt}, 350, 3, std::nullopt},
+    };
+    for (const Pripad &q : pripady) {
+        const Posuny pos = q.posuny;
+        EXPECT_EQ(st.rozsah_bez_koty(p, pos, q.x, q.i), q.rozsah) << q.nazov;
+    }
+    EXPECT_EQ(st.rozsah_bez_koty(p, std::nullopt, 150, 1), std::nullopt);
+    EXPECT_EQ(st.rozsah_bez_koty(p, Posuny(std::vector<std::optional<double>>{}), 150, 1), std::nullopt);
+}
+
+TEST(PrierezyStroj, FarFlangeOfAnotherShapeAtAShapedEnd)
+{
+    // IPE200 (b 100) 2000 long at 1:10 seen from above: the near flange's
+    // right end is cut back 100 mm over the upper half (a step); the far
+    // flange's hidden end lines follow the step (good) or run straight (bad)
+    for (const bool zhodny : {true, false}) {
+        Vysledok r = diel(QStringLiteral("I"), 2000, 200, 100, 5.6, 8.5);
+        Stavba pas(QStringLiteral("2"));
+        pas.ciara(0, 0, 200, 0).ciara(200, 0, 200, 5).ciara(200, 5, 190, 5).ciara(190, 5, 190, 10);
+        pas.ciara(190, 10, 0, 10).ciara(0, 10, 0, 0);
+        pas.ciara(0, 4.72, 200, 4.72, tekla_test::SKRYTA).ciara(0, 5.28, 190, 5.28, tekla_test::SKRYTA);
+        if (zhodny)
+            pas.ciara(190, 5.5, 190, 9, tekla_test::SKRYTA);
+        else
+            pas.ciara(197, 6, 197, 9, tekla_test::SKRYTA);
+        pas.kota_h(0, 200, 2000).kota_h(0, 190, 1900, 10, 20);
+        const TPohladPtr v = pas.ptr();
+        PouzityPohlad e;
+        e.tv = v;
+        e.p = std::make_shared<Pohlad11>(v, 10.0);
+        e.plocha = QStringLiteral("p");
+        e.ref = QStringLiteral("dole");
+        Stroj st(r, {v}, 10.0, std::nullopt, 1.0);
+        KoniecR k;
+        k.typ = QStringLiteral("lomeny");
+        k.body = rezy::Obrys{{2000, 0, 0, {}}, {2000, 50, 0, {}}, {1900, 50, 0, {}}, {1900, 100, 0, {}}};
+        std::array<KoniecR, 2> konce{KoniecR{}, k};
+        druha_pasnica_konca(st, e, konce);
+        if (zhodny)
+            EXPECT_TRUE(r.kontrola.isEmpty()) << vsetko(r).toStdString();
+        else
+            EXPECT_EQ(r.kontrola, QStringList{QStringLiteral(
+                                      "pohľad 2: druhá pásnica má na konci iný tvar (skryté hrany x≈1970) — ručne")})
+                << vsetko(r).toStdString();
+    }
+}
+
 // ------------------------------------------------------------------ end to end
 
 TEST(PrierezyVykres, SectionsWithCutOutsNotchesAndANarrowedFlange)
