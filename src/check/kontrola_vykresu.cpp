@@ -104,16 +104,20 @@ double skutocne(const MapaPohladu &m, double k, bool vod)
     return m.obrat_x ? *m.obrat_x - x : x;
 }
 
-std::optional<std::vector<KotaPohladu>> koty_pohladu(const MapaPohladu &m)
+std::optional<std::vector<dxf_diery::KotaMapy>> koty_pohladu(const MapaPohladu &m)
 {
+    if (m.koty) {
+        return m.koty;
+    }
+    // A reader that still hands the dimensions over as the `ine` key "koty".
     const auto it = m.ine.constFind(QStringLiteral("koty"));
     if (it == m.ine.constEnd() || it->isNull()) {
         return std::nullopt;
     }
-    std::vector<KotaPohladu> koty;
+    std::vector<dxf_diery::KotaMapy> koty;
     for (const QVariant &v : it->toList()) {
         const QVariantList t = v.toList();
-        KotaPohladu k;
+        dxf_diery::KotaMapy k;
         if (t.size() == 3 && t[2].toList().size() == 2) {
             const QVariantList paty = t[2].toList();
             k.a = cislo(paty[0], "päta kóty");
@@ -146,6 +150,10 @@ std::optional<std::vector<double>> suradnice_pohladu(const MapaPohladu &m, const
 
 double neistota_pohladu(const MapaPohladu &m)
 {
+    if (m.neistota != 0.0) {
+        return m.neistota;
+    }
+    // A reader that still hands it over as the `ine` key "neistota".
     const auto it = m.ine.constFind(QStringLiteral("neistota"));
     if (it == m.ine.constEnd() || it->isNull()) {
         return 0.0;
@@ -433,7 +441,7 @@ Vysledok skontroluj_vykres(const Zaznam &r)
     struct Pohlad
     {
         const MapaPohladu *m;
-        std::vector<std::array<double, 3>> kruhy;
+        std::vector<dxf_diery::KruhMapy> kruhy;
     };
     std::vector<Pohlad> mapy;
     for (const MapaPohladu &m : r.mapa) {
@@ -535,7 +543,7 @@ bool blizko(const std::optional<std::vector<double>> &body, double k, double tol
     return body && std::any_of(body->begin(), body->end(), [&](double b) { return std::abs(b - k) <= tol; });
 }
 
-void kontroluj_smer(const Zaznam &r, const MapaPohladu &m, const std::vector<detail::KotaPohladu> &koty,
+void kontroluj_smer(const Zaznam &r, const MapaPohladu &m, const std::vector<dxf_diery::KotaMapy> &koty,
                     bool vod, VysledokKot &v)
 {
     const double s = *m.s;
@@ -564,7 +572,7 @@ void kontroluj_smer(const Zaznam &r, const MapaPohladu &m, const std::vector<det
         }
     }
 
-    for (const detail::KotaPohladu &kota : koty) {
+    for (const dxf_diery::KotaMapy &kota : koty) {
         if (kota.vodorovna != vod) {
             continue;
         }

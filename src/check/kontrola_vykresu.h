@@ -9,16 +9,16 @@
 //    distance within its rounding; findings within the production tolerance
 //    are notes, not conflicts.
 //
-// Keys of a view map's `ine` that these checks read (all optional; an absent
-// key counts as empty, except where said):
-//   "kruhy"       list of [centre x, centre y, radius] in drawn units; a view
-//                 takes part in check 4 only when the key is present (an
-//                 empty list counts: no circle is drawn there)
+// A view takes part in check 4 only when its map has circles (`kruhy`), in
+// check 5 only when it has dimensions (`koty`); `neistota` widens check 5's
+// tolerance. A reader may still hand these over as `ine` keys instead of the
+// typed fields (read only when the typed field is not set):
+//   "kruhy"       list of [centre x, centre y, radius] in drawn units
 //   "koty"        list of [value mm, horizontal flag, [foot a, foot b]] (the
-//                 flat form [value, flag, a, b] reads the same); the feet are
-//                 drawn x of a horizontal dimension, drawn y of a vertical one;
-//                 a view takes part in check 5 only when the key is present
-//   "neistota"    extra uncertainty of the view's real positions, mm
+//                 flat form [value, flag, a, b] reads the same)
+//   "neistota"    mm
+// Further keys of a view map's `ine` that these checks read (all optional; an
+// absent key counts as empty, except where said):
 //   "diery_x", "diery_y", "skrutky_x", "skrutky_y"   drawn coordinates of
 //                 drawn holes and of bolt marks without a hole
 //   "ciary_x", "ciary_y"   drawn coordinates of line end points; absent means
@@ -64,16 +64,8 @@ bool pouzitelny(const dxf_diery::MapaPohladu &m);
 // (vod) or across its face.
 double skutocne(const dxf_diery::MapaPohladu &m, double k, bool vod);
 
-struct KotaPohladu
-{
-    double hodnota = 0.0;
-    bool vodorovna = false;
-    double a = 0.0;
-    double b = 0.0;
-    bool operator==(const KotaPohladu &) const = default;
-};
 // The dimensions of a view; none when the reader handed none over.
-std::optional<std::vector<KotaPohladu>> koty_pohladu(const dxf_diery::MapaPohladu &m);
+std::optional<std::vector<dxf_diery::KotaMapy>> koty_pohladu(const dxf_diery::MapaPohladu &m);
 // A list of drawn coordinates stored under `kluc`; none when absent.
 std::optional<std::vector<double>> suradnice_pohladu(const dxf_diery::MapaPohladu &m, const QString &kluc);
 double neistota_pohladu(const dxf_diery::MapaPohladu &m);

@@ -1030,13 +1030,18 @@ void kontroluj_text(const Part &P, const Hodnoty &hv, const Kresba &kresba, QStr
     kontroluj_diery(diery_nc1, zahl, hv, o, kresba, chyby, pozor);
 }
 
-std::optional<std::vector<std::array<double, 3>>> kruhy_pohladu(const dxf_diery::MapaPohladu &m)
+std::optional<std::vector<dxf_diery::KruhMapy>> kruhy_pohladu(const dxf_diery::MapaPohladu &m)
 {
+    if (m.kruhy) {
+        return m.kruhy;
+    }
+    // A reader that still hands the circles over as the `ine` key "kruhy":
+    // a list of [centre x, centre y, radius].
     const auto it = m.ine.constFind(QStringLiteral("kruhy"));
     if (it == m.ine.constEnd() || it->isNull()) {
         return std::nullopt;
     }
-    std::vector<std::array<double, 3>> kruhy;
+    std::vector<dxf_diery::KruhMapy> kruhy;
     for (const QVariant &k : it->toList()) {
         const QVariantList t = k.toList();
         if (t.size() < 3) {
@@ -1096,7 +1101,7 @@ bool nakreslene_zvlast(const dxf_diery::Vysledok &r, const Hole &a, const Hole &
             for (int j2 : kc) {
                 const auto &k1 = kruhy[static_cast<std::size_t>(j1)];
                 const auto &k2 = kruhy[static_cast<std::size_t>(j2)];
-                if (j1 != j2 && std::hypot(k1[0] - k2[0], k1[1] - k2[1]) > 0.001) {
+                if (j1 != j2 && std::hypot(k1.x - k2.x, k1.y - k2.y) > 0.001) {
                     return true;
                 }
             }

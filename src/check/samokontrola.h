@@ -164,7 +164,7 @@ bool nakreslene_zvlast(const dxf_diery::Vysledok &r, const dstv_draw::model::Hol
                        const dstv_draw::model::Hole &c);
 // The circles of a view map (centre x, centre y, radius in drawn units); none
 // when the reader handed no circles over.
-std::optional<std::vector<std::array<double, 3>>> kruhy_pohladu(const dxf_diery::MapaPohladu &m);
+std::optional<std::vector<dxf_diery::KruhMapy>> kruhy_pohladu(const dxf_diery::MapaPohladu &m);
 
 // Keeps the first of equal sentences, in order.
 QStringList bez_opakovani(const QStringList &vety);

@@ -90,6 +90,20 @@ QString t(const MapaPohladu &m)
                   "'plocha': " + t(m.plocha),
                   "'ref': " + t(m.ref),
                   "'obrat_x': " + t(m.obrat_x)};
+    if (m.kruhy) {
+        QStringList k;
+        for (const KruhMapy &c : *m.kruhy)
+            k << "(" + t(c.x) + ", " + t(c.y) + ", " + t(c.r) + ")";
+        l << "'kruhy': [" + k.join(", ") + "]";
+    }
+    if (m.koty) {
+        QStringList k;
+        for (const KotaMapy &c : *m.koty)
+            k << "(" + t(c.hodnota) + ", " + t(c.vodorovna) + ", " + t(c.a) + ", " + t(c.b) + ")";
+        l << "'koty': [" + k.join(", ") + "]";
+    }
+    if (m.neistota != 0.0)
+        l << "'neistota': " + t(m.neistota);
     for (auto it = m.ine.cbegin(); it != m.ine.cend(); ++it)
         l << cisla::text_retazca(it.key()) + ": " + it.value().toString();
     return "{" + l.join(", ") + "}";

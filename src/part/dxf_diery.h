@@ -127,6 +127,26 @@ struct Usek
 
 // Map of one view from part coordinates to drawing coordinates. A view whose
 // break shifts are unknown has no conversion values (all empty).
+// A circle drawn in a view: centre and radius in drawn units.
+struct KruhMapy
+{
+    double x = 0.0;
+    double y = 0.0;
+    double r = 0.0;
+    bool operator==(const KruhMapy &) const = default;
+};
+
+// A dimension drawn in a view: its value (mm), its direction and the drawn
+// coordinates of its two feet (x of a horizontal dimension, y of a vertical one).
+struct KotaMapy
+{
+    double hodnota = 0.0;
+    bool vodorovna = false;
+    double a = 0.0;
+    double b = 0.0;
+    bool operator==(const KotaMapy &) const = default;
+};
+
 struct MapaPohladu
 {
     std::vector<Usek> segs;
@@ -137,8 +157,15 @@ struct MapaPohladu
     QString plocha;
     QString ref;
     std::optional<double> obrat_x;
-    // Further keys agreed between the readers and their consumers (vid, kruhy,
-    // koty, neistota, ciary_ohybu, ...).
+    // The circles drawn in the view; none when the reader handed none over (an
+    // empty list counts: no circle is drawn there).
+    std::optional<std::vector<KruhMapy>> kruhy;
+    // The dimensions drawn in the view; none when the reader handed none over.
+    std::optional<std::vector<KotaMapy>> koty;
+    // Extra uncertainty of the view's real positions, mm.
+    double neistota = 0.0;
+    // Further keys agreed between the readers and their consumers (vid,
+    // ciary_ohybu, ...).
     QVariantMap ine;
     bool operator==(const MapaPohladu &) const = default;
 };

@@ -202,7 +202,7 @@ TEST(Diel, UpravenyDielSaNeporovnavaSVykresom)
     m.Y1 = 1000;
     m.plocha = QStringLiteral("v");
     m.ref = QStringLiteral("dole");
-    m.ine[QStringLiteral("kruhy")] = QVariantList{};
+    m.kruhy.emplace();
     r.mapa = {m};
     const QString VYKRES = QStringLiteral("diera v x=100 y=100 Ø22: vo výkrese na tom mieste nie je");
     Diel d(QStringLiteral("V"), r, nullptr);

@@ -43,30 +43,34 @@ MapaPohladu pohlad(const QString &plocha, double s = 1)
     return m;
 }
 
-// A QVariant, not a list: `{kruh(...)}` must be a list of one circle with
-// every compiler (a braced list of one QVariantList may copy that list).
-QVariant kruh(double x, double y, double r)
+dxf_diery::KruhMapy kruh(double x, double y, double r)
 {
-    return QVariantList{x, y, r};
+    return {x, y, r};
 }
 
-MapaPohladu s_kruhmi(const QString &plocha, double s, QVariantList kruhy)
+MapaPohladu s_kruhmi(const QString &plocha, double s, std::vector<dxf_diery::KruhMapy> kruhy)
 {
     MapaPohladu m = pohlad(plocha, s);
-    m.ine["kruhy"] = kruhy;
+    m.kruhy = std::move(kruhy);
     return m;
 }
 
-// A QVariant for the same reason as kruh().
-QVariant kota(double hodnota, bool vodorovna, double a, double b)
+dxf_diery::KotaMapy kota(double hodnota, bool vodorovna, double a, double b)
+{
+    return {hodnota, vodorovna, a, b};
+}
+
+// A dimension as a reader that hands dimensions over as the `ine` key "koty"
+// writes it (a QVariant: `{kota_ine(...)}` must be a list of one entry).
+QVariant kota_ine(double hodnota, bool vodorovna, double a, double b)
 {
     return QVariantList{hodnota, vodorovna, QVariantList{a, b}};
 }
 
-MapaPohladu s_kotami(const QString &plocha, double s, QVariantList koty)
+MapaPohladu s_kotami(const QString &plocha, double s, std::vector<dxf_diery::KotaMapy> koty)
 {
     MapaPohladu m = pohlad(plocha, s);
-    m.ine["koty"] = koty;
+    m.koty = std::move(koty);
     return m;
 }
 
@@ -85,7 +89,7 @@ TEST(KontrolaVykresu, NoViewsWithCirclesChecksNothing)
     Zaznam r = plech();
     r.diery = {Diera("v", 100, 100, 22)};
     EXPECT_EQ(skontroluj_vykres(r), Vysledok{});
-    r.mapa = {pohlad("v")}; // no "kruhy": the reader handed no circles over
+    r.mapa = {pohlad("v")}; // no circles: the reader handed none over
     EXPECT_EQ(skontroluj_vykres(r), Vysledok{});
     // An empty list of circles takes part: nothing is drawn where the hole is.
     r.mapa = {s_kruhmi("v", 1, {})};
@@ -238,7 +242,7 @@ TEST(KontrolaVykresu, HoleBehindABreak)
     // The hole in the left-out stretch is not drawn anywhere: an error.
     EXPECT_EQ(skontroluj_vykres(r),
               (Vysledok{{"diera v x=600 y=50 Ø18: vo výkrese na tom mieste nie je"}, {}}));
-    r.mapa.front().ine["kruhy"] = QVariantList{kruh(255, 50, 9)};
+    r.mapa.front().kruhy = std::vector<dxf_diery::KruhMapy>{kruh(255, 50, 9)};
     EXPECT_EQ(skontroluj_vykres(r).pozor,
               QStringList{"kružnica Ø18.0 vo výkrese pri x≈1055 nemá dieru v NC1"});
 }
@@ -408,7 +412,7 @@ TEST(KontrolaKot, ValueAgainstTheDistanceOfTheFeatures)
         Zaznam r = dve_diery(p.vzd);
         MapaPohladu m = s_kotami("v", 1, {kota(p.hodnota, true, 100, 100 + p.vzd)});
         if (p.neistota != 0)
-            m.ine["neistota"] = p.neistota;
+            m.neistota = p.neistota;
         r.mapa = {m};
         SCOPED_TRACE(testing::Message() << p.hodnota << " / " << p.vzd << " / " << p.neistota);
         EXPECT_EQ(skontroluj_koty(r), (VysledokKot{p.chyby, {}, p.info}));
@@ -442,7 +446,7 @@ TEST(KontrolaKot, AcrossThePart)
             {"kóta 38 (naprieč) ≠ NC1 40.00 (medzi y=160 a 200) — nad toleranciu výroby ±1 mm"}, {}, {}}));
     // Measured downwards from the upper edge.
     r.mapa.front().ref = "hore";
-    r.mapa.front().ine["koty"] = QVariantList{kota(120, false, 960, 840)};
+    r.mapa.front().koty = std::vector<dxf_diery::KotaMapy>{kota(120, false, 960, 840)};
     EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
 }
 
@@ -567,7 +571,7 @@ TEST(KontrolaKot, DrawnHolesAndBoltMarks)
 {
     Tolerancia t(1.0);
     Zaznam r = dve_diery(100); // holes at 100 and 200
-    const QVariantList koty{kota(150, true, 50, 300)};
+    const std::vector<dxf_diery::KotaMapy> koty{kota(150, true, 50, 300)};
     struct Pripad
     {
         QVariantList diery_x, skrutky_x;
@@ -633,9 +637,18 @@ TEST(KontrolaKot, ViewsThatTakePartAndBreaks)
     // No dimensions, a cut-only view, or an empty list: nothing.
     r.mapa = {pohlad("v"), s_kotami("x", 1, {kota(100, true, 100, 200)}), s_kotami("v", 1, {})};
     EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
-    // Two dimensions with the same finding give it once; the flat form of an entry reads the same.
-    r.mapa = {s_kotami("v", 1, {kota(100, true, 100, 202), QVariantList{100, true, 100, 202}})};
+    // Two dimensions with the same finding give it once.
+    r.mapa = {s_kotami("v", 1, {kota(100, true, 100, 202), kota(100, true, 100, 202)})};
     EXPECT_EQ(skontroluj_koty(r).chyby.size(), 1);
+    // Handed over as the `ine` key, both forms of an entry read the same.
+    MapaPohladu ine = pohlad("v", 1);
+    ine.ine["koty"] = QVariantList{kota_ine(100, true, 100, 202), QVariantList{100, true, 100, 202}};
+    r.mapa = {ine};
+    EXPECT_EQ(skontroluj_koty(r).chyby.size(), 1);
+    // The typed field goes before the key.
+    ine.koty = std::vector<dxf_diery::KotaMapy>{};
+    r.mapa = {ine};
+    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
     // A broken view: drawn 0..300 is real 0..300, drawn 310..400 is real 1410..1500.
     Zaznam b = plech(1500);
     b.diery = {Diera("v", 200, 100, 18), Diera("v", 1450, 100, 18)};
@@ -645,9 +658,10 @@ TEST(KontrolaKot, ViewsThatTakePartAndBreaks)
     EXPECT_EQ(
         skontroluj_koty(b).chyby,
         QStringList{"kóta 1248 (pozdĺž) ≠ NC1 1250.00 (medzi x=200 a 1450) — nad toleranciu výroby ±1 mm"});
-    b.mapa.front().ine["koty"] = QVariantList{kota(1250, true, 200, 354)};
+    b.mapa.front().koty = std::vector<dxf_diery::KotaMapy>{kota(1250, true, 200, 354)};
     EXPECT_EQ(skontroluj_koty(b).pozor, QStringList{"kóta 1250 (pozdĺž): päta pri x≈1454 nemá prvok v NC1"});
-    // A malformed entry is a failure of the check, not a silent pass.
+    // A malformed entry of the `ine` key is a failure of the check, not a silent pass.
+    b.mapa.front().koty.reset();
     b.mapa.front().ine["koty"] = QVariantList{QVariantList{1250, true}};
     EXPECT_THROW(skontroluj_koty(b), std::runtime_error);
 }
@@ -675,8 +689,8 @@ TEST(SamokontrolaVykresu, DriverJoinsChecksInOrder)
 
     // The drawing shows the second hole at 200 and dimensions it so; the NC1 has 202.
     MapaPohladu m = s_kruhmi("v", 1, {kruh(100, 100, 9), kruh(200, 100, 9)});
-    m.ine["koty"] =
-        QVariantList{kota(100, true, 100, 200), kota(101, true, 100, 202), kota(200, false, 0, 200)};
+    m.koty = std::vector<dxf_diery::KotaMapy>{kota(100, true, 100, 200), kota(101, true, 100, 202),
+                                              kota(200, false, 0, 200)};
     r.mapa = {m};
     QStringList info{"skôr"};
     const Vysledok v = skontroluj(r, std::nullopt, &info);
@@ -690,7 +704,7 @@ TEST(SamokontrolaVykresu, DriverJoinsChecksInOrder)
     EXPECT_EQ(skontroluj(r), v);
     // Errors of checks 1 to 3 come first, then check 4's, then check 5's; an
     // empty NC1 text does not stop checks 4 and 5.
-    r.mapa.front().ine["koty"] = QVariantList{kota(98, true, 100, 202)};
+    r.mapa.front().koty = std::vector<dxf_diery::KotaMapy>{kota(98, true, 100, 202)};
     const Vysledok w = skontroluj(r, QString(""));
     const QStringList nc1 = skontroluj_nc1(r, "").chyby;
     ASSERT_FALSE(nc1.isEmpty());

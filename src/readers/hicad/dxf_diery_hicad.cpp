@@ -297,17 +297,15 @@ void Citanie::Diel::spracuj()
         std::optional<std::size_t> i_mapa;
         if (auto mapa = _mapa_pohladu(u.p->useky, u.posuny, 0.0, 1.0, u.p->y0, u.p->y1, u.plocha,
                                       u.ref.value_or(QString()))) {
-            QVariantList kruhy;
+            mapa->kruhy.emplace();
             for (const KruhPohladu &k : u.p->kruhy)
-                kruhy << QVariant(QVariantList{k.cx, k.cy, k.d / 2.0});
-            QVariantList koty;
+                mapa->kruhy->push_back({k.cx, k.cy, k.d / 2.0});
+            mapa->koty.emplace();
             for (const Kota &k : u.p->vod)
-                koty << QVariant(QVariantList{k.hodnota, true, QVariantList{k.a.x, k.b.x}});
+                mapa->koty->push_back({k.hodnota, true, k.a.x, k.b.x});
             for (const Kota &k : u.p->zvi)
-                koty << QVariant(QVariantList{k.hodnota, false, QVariantList{k.a.y, k.b.y}});
-            mapa->ine.insert(QStringLiteral("kruhy"), kruhy);
-            mapa->ine.insert(QStringLiteral("koty"), koty);
-            mapa->ine.insert(QStringLiteral("neistota"), u.zvysok);
+                mapa->koty->push_back({k.hodnota, false, k.a.y, k.b.y});
+            mapa->neistota = u.zvysok;
             v_.mapa.push_back(std::move(*mapa));
             i_mapa = v_.mapa.size() - 1;
         }

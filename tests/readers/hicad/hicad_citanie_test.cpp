@@ -61,10 +61,12 @@ TEST(HicadCitanie, MapyPohladovIpe)
     ASSERT_EQ(web.segs.size(), 2u);
     EXPECT_NEAR(web.segs[0].posun, 0.0, 1e-6);
     EXPECT_NEAR(web.segs[1].posun, 4350.0, 1e-6);
-    EXPECT_EQ(web.ine.value(QStringLiteral("kruhy")).toList().size(), 4);
-    EXPECT_EQ(web.ine.value(QStringLiteral("kruhy")).toList()[0].toList()[2].toDouble(), 11.0);
-    EXPECT_FALSE(web.ine.value(QStringLiteral("koty")).toList().isEmpty());
-    EXPECT_NEAR(web.ine.value(QStringLiteral("neistota")).toDouble(), 0.0, 1e-6);
+    ASSERT_TRUE(web.kruhy.has_value());
+    EXPECT_EQ(web.kruhy->size(), 4u);
+    EXPECT_EQ(web.kruhy->front().r, 11.0);
+    ASSERT_TRUE(web.koty.has_value());
+    EXPECT_FALSE(web.koty->empty());
+    EXPECT_NEAR(web.neistota, 0.0, 1e-6);
     // the flange view looks at the top flange: the side view's marks say so
     const MapaPohladu &fl = v.mapa[1];
     EXPECT_EQ(fl.plocha, QStringLiteral("p"));
@@ -238,8 +240,8 @@ TEST(HicadCitanie, KresleneZDruhejStranyVPoloheDstv)
         // both views take part in checks 4 and 5
         ASSERT_EQ(v.mapa.size(), 2u);
         for (const MapaPohladu &m : v.mapa) {
-            EXPECT_TRUE(m.ine.contains(QStringLiteral("kruhy")));
-            EXPECT_TRUE(m.ine.contains(QStringLiteral("koty")));
+            EXPECT_TRUE(m.kruhy.has_value());
+            EXPECT_TRUE(m.koty.has_value());
         }
         const samokontrola::Vysledok k4 = samokontrola::skontroluj_vykres(v);
         EXPECT_TRUE(k4.chyby.isEmpty() && k4.pozor.isEmpty())
