@@ -5,6 +5,7 @@
 #include "conversion/dxf_diery_spracuj.h"
 #include "core/vynimky.h"
 #include "loading/dxf_chyby.h"
+#include "loading/dxf_diely.h"
 #include "loading/dxf_poistka.h"
 #include "ui/edicia.h"
 #include "ui/ui_preklad.h"
@@ -67,8 +68,16 @@ void Nacitanie::run()
         const QString &c = cesty.at(i);
         const QString meno = QFileInfo(c).fileName();
         Q_EMIT zacinam(i + 1, m, meno);
+        // the file the loader read (a DWG's converted copy); empty until known
+        QString cesta;
+        // A drawing that gives no part, or fails, is not listed: nothing in
+        // the window draws from its document, so the loader forgets it.
+        auto uvolni = [&cesta] {
+            if (!cesta.isEmpty())
+                dxf_diely::uvolni(cesta);
+        };
         try {
-            const QString cesta = dwg_vstup::je_dwg(c) ? dwg_vstup::dwg_na_dxf(c) : c;
+            cesta = dwg_vstup::je_dwg(c) ? dwg_vstup::dwg_na_dxf(c) : c;
             const QString vykres = detail::meno_vykresu(c);
             auto orig = std::make_shared<Original>(cesta);
             orig->zdroj = c;
@@ -81,14 +90,18 @@ void Nacitanie::run()
             for (const auto &r : rs)
                 ds.push_back(std::make_shared<Diel>(vykres, r, spolocny));
             Q_EMIT cast(ds, vykres);
+            if (ds.empty())
+                uvolni();
             info << _pocet_dielov_text(vykres, int(rs.size()));
         } catch (const dwg_vstup::DwgNepodporovane &e) {
             chyby << QString::fromUtf8(e.what());
         } catch (const dxf_poistka::ChybaPrevodu &e) {
+            uvolni();
             const QString t = QString::fromUtf8(e.what());
             chyby << t;
             problemy_ << Problem{c, t.left(300)};
         } catch (const std::exception &e) {
+            uvolni();
             if (const auto s = dxf_chyby::sprava_poskodeny(c, e); s && !s->isEmpty()) {
                 chyby << *s;
                 problemy_ << Problem{c, s->left(300)};
@@ -100,6 +113,7 @@ void Nacitanie::run()
                 problemy_ << Problem{c, (detail::druh(e) + QStringLiteral(": ") + sprava).left(300)};
             }
         } catch (...) {
+            uvolni();
             const QString stopa = QStringLiteral("neznáma chyba\n  pri čítaní výkresu %1").arg(c);
             chyby << meno + QStringLiteral(": neznáma chyba\n") + stopa.right(1200);
             problemy_ << Problem{c, QStringLiteral("neznáma chyba")};

@@ -136,6 +136,10 @@ public:
     void typ_diery();
     void zmena_profilu();
     void _znova_vykres(const DielPtr &d);
+    // Forgets the loader's cache entries (document, repair warning, views) of
+    // those of `cesty` that no listed part draws from any more; the parts
+    // still listed keep theirs, so their drawings are never parsed twice.
+    void _uvolni_opustene(const QStringList &cesty);
     // The hole of the current table row, or none.
     dxf_diery::Diera *_diera_riadku(int row);
     ObrazokView *obrazok() const;

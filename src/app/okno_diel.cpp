@@ -599,8 +599,10 @@ void Okno::zmena_profilu()
     }
 }
 
-void Okno::_znova_vykres(const DielPtr &d)
+void Okno::_znova_vykres(const DielPtr &d_)
 {
+    // a copy: `aktual`, which the caller may pass, is reset below
+    const DielPtr d = d_;
     const std::shared_ptr<const Original> stary = d->original;
     if (!stary)
         return;
@@ -641,6 +643,8 @@ void Okno::_znova_vykres(const DielPtr &d)
     const auto i = it - diely.begin();
     diely.erase(std::remove_if(diely.begin(), diely.end(), [&stary](const DielPtr &x) { return x->original == stary; }), diely.end());
     diely.insert(diely.begin() + std::min<std::ptrdiff_t>(i, std::ptrdiff_t(diely.size())), nove.begin(), nove.end());
+    // a drawing that now gives no parts has left the list: its document goes
+    _uvolni_opustene({path});
     aktual = nullptr;
     for (const auto &x : nove)
         if (x->r.pozicia == d->r.pozicia) {
@@ -658,6 +662,17 @@ void Okno::_znova_vykres(const DielPtr &d)
     }
     statusBar()->showMessage(aktual ? ui_preklad::tr(QStringLiteral("Výkres prečítaný znova s profilom {}")).replace(QStringLiteral("{}"), profil_dielu(*aktual))
                                     : QString());
+}
+
+void Okno::_uvolni_opustene(const QStringList &cesty)
+{
+    QSet<QString> drzane;
+    for (const DielPtr &d : diely)
+        if (d->original)
+            drzane.insert(dxf_diely::kluc_cesty(d->original->path));
+    for (const QString &c : cesty)
+        if (!drzane.contains(dxf_diely::kluc_cesty(c)))
+            dxf_diely::uvolni(c);
 }
 
 } // namespace app

@@ -189,6 +189,24 @@ Kluc _kluc(const QString &path)
 Dokumenty DOCS_;
 Opravene OPRAVENE;
 
+namespace {
+
+// An older version of the same file will never be asked for again (its key
+// needs the old size and time): its document, repair warning and views memo
+// go, or every rewrite of a drawing during a session would stay in memory.
+// The caller holds s.m.
+void zabudni_inu_verziu(Stav &s, const Kluc &k)
+{
+    const auto it = s.verzia.constFind(k.cesta);
+    if (it == s.verzia.constEnd() || *it == k)
+        return;
+    s.docs.erase(*it);
+    s.opravene.erase(*it);
+    s.pohlady.erase(*it);
+}
+
+} // namespace
+
 Dokument Dokumenty::najdi(const Kluc &k) const
 {
     Stav &s = stav();
@@ -210,6 +228,10 @@ void Dokumenty::vrat(const Kluc &k, Dokument d)
 {
     Stav &s = stav();
     std::lock_guard l(s.m);
+    // The returned document is the path's version from now on: uvolni finds
+    // it, and a later version read for the path drops it.
+    zabudni_inu_verziu(s, k);
+    s.verzia.insert(k.cesta, k);
     s.docs[k] = std::move(d);
 }
 
@@ -302,11 +324,7 @@ Dokument nacitaj(const QString &path)
         _kresba_z_rozlozenia(*doc);
         {
             std::lock_guard l(s.m);
-            // An older version of the same file will never be asked for again
-            // (its key needs the old size and time): drop it, or every
-            // rewrite of a drawing during a session would stay in memory.
-            if (const auto it = s.verzia.constFind(k.cesta); it != s.verzia.constEnd() && !(*it == k))
-                s.docs.erase(*it);
+            zabudni_inu_verziu(s, k);
             s.verzia.insert(k.cesta, k);
             s.docs[k] = doc;
             if (p.varovanie)

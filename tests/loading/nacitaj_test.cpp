@@ -374,3 +374,27 @@ TEST(Nacitaj, ReleasedDrawingIsForgottenWhole)
     dxf_diely::uvolni(ina);
     EXPECT_FALSE(DOCS_.obsahuje(_kluc(ina)));
 }
+
+TEST(Nacitaj, NewVersionAndReturnedDocumentKeepOneVersionPerPath)
+{
+    QTemporaryDir dir;
+    const QString cesta = pomocne::kopia(dir, QStringLiteral("poskodeny_3.dxf"));
+    const auto stary = nacitaj(cesta);
+    const auto k1 = _kluc(cesta);
+    ASSERT_TRUE(OPRAVENE.najdi(k1));
+    // a rewritten file: the older version's document and warning both go
+    posun_cas(cesta, 2);
+    const auto k2 = _kluc(cesta);
+    ASSERT_NE(k1, k2);
+    nacitaj(cesta);
+    EXPECT_FALSE(DOCS_.obsahuje(k1));
+    EXPECT_FALSE(OPRAVENE.najdi(k1));
+    EXPECT_TRUE(OPRAVENE.najdi(k2));
+    // a document put back (a failed re-read) replaces the path's version and
+    // is what a release then forgets
+    DOCS_.vrat(k1, stary);
+    EXPECT_TRUE(DOCS_.obsahuje(k1));
+    EXPECT_FALSE(DOCS_.obsahuje(k2));
+    dxf_diely::uvolni(cesta);
+    EXPECT_FALSE(DOCS_.obsahuje(k1));
+}
