@@ -479,7 +479,11 @@ int _kontrola(const QString &vystup, const QStringList &subory)
     };
     // The whole-file writes wait for the disk; they run on threads of their
     // own, while the report keeps the order of the drawings.
-    ZapisovaciePrace prace(profil.isEmpty() ? pocet_vlakien() : 1);
+    // No more threads than drawings, and none without NC1 output: a run over
+    // one drawing starts no thread at all.
+    ZapisovaciePrace prace(profil.isEmpty() && !nc1_dir.isEmpty()
+                               ? std::min(pocet_vlakien(), int(vykresy.size()))
+                               : 1);
     std::deque<Cakajuci> cakajuci;
     auto dokonci = [&](Cakajuci &c) {
         const QString meno = meno_suboru(c.path);
