@@ -43,19 +43,6 @@ QString miesto(QObject *prijemca, QEvent *udalost)
 
 } // namespace
 
-QString druh_vynimky(const std::exception &e)
-{
-    return vynimky::typ(e);
-}
-
-QString sprava_chyby(const QString &typ, const QString &hodnota, const QString &stopa)
-{
-    QString t = QStringLiteral("Traceback:\n") + stopa;
-    if (!t.endsWith(QLatin1Char('\n')))
-        t += QLatin1Char('\n');
-    return t + typ + QStringLiteral(": ") + hodnota;
-}
-
 QString text_okna_chyby(const QString &sprava)
 {
     return sprava.size() > 3000 ? sprava.right(3000) : sprava;
@@ -74,25 +61,6 @@ void _chyba(const QString &typ, const QString &hodnota, const QString &stopa)
 void _chyba(const std::exception &e, const QString &stopa)
 {
     _chyba(druh_vynimky(e), QString::fromUtf8(e.what()), stopa);
-}
-
-void _koniec_po_chybe()
-{
-    QString typ = QStringLiteral("neznáma výnimka"), hodnota;
-    if (const std::exception_ptr e = std::current_exception()) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception &x) {
-            typ = druh_vynimky(x);
-            hodnota = QString::fromUtf8(x.what());
-        } catch (...) {
-        }
-    } else {
-        typ = QStringLiteral("std::terminate");
-    }
-    QTextStream(stderr) << "zolvirt: " << sprava_chyby(typ, hodnota, QStringLiteral("  vlákno programu\n"))
-                        << '\n';
-    std::_Exit(1);
 }
 
 Aplikacia::Aplikacia(int &argc, char **argv) : QApplication(argc, argv) {}

@@ -3,6 +3,8 @@
 // run, or the window application brought up in a fixed order (application
 // object, language, theme, the user's profile substitutions, icon and splash
 // screen, main window, drawings of the command line, event loop).
+#include "app/start_bez_okna.h"
+
 #include <QApplication>
 #include <QSet>
 #include <QString>
@@ -34,16 +36,10 @@ public:
 void _chyba(const QString &typ, const QString &hodnota, const QString &stopa);
 // The same for a caught exception (kind from its type).
 void _chyba(const std::exception &e, const QString &stopa);
-// The report text and the part of it that the box shows.
-QString sprava_chyby(const QString &typ, const QString &hodnota, const QString &stopa);
+// The part of the report (sprava_chyby) that the box shows.
 QString text_okna_chyby(const QString &sprava);
-// The readable kind of an exception ("std::runtime_error").
-QString druh_vynimky(const std::exception &e);
-
-// Last resort for a failure that leaves a thread's own handling (std::terminate):
-// the report goes to the error stream before the process ends. Installed first
-// thing by spusti().
-[[noreturn]] void _koniec_po_chybe();
+// sprava_chyby, druh_vynimky and _koniec_po_chybe (installed first thing by
+// spusti()) are in start_bez_okna.h.
 
 // The command line (arguments after the program name), as start-up reads it.
 struct Prikaz

@@ -25,7 +25,6 @@ namespace ui_tema {
 
 namespace {
 
-std::atomic<bool> g_test{false};
 std::mutex g_mutex;
 QString g_aktivna; // empty until set_theme / apply_theme (GUI thread)
 
@@ -170,18 +169,6 @@ bool zapnute_okrem_nie(QSettings *s, const QString &k)
 }
 
 } // namespace
-
-std::unique_ptr<QSettings> nastavenia()
-{
-    QString cesta = qEnvironmentVariable("ZOLVIRT_NASTAVENIA");
-    if (cesta.isEmpty() && detail::testovy_beh())
-        cesta = QDir(QDir::tempPath())
-                    .filePath(QStringLiteral("zolvirt_test_nastavenia_%1.ini")
-                                  .arg(QCoreApplication::applicationPid()));
-    if (!cesta.isEmpty())
-        return std::make_unique<QSettings>(cesta, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, ORGANIZACIA, APLIKACIA);
-}
 
 namespace kluc {
 
@@ -344,16 +331,6 @@ void zabudni_aktivnu()
 {
     std::lock_guard l(g_mutex);
     g_aktivna.clear();
-}
-
-void nastav_testovy_beh(bool ano)
-{
-    g_test = ano;
-}
-
-bool testovy_beh()
-{
-    return g_test || !qEnvironmentVariableIsEmpty("ZOLVIRT_TEST_BEH");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ui/ui_tema.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -329,14 +330,21 @@ public:
         // a hard link: the program finds its files beside the path it runs
         // from, which a symbolic link would lead back to the build folder
         cesta_ = dir_.filePath(QStringLiteral("zolvirt"));
-        ok_ = ::link(ZV_ZOLVIRT, cesta_.toLocal8Bit().constData()) == 0 ||
-              QFile::copy(QStringLiteral(ZV_ZOLVIRT), cesta_);
+        ok_ = prenes(QStringLiteral(ZV_ZOLVIRT), cesta_);
+        // where `zolvirt` hands the window to a program beside it, that one too
+        const QString okno = QFileInfo(QStringLiteral(ZV_ZOLVIRT)).dir().filePath(QStringLiteral("zolvirt_okno"));
+        if (QFileInfo::exists(okno))
+            ok_ = ok_ && prenes(okno, dir_.filePath(QStringLiteral("zolvirt_okno")));
     }
     bool ok() const { return ok_; }
     const QString &cesta() const { return cesta_; }
     QString subor(const QString &meno) const { return dir_.filePath(meno); }
 
 private:
+    static bool prenes(const QString &z, const QString &do_)
+    {
+        return ::link(z.toLocal8Bit().constData(), do_.toLocal8Bit().constData()) == 0 || QFile::copy(z, do_);
+    }
     QTemporaryDir dir_;
     QString cesta_;
     bool ok_ = false;
