@@ -1098,7 +1098,7 @@ void zaznam_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
         z.konce = *sp.konce_r;
     z.hrany = sp.hrany;
     z.hrany_xy = sp.hrany_xy;
-    z.obluky = int(e.tv->arcs.size());
+    z.obluky = int(sp.arcs_v.size()); // the arcs of web cut-outs are not the part's ends
     z.obrys = sp.obrys;
     konce_zaznamu(st, e, z);
     const auto fx = prevod_x(st, e);

@@ -450,6 +450,29 @@ TEST(PrierezyStroj, WebNotchThroughTheBottomFlangeSplitsIt)
     EXPECT_TRUE(ma_bod(r.ak.at(QStringLiteral("u")), 1200, 100)) << dxf_diery::text(r).toStdString();
 }
 
+TEST(PrierezyStroj, WebCutOutWithRoundedCorners)
+{
+    // IPE200 2000 long at 1:10: a cut-out 200 x 50 under the top flange at
+    // x 800..1000 whose lower corners are rounded R10
+    Vysledok r = diel(QStringLiteral("I"), 2000, 200, 100, 5.6, 8.5);
+    Stavba web(QStringLiteral("1"));
+    web.nosnik(0, 0, 200, 20, 0.85);
+    web.ciara(80, 19.15, 80, 15.15).ciara(81, 14.15, 99, 14.15).ciara(100, 15.15, 100, 19.15);
+    auto v = web.ptr();
+    std::const_pointer_cast<TPohlad>(v)->arcs = {{81, 15.15, 1, 180, 270}, {99, 15.15, 1, 270, 360}};
+    web.kota_h(0, 200, 2000).kota_h(0, 80, 800, 19.15, 30).kota_h(80, 100, 200, 19.15, 30);
+    std::vector<TPohladPtr> vs{v};
+    _spracuj_diel(r, vs, 10.0);
+    EXPECT_TRUE(r.kontrola.isEmpty()) << vsetko(r).toStdString();
+    EXPECT_TRUE(r.info.contains(QStringLiteral("výrez v stojine x 800–1000, y 141.5–191.5 (oblúky R10) — IK v")))
+        << vsetko(r).toStdString();
+    ASSERT_EQ(r.ik[QStringLiteral("v")].size(), 1u);
+    const auto &o = r.ik[QStringLiteral("v")].front();
+    EXPECT_EQ(std::count_if(o.begin(), o.end(), [](const dxf_diery::Bod &b) { return b.r && std::abs(*b.r) == 10.0; }),
+              2)
+        << dxf_diery::text(r).toStdString();
+}
+
 TEST(PrierezyStroj, UnpFlangeWidthFromTheSlopeLines)
 {
     // UNP200 (b 75, tw 8.5, tf 11.5) 1000 long at 1:10, drawn from the open
