@@ -8,6 +8,7 @@
 #include "core/cisla.h"
 #include "loading/dxf_poistka.h"
 #include "readers/tekla/tekla_spracuj.h"
+#include "ui/ui_preklad.h"
 
 #include "pomocne.h"
 #include "stavba.h"
@@ -612,4 +613,79 @@ TEST(PrierezyVykres, SectionsWithCutOutsNotchesAndANarrowedFlange)
         const auto k = samokontrola::skontroluj(*r);
         EXPECT_TRUE(k.chyby.isEmpty()) << r->pozicia.toStdString() << ": " << k.chyby.join('|').toStdString();
     }
+}
+
+TEST(PrierezyVykres, EverySentenceOfTheSectionFeaturesIsTranslated)
+{
+    QStringList vety;
+    auto zbieraj = [&vety](const Vysledok &r) { vety << r.kontrola << r.varovania << r.info; };
+    {
+        auto doc = nacitaj_vykres("tekla_prierezy.dxf");
+        dxf_poistka::Rozpocet rozpocet(QStringLiteral("tekla_prierezy"));
+        for (const Vysledok &r : spracuj_dokument(*doc, stroj(), rozpocet))
+            zbieraj(r);
+    }
+    {
+        // a web notch through the bottom flange, and a cut-out with rounded corners
+        Vysledok r = diel(QStringLiteral("I"), 2000, 200, 100, 5.6, 8.5);
+        Stavba web(QStringLiteral("1"));
+        web.ciara(0, 0, 120, 0).ciara(130, 0, 200, 0).ciara(200, 0, 200, 20).ciara(200, 20, 0, 20).ciara(0, 20, 0, 0);
+        web.ciara(0, 0.85, 120, 0.85).ciara(130, 0.85, 200, 0.85).ciara(0, 19.15, 200, 19.15);
+        web.ciara(120, 0, 120, 5).ciara(120, 5, 130, 5).ciara(130, 5, 130, 0);
+        web.ciara(80, 19.15, 80, 15.15).ciara(81, 14.15, 99, 14.15).ciara(100, 15.15, 100, 19.15);
+        std::const_pointer_cast<TPohlad>(web.ptr())->arcs = {{81, 15.15, 1, 180, 270}, {99, 15.15, 1, 270, 360}};
+        web.kota_h(0, 200, 2000).kota_h(0, 120, 1200, 0, -20).kota_h(120, 130, 100, 0, -20);
+        web.kota_h(0, 80, 800, 19.15, 30).kota_h(80, 100, 200, 19.15, 30);
+        std::vector<TPohladPtr> vs{web.ptr()};
+        _spracuj_diel(r, vs, 10.0);
+        zbieraj(r);
+    }
+    // the outline phases' sentences
+    for (int i = 0; i < 5; ++i) {
+        Vysledok r = diel(QStringLiteral("U"), 6000, 200, 85, 8.5, 11.5);
+        Stroj st(r, {}, 10.0, std::nullopt, 1.0);
+        const QString O = QStringLiteral("o");
+        if (i == 0)
+            st.zarezy_st = {zarez(100, 150, 0, 40)};
+        if (i == 1)
+            st.zuzenie_pl[O] = {ZuzenieKandidat{20, {{0, 6000}}, true, QStringLiteral("2")}};
+        if (i == 2) {
+            st.zuzenie_pl[O] = {ZuzenieKandidat{20, {{0, 6000}}, false, QStringLiteral("2")}};
+            st.zarezy_pl[O] = {zarez(100, 200, 1, 20)};
+        }
+        if (i == 3)
+            st.sirky_unp[O] = {80.0, 80.4};
+        if (i == 4) {
+            st.sirky_unp[O] = {80.2};
+            r.ak[O] = {{0, 0, 0}, {6000, 0, 0}, {6000, 85, 0}, {600, 85, 0}, {600, 60, 0}, {0, 60, 0}};
+        }
+        faza_zarezy(st);
+        faza_zuzenie(st);
+        zbieraj(r);
+    }
+    {
+        Vysledok r = diel(QStringLiteral("B"), 1000, 400, 10, 10, 10);
+        r.akost = QStringLiteral("RIFF");
+        Stavba s(QStringLiteral("1"));
+        s.obdlznik(0, 0, 100, 40).ciara(20, 20, 25, 25).kota_h(0, 100, 1000);
+        Stroj st(r, {s.ptr()}, 10.0, std::nullopt, 1.0);
+        faza_vzor(st);
+        zbieraj(r);
+    }
+    for (const char *veta : {"výrez v stojine x", "zárezy z okraja stojiny", "zárezy v okraji pásnice", "zúžená po celej",
+                             "prerušená cez celú šírku (x", "prerezáva pásnicu", "plná pozdĺžna hrana",
+                             "a zároveň tvarovaná (zárezy", "nejednoznačná", "UNP: pásnica o zúžená na 80.2",
+                             "symbol slzičkového vzoru"})
+        EXPECT_TRUE(std::any_of(vety.begin(), vety.end(), [&](const QString &v) { return v.contains(QString::fromUtf8(veta)); }))
+            << veta << ": " << vety.join(QStringLiteral(" | ")).toStdString();
+    ui_preklad::detail::nastav_priecinok(QStringLiteral(ZV_SOURCE_DIR "/locales"));
+    for (const auto &[kod, meno] : ui_preklad::JAZYKY) {
+        if (kod == u"sk")
+            continue;
+        ASSERT_EQ(ui_preklad::nacitaj(kod), kod);
+        for (const QString &v : vety)
+            EXPECT_NE(ui_preklad::preloz_hlasenie(v), v) << kod.toStdString() << ": " << v.toStdString();
+    }
+    ui_preklad::detail::nastav_priecinok(QString());
+    ui_preklad::nacitaj(QStringLiteral("sk"));
 }
