@@ -1130,6 +1130,7 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
     const QString blizka = sp.zhora ? QStringLiteral("o") : QStringLiteral("u");
     const QString vzdialena = sp.zhora ? QStringLiteral("u") : QStringLiteral("o");
     const std::set<std::size_t> do_h = sustredne_jakla(st, e, sp.kruhy);
+    const std::set<std::size_t> za_vacsou = za_vacsou_kruhy(st, e, sp.kruhy);
     for (std::size_t i = 0; i < sp.kruhy.size(); ++i) {
         const KruhTyp &k = sp.kruhy[i];
         sp.ozn.push_back(r.diery.size());
@@ -1210,10 +1211,15 @@ void diery_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
                 continue;
             }
         }
+        if (za_vacsou.count(i))
+            r.info << QStringLiteral("x=%1: Ø%2 vidieť cez väčšiu sústrednú dieru → v ďalekej %3 %4")
+                          .arg(cisla::g(*xr), cisla::g(d),
+                               st.code == QLatin1String("M") ? QStringLiteral("stene") : QStringLiteral("pásnici"),
+                               vzdialena);
         if (st.bocny)
             r.varovania << QStringLiteral("x=%1: diera v pásnici nie je v bočnom pohľade — plocha z kresby")
                                .arg(cisla::g(*xr));
-        diera(skryta ? vzdialena : blizka);
+        diera(skryta || za_vacsou.count(i) ? vzdialena : blizka);
     }
 }
 

@@ -284,6 +284,22 @@ std::set<std::size_t> sustredne_jakla(Stroj &st, const PouzityPohlad &e, std::ve
     return do_h;
 }
 
+std::set<std::size_t> za_vacsou_kruhy(const Stroj &st, const PouzityPohlad &e, const std::vector<KruhTyp> &kruhy)
+{
+    std::set<std::size_t> out;
+    if (e.plocha != QLatin1String("p") || st.r.zdroj == QLatin1String("Tekla"))
+        return out;
+    const double s = e.p->s;
+    for (std::size_t i1 = 0; i1 < kruhy.size(); ++i1)
+        for (std::size_t i2 = 0; i2 < kruhy.size(); ++i2) {
+            const KruhTyp &c1 = kruhy[i1], &c2 = kruhy[i2];
+            if (i1 != i2 && _plna(c1.typ) && _plna(c2.typ) && c1.r > 1.2 * c2.r &&
+                std::hypot(c1.cx - c2.cx, c1.cy - c2.cy) * s <= 1.5)
+                out.insert(i2);
+        }
+    return out;
+}
+
 void faza_steny_jakla(Stroj &st)
 {
     if (st.code != QLatin1String("M"))

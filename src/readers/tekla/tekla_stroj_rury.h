@@ -39,6 +39,9 @@ void faza_hrany_stien(Stroj &st);
 // ends of through holes dropped from `kruhy`; the indices of the circles that
 // are holes of the rear wall.
 std::set<std::size_t> sustredne_jakla(Stroj &st, const PouzityPohlad &e, std::vector<KruhTyp> &kruhy);
+// Flange views of drawings not from Tekla (a true view): the indices of the
+// small circles seen through a larger concentric full circle (far flange).
+std::set<std::size_t> za_vacsou_kruhy(const Stroj &st, const PouzityPohlad &e, const std::vector<KruhTyp> &kruhy);
 // Wall holes from their edges and the warning of a front view alone.
 void faza_steny_jakla(Stroj &st);
 

@@ -441,3 +441,20 @@ TEST(JaklySteny, ConcentricCirclesOfTheFrontView)
                                                              "(h), menšia je vidieť cez väčšiu (skutočný pohľad)")});
     }
 }
+
+TEST(JaklySteny, SmallCircleSeenThroughALargerOne)
+{
+    // a flange view of a drawing read as a true view: the small full circle
+    // inside a larger concentric one is the far flange's hole; Tekla views
+    // are left alone
+    Vysledok r = jakel(200, 100, 5);
+    r.zdroj = QStringLiteral("plochý výkres");
+    Stroj st(r, {}, 1.0, std::nullopt, 1.0);
+    Stavba s(QStringLiteral("2"));
+    s.obdlznik(0, 0, 1000, 100);
+    const PouzityPohlad e = pouzity(s, QStringLiteral("p"));
+    const std::vector<KruhTyp> kruhy{{100, 50, 11, {}}, {100.5, 50, 9, {}}, {300, 50, 9, {}}, {100, 50, 9.5, tekla_test::SKRYTA}};
+    EXPECT_EQ(za_vacsou_kruhy(st, e, kruhy), (std::set<std::size_t>{1}));
+    r.zdroj = QStringLiteral("Tekla");
+    EXPECT_TRUE(za_vacsou_kruhy(st, e, kruhy).empty());
+}
