@@ -683,9 +683,17 @@ TEST(PrierezyVykres, EverySentenceOfTheSectionFeaturesIsTranslated)
         if (kod == u"sk")
             continue;
         ASSERT_EQ(ui_preklad::nacitaj(kod), kod);
-        for (const QString &v : vety)
-            EXPECT_NE(ui_preklad::preloz_hlasenie(v), v) << kod.toStdString() << ": " << v.toStdString();
+        for (const QString &v : vety) {
+            const QString t = ui_preklad::preloz_hlasenie(v);
+            EXPECT_NE(t, v) << kod.toStdString() << ": " << v.toStdString();
+            // the notch lists are translated item by item
+            EXPECT_FALSE(t.contains(QStringLiteral("hĺbka"))) << kod.toStdString() << ": " << t.toStdString();
+        }
     }
+    ui_preklad::nacitaj(QStringLiteral("en"));
+    EXPECT_EQ(ui_preklad::preloz_hlasenie(
+                  QStringLiteral("zárezy v okraji pásnice o: x 1–2 hĺbka 3, x 4–5 hĺbka 6, x 7–8 hĺbka 9, x 10–11 hĺbka 12 …")),
+              QStringLiteral("notches in the edge of flange o: x 1–2 depth 3, x 4–5 depth 6, x 7–8 depth 9, x 10–11 depth 12 …"));
     ui_preklad::detail::nastav_priecinok(QString());
     ui_preklad::nacitaj(QStringLiteral("sk"));
 }
