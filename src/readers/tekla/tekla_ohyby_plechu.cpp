@@ -72,6 +72,20 @@ std::vector<ohyb_plech::Seg4> styri(const std::vector<Seg> &segs)
 
 std::optional<Profil> profil_pohladu(const TPohlad &v, double t_k)
 {
+    // A drawn section of a plate has a few dozen lines; a view whose arcs
+    // would make thousands of chords (a huge radius against the thickness) is
+    // not one, and reading it would only cost time.
+    double chordy = double(v.segs.size());
+    for (const Oblk &a : v.arcs) {
+        if (!(a.r > 0.0))
+            continue;
+        double u = std::fmod(a.a1 - a.a0, 360.0);
+        if (u <= 0.0)
+            u += 360.0;
+        chordy += u * std::numbers::pi / 180.0 / std::min(2.0 * std::numbers::pi / 180.0, 2.5 * t_k / a.r);
+    }
+    if (!(chordy <= 5000.0))
+        return std::nullopt;
     auto pr = ohyb_plech::profil_rezu(styri(_plne_s_oblukmi(v, t_k)), t_k);
     if (!pr || pr->ohyby.empty())
         return std::nullopt;

@@ -504,6 +504,11 @@ TEST(OhybyPlech, KoniecBezZmenyARucne)
     auto rp = plech(65, 3, 400);
     EXPECT_FALSE(_ohyb_plechu(rp, {pohlad_l(100.0).ptr()}, std::nullopt));
     EXPECT_TRUE(rp.info.isEmpty());
+    // a view with an arc of a huge radius is not cut into millions of chords
+    auto obrovsky = pohlad_l(100.0);
+    oblk(obrovsky, 0, 0, 1e7, 0, 359);
+    auto rv = plech(65, 3, 400);
+    EXPECT_FALSE(_ohyb_plechu(rv, {obrovsky.ptr()}, std::nullopt));
     // the name's width 67.1 is off by more than 2: by hand, the note stays
     auto r = plech(67.1, 3, 400);
     const auto w = _ohyb_plechu(r, vs, std::nullopt);
