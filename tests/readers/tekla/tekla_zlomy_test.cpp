@@ -732,7 +732,7 @@ std::vector<Seg> zluc_opakovane(std::vector<Seg> segs, const std::vector<double>
                     }
                 if (!spoj)
                     continue;
-                const auto &[ga, gb] = *spoj;
+                const Seg ga = spoj->first, gb = spoj->second;
                 const double xm = ga.x2;
                 if (std::none_of(hrany.begin(), hrany.end(), [&](double e) { return std::abs(xm - e) < 0.001; }))
                     continue;
