@@ -1337,6 +1337,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_znacky(st);
         faza_hrany_stien(st);
         faza_pohlady(st);
+        faza_prvky_bez_koty(st);
         faza_pasnice_zboku(st);
         faza_steny_jakla(st);
         faza_pred_duplicitami(st);

@@ -4,6 +4,7 @@
 #include "readers/tekla/tekla_diery.h"
 #include "readers/tekla/tekla_modul.h"
 #include "readers/tekla/tekla_zahlbenia.h"
+#include "readers/tekla/tekla_zlomy.h"
 #include "geometry/rezy.h"
 
 #include <QRegularExpression>
@@ -793,6 +794,122 @@ void faza_zahlbenia(Stroj &st)
                 if (!r.varovania.contains(msg))
                     r.varovania << msg;
             }
+        }
+    }
+}
+
+// ------------------------------------------------------------------ features without dimension
+
+std::vector<std::pair<double, double>> pasy_z_hrany(const Stroj &st, const Pohlad11 &p, const QString &plocha,
+                                                    const std::optional<QString> &ref)
+{
+    double t = 0.0;
+    std::vector<QString> strany;
+    if (st.code == QLatin1String("L") || (st.code == QLatin1String("U") && plocha == QLatin1String("p"))) {
+        t = st.code == QLatin1String("L") ? st.tf_t : st.tw_t;
+        if (ref)
+            strany.push_back(*ref);
+    } else if ((je(st.code, {"I", "U"}) && plocha == QLatin1String("v")) || st.code == QLatin1String("M")) {
+        t = st.code == QLatin1String("M") ? st.tw_t : st.tf_t;
+        strany = {QStringLiteral("dole"), QStringLiteral("hore")};
+    } else {
+        return {};
+    }
+    if (!(t > 0.0))
+        return {};
+    std::vector<std::pair<double, double>> out;
+    for (const QString &s : strany) {
+        if (s == QLatin1String("dole"))
+            out.emplace_back(p.Y0, p.Y0 + t / p.s);
+        else if (s == QLatin1String("hore"))
+            out.emplace_back(p.Y1 - t / p.s, p.Y1);
+    }
+    return out;
+}
+
+bool ukazuje_plochu(const Stroj &st, const TPohlad &tv2, const Pohlad11 &p2, const Posuny &pos2,
+                    const QString &plocha2, const std::optional<QString> &ref2, double lo, double hi, double tol)
+{
+    std::vector<std::pair<double, double>> kusy;
+    const bool bez_posunov = !pos2 || pos2->empty();
+    for (std::size_t i = 0; i < p2.useky.size(); ++i) {
+        if (!bez_posunov && i >= pos2->size())
+            break;
+        const std::optional<double> q = bez_posunov ? std::optional<double>(0.0) : (*pos2)[i];
+        if (!q)
+            continue;
+        kusy.emplace_back(p2.useky[i].first + *q, p2.useky[i].second + *q);
+    }
+    std::sort(kusy.begin(), kusy.end());
+    std::vector<std::pair<double, double>> spoj;
+    for (const auto &k : kusy) {
+        if (!spoj.empty() && k.first <= spoj.back().second + tol)
+            spoj.back().second = std::max(spoj.back().second, k.second);
+        else
+            spoj.push_back(k);
+    }
+    if (std::none_of(spoj.begin(), spoj.end(),
+                     [&](const auto &k) { return k.first - tol <= lo && hi <= k.second + tol; }))
+        return false;
+    const auto pasy2 = pasy_z_hrany(st, p2, plocha2, ref2);
+    auto v_pase2 = [&](double ya, double yb) {
+        const double a = std::min(ya, yb), b = std::max(ya, yb);
+        return std::any_of(pasy2.begin(), pasy2.end(),
+                           [&](const auto &pas) { return pas.first - 0.05 <= a && b <= pas.second + 0.05; });
+    };
+    auto dnu = [&](double xd) {
+        for (std::size_t k = 0; k + 1 < p2.zlomy_k.size(); k += 2)
+            if (p2.zlomy_k[k] - 0.6 <= xd && xd <= p2.zlomy_k[k + 1] + 0.6)
+                return false;
+        const auto xr = st.realne_x(p2, pos2, p2.x(xd));
+        return xr && lo <= *xr && *xr <= hi;
+    };
+    for (const Seg &g : tv2.segs)
+        if (!_os(g.typ) && std::abs(g.y1 - g.y2) >= 0.001 && !v_pase2(g.y1, g.y2) && (dnu(g.x1) || dnu(g.x2)))
+            return true;
+    std::vector<Kruh> kruhy2;
+    for (const Oblk &a : tv2.arcs)
+        kruhy2.push_back({a.cx, a.cy, a.r});
+    for (const SkupinaDier &g : tv2.bolty)
+        for (const KruhTyp &k : g.kruhy)
+            kruhy2.push_back({k.cx, k.cy, k.r});
+    return std::any_of(kruhy2.begin(), kruhy2.end(), [&](const Kruh &k) {
+        return !v_pase2(k.cy - k.r, k.cy + k.r) && (dnu(k.cx - k.r) || dnu(k.cx) || dnu(k.cx + k.r));
+    });
+}
+
+void faza_prvky_bez_koty(Stroj &st)
+{
+    Vysledok &r = st.r;
+    std::set<std::pair<QString, QString>> hlasene;
+    for (const PouzityPohlad &e : st.pp) {
+        const QString uvod = QStringLiteral("pohľad ") + e.tv->vid + QLatin1Char(':');
+        if (std::any_of(r.kontrola.begin(), r.kontrola.end(), [&](const QString &t) {
+                return t.startsWith(uvod) && t.contains(QStringLiteral("bez kót"));
+            }))
+            continue;
+        const Pohlad11 &p = *e.p;
+        const std::vector<std::optional<double>> posuny = e.posuny.value_or(std::vector<std::optional<double>>{});
+        for (const BehBezKoty &b : _prvky_bez_koty(p, posuny, 0.05, pasy_z_hrany(st, p, e.plocha, e.ref))) {
+            const auto lo = st.rozsah_bez_koty(p, e.posuny, p.x(b.x_od), b.prvy);
+            const auto hi = st.rozsah_bez_koty(p, e.posuny, p.x(b.x_do), b.posledny);
+            if (b.v_pase && lo && hi) {
+                const bool iny = std::any_of(st.pp.begin(), st.pp.end(), [&](const PouzityPohlad &q) {
+                    return q.tv != e.tv && q.plocha != e.plocha &&
+                           ukazuje_plochu(st, *q.tv, *q.p, q.posuny, q.plocha, q.ref, lo->first, hi->second);
+                });
+                if (iny)
+                    continue;
+            }
+            const QString druh = je(st.code, {"RO", "RU"}) ? QStringLiteral("výrez / štrbina v rúre")
+                                 : b.na_okraji             ? QStringLiteral("zárez / tvarovaný okraj")
+                                                           : QStringLiteral("výrez");
+            const QString kde = lo && hi ? QStringLiteral(" (x medzi %1 a %2 — výkres polohu neudáva)")
+                                               .arg(cisla::f(lo->first, 0), cisla::f(hi->second, 0))
+                                         : QString();
+            if (!hlasene.insert({druh, kde}).second)
+                continue;
+            r.kontrola << QStringLiteral("pohľad %1: %2 v úseku bez kóty%3, ručne").arg(e.tv->vid, druh, kde);
         }
     }
 }

@@ -60,6 +60,19 @@ void faza_pred_duplicitami(Stroj &st);
 // countersinks and threads, and the notes that no hole took.
 void faza_zahlbenia(Stroj &st);
 
+// The edge-on bands of a view (drawn y ranges): the faces perpendicular to the
+// view seen as strips of their thickness at its bottom or top edge.
+std::vector<std::pair<double, double>> pasy_z_hrany(const Stroj &st, const Pohlad11 &p, const QString &plocha,
+                                                    const std::optional<QString> &ref);
+// Whether a view shows the whole stretch lo..hi at known positions and draws
+// an edge, arc or hole of its own face inside it (outside its bands).
+bool ukazuje_plochu(const Stroj &st, const TPohlad &tv2, const Pohlad11 &p2, const Posuny &pos2,
+                    const QString &plocha2, const std::optional<QString> &ref2, double lo, double hi,
+                    double tol = 1.0);
+// Once per part after the views: features of broken views that lie in a
+// stretch no dimension places go to manual work.
+void faza_prvky_bez_koty(Stroj &st);
+
 // Every elliptic arc of the views must lie over a flange hole or within the
 // reach of a slanted, stepped or pointed end; the first that does not sends
 // the part to manual work.

@@ -277,3 +277,134 @@ TEST(TeklaElipsy, ArcsExplainedByFlangeHolesOrSlantedEnds)
         EXPECT_EQ(r.kontrola, p.kontrola) << p.co;
     }
 }
+
+namespace {
+struct Pohlad2
+{
+    TPohladPtr tv;
+    std::shared_ptr<Pohlad11> p;
+};
+Pohlad2 obdlznik(double w, double h, double s, std::vector<Seg> navyse = {})
+{
+    Stavba b(u("2"));
+    b.obdlznik(0, 0, w, h);
+    auto tv = b.ptr();
+    tv->segs.insert(tv->segs.end(), navyse.begin(), navyse.end());
+    return {tv, std::make_shared<Pohlad11>(tv, s)};
+}
+} // namespace
+
+TEST(TeklaPasyZHrany, BandsOfFacesSeenEdgeOn)
+{
+    const Pohlad2 v = obdlznik(200, 100, 2.0);
+    using Pasy = std::vector<std::pair<double, double>>;
+    struct Pripad
+    {
+        const char *kod, *plocha;
+        std::optional<QString> ref;
+        double tf, tw;
+        Pasy pasy;
+    };
+    const Pripad pripady[] = {
+        {"I", "v", std::nullopt, 10, 6, {{0, 5}, {95, 100}}},
+        {"M", "f", std::nullopt, 0, 8, {{0, 4}, {96, 100}}},
+        {"M", "p", std::nullopt, 0, 8, {{0, 4}, {96, 100}}},
+        {"U", "p", u("hore"), 10, 6, {{97, 100}}},
+        {"L", "v", u("dole"), 10, 10, {{0, 5}}},
+        {"L", "v", std::nullopt, 10, 10, {}},
+        {"L", "v", u("dole"), 0, 10, {}},
+        {"I", "p", u("hore"), 10, 6, {}},
+        {"B", "v", std::nullopt, 10, 10, {}},
+        {"RO", "v", std::nullopt, 5, 5, {}},
+    };
+    for (const Pripad &p : pripady) {
+        Vysledok r = profil(p.kod);
+        r.tf = p.tf;
+        r.tw = p.tw;
+        std::vector<TPohladPtr> vs;
+        const Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+        EXPECT_EQ(pasy_z_hrany(st, *v.p, u(p.plocha), p.ref), p.pasy) << p.kod << " " << p.plocha;
+    }
+}
+
+TEST(TeklaUkazujePlochu, AViewShowsItsFaceInAStretch)
+{
+    Vysledok r = profil("I");
+    std::vector<TPohladPtr> vs;
+    const Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+    const QString V = u("v");
+    struct Pripad
+    {
+        const char *co;
+        std::vector<std::pair<double, double>> useky;
+        std::vector<Seg> ciary;
+        double lo, hi;
+        bool ukazuje;
+    };
+    const std::vector<Seg> zvisla{{120, 20, 120, 30, {}}};
+    const Pripad pripady[] = {
+        {"pieces 1 mm apart merge", {{0, 100}, {101, 200}}, zvisla, 50, 150, true},
+        {"pieces 1.01 mm apart do not", {{0, 100}, {101.01, 200}}, zvisla, 50, 150, false},
+        {"tolerance at both ends", {{10, 100}}, {{50, 20, 50, 30, {}}}, 9, 101, true},
+        {"horizontal line", {{0, 200}}, {{100, 20, 140, 20, {}}}, 50, 150, false},
+        {"axis line", {{0, 200}}, {{120, 20, 120, 30, tekla_test::OS}}, 50, 150, false},
+        {"edge inside a flange band", {{0, 200}}, {{120, 0, 120, 1.0, {}}}, 50, 150, false},
+        {"edge reaching out of the band", {{0, 200}}, {{120, 0, 120, 1.1, {}}}, 50, 150, true},
+        {"real x equal to lo", {{0, 200}}, {{50, 20, 50, 30, {}}}, 50, 150, true},
+        {"outside the stretch", {{0, 200}}, {{160, 20, 160, 30, {}}}, 50, 150, false},
+    };
+    for (const Pripad &p : pripady) {
+        // a web view 200 x 20 drawn at 1:1, flanges 1 thick: bands 0..1 and 19..20
+        Vysledok rr = profil("I");
+        rr.tf = 1.0;
+        std::vector<TPohladPtr> vs2;
+        const Stroj st2(rr, vs2, std::nullopt, std::nullopt, 1.0);
+        Pohlad2 v = obdlznik(200, 20, 1.0, p.ciary);
+        v.p->useky = p.useky;
+        v.p->zlomy_k.clear();
+        EXPECT_EQ(ukazuje_plochu(st2, *v.tv, *v.p, std::nullopt, V, std::nullopt, p.lo, p.hi), p.ukazuje) << p.co;
+    }
+    // a circle of a hole group counts through its left edge, centre or right edge
+    Pohlad2 v = obdlznik(200, 20, 1.0);
+    v.p->useky = {{0, 200}};
+    v.tv->bolty.push_back(SkupinaDier{{{148, 10, 3, {}}}, {}, 0, {}, 1});
+    EXPECT_TRUE(ukazuje_plochu(st, *v.tv, *v.p, std::nullopt, V, std::nullopt, 50, 145.5));
+    EXPECT_FALSE(ukazuje_plochu(st, *v.tv, *v.p, std::nullopt, V, std::nullopt, 50, 144.5));
+    // a point in a break gap (widened by 0.6) is not shown
+    Pohlad2 z = obdlznik(200, 20, 1.0, {{120, 5, 120, 15, {}}});
+    z.p->useky = {{0, 200}};
+    z.p->zlomy_k = {119.6, 119.8};
+    EXPECT_FALSE(ukazuje_plochu(st, *z.tv, *z.p, std::nullopt, V, std::nullopt, 50, 150));
+}
+
+TEST(TeklaPrvkyBezKoty, CutOutInAStretchWithoutDimension)
+{
+    // a web view 200 x 20 at 1:10 in three pieces; the middle one has no
+    // shift and holds a web cut-out (a rectangle of lines inside the web)
+    auto pohlad = [](const char *vid, double posun_tretieho) {
+        Pohlad2 v = obdlznik(200, 20, 10.0,
+                             {{90, 8, 110, 8, {}}, {110, 8, 110, 12, {}}, {110, 12, 90, 12, {}}, {90, 12, 90, 8, {}}});
+        v.tv->vid = u(vid);
+        v.p->useky = {{0, 600}, {610, 1400}, {1410, 2000}};
+        v.p->zlomy_k = {60, 61, 140, 141};
+        return PouzityPohlad{0, v.tv, v.p, u("v"), std::nullopt,
+                             std::vector<std::optional<double>>{0.0, std::nullopt, posun_tretieho}, 0.0};
+    };
+    Vysledok r = profil("I");
+    std::vector<TPohladPtr> vs;
+    Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+    st.pp = {pohlad("1", 1000.0), pohlad("2", 1000.0)};
+    faza_prvky_bez_koty(st);
+    // the cut-out starts 290 mm into the piece, which begins after 600, and ends
+    // 300 mm before the piece's end, which lies before 2410 (the third piece, shifted);
+    // the same cut-out of the second view is not repeated
+    EXPECT_EQ(r.kontrola, QStringList{u("pohľad 1: výrez v úseku bez kóty (x medzi 890 a 2110 — výkres polohu "
+                                        "neudáva), ručne")});
+    // a view already sent to manual work for missing dimensions adds nothing
+    Vysledok r2 = profil("I");
+    r2.kontrola << u("pohľad 1: šikmý rez v úseku bez kót");
+    Stroj st2(r2, vs, std::nullopt, std::nullopt, 1.0);
+    st2.pp = {pohlad("1", 1000.0)};
+    faza_prvky_bez_koty(st2);
+    EXPECT_EQ(r2.kontrola.size(), 1);
+}
