@@ -449,6 +449,9 @@ TEST(PrierezyStroj, WebNotchThroughTheBottomFlangeSplitsIt)
         << vsetko(r).toStdString();
     ASSERT_EQ(r.ak_dalsie[QStringLiteral("u")].size(), 1u);
     EXPECT_TRUE(ma_bod(r.ak.at(QStringLiteral("u")), 1200, 100)) << dxf_diery::text(r).toStdString();
+    // the NC1 with the second piece of the flange passes the self-check
+    const auto k = samokontrola::skontroluj(r);
+    EXPECT_TRUE(k.chyby.isEmpty()) << k.chyby.join('|').toStdString();
 }
 
 TEST(PrierezyStroj, WebCutOutWithRoundedCorners)
