@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "check/nazvy_suborov.h"
 #include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
 #include "core/vynimky.h"

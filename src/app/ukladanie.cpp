@@ -1,6 +1,7 @@
 #include "app/ukladanie.h"
 
 #include "app/okno.h"
+#include "check/nazvy_suborov.h"
 #include "check/samokontrola.h"
 #include "core/zapis.h"
 #include "preview/vykres_pdf.h"

@@ -3,7 +3,9 @@
 // text is read back with our own NC1 reader and its outlines and holes are
 // checked against the profile. Every finding is a Slovak sentence: errors
 // (`chyby`) send the part to a person, warnings (`pozor`) name a place to
-// verify. Also the rule for NC1 file names.
+// verify. The checks 4 and 5 against the drawing's views are in
+// kontrola_vykresu.h, the rules for file names in nazvy_suborov.h.
+#include "geometry/mnohouholniky.h"
 #include "part/dxf_diery.h"
 #include "services/dstv_draw/model.h"
 
@@ -47,26 +49,9 @@ Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &
 // Checks 1 to 3 on the given NC1 text of record r.
 Vysledok skontroluj_nc1(const dxf_diery::Vysledok &r, const QString &text);
 
-// Text reduced to ASCII: NFKD, combining marks and every other non-ASCII character dropped.
-QString ascii_text(const QString &s);
-// File name of an NC1 file from its parts (position mark, ...), with ".nc1".
-// Never a Windows device name, never a path, no control characters, at most
-// NAZOV_MAX characters (a longer name is shortened and keeps a checksum of
-// the whole so that distinct parts stay distinct).
-QString nazov_suboru(const QStringList &casti);
-inline constexpr int NAZOV_MAX = 255;
-// Name of a folder named after a drawing (its file name without extension),
-// by the same rules: never "." or "..", never a path, no control characters.
-QString nazov_priecinka(const QString &meno);
-
 namespace detail {
 
-struct Bod
-{
-    double x = 0.0;
-    double y = 0.0;
-    bool operator==(const Bod &) const = default;
-};
+using Bod = rezy::Bod;
 using Body = std::vector<Bod>;
 // Face letter -> outlines of that face, in the order first seen.
 using MapaObrysov = std::vector<std::pair<QString, std::vector<Body>>>;
@@ -76,14 +61,6 @@ const std::vector<Body> *obrysy_plochy(const MapaObrysov &mapa, const QString &f
 Body body_obrysu(const dstv_draw::model::Contour &c);
 // The outline with its burn-out corner reliefs replaced by the sharp corner.
 dstv_draw::model::Contour bez_reliefov(const dstv_draw::model::Contour &c);
-
-// Signed area (counter-clockwise positive) of a closed point list, without closing term.
-double plocha_obrysu(const Body &pts);
-// Segments ab and cd cross at a point inside both.
-bool pretina(Bod a, Bod b, Bod c, Bod d);
-// Point inside a closed point list (crossing count towards +x).
-bool vo_vnutri(const Body &pts, double x, double y);
-double vzdialenost_od_useku(double px, double py, Bod a, Bod b);
 
 // Width of a face across the part (mm).
 double sirka_plochy(const QString &code, const QString &face, double h, double b);

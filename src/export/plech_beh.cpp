@@ -4,6 +4,7 @@
 
 #include "ui/ui_preklad.h"
 
+#include "check/nazvy_suborov.h"
 #include "check/samokontrola.h"
 #include "core/zapis.h"
 #include "dxf/writing/writer.h"

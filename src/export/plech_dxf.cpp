@@ -2,6 +2,7 @@
 // technology (cut, mark, ignore), texts only on request and always ASCII.
 #include "export/plech_export.h"
 
+#include "check/nazvy_suborov.h"
 #include "check/samokontrola.h"
 #include "dxf/writing/new_document.h"
 #include "ui/ui_preklad.h"

@@ -11,6 +11,8 @@
 // the bevel the weld-preparation angle of that same edge in degrees (+ bevel
 // faces the viewer, - it faces away). Drawn units, y up, while tracing; real
 // millimetres after prevod_obrys / prevod_body.
+#include "geometry/mnohouholniky.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -28,13 +30,6 @@ struct KoniecZaznamu;
 } // namespace dxf_diery
 
 namespace rezy {
-
-struct Bod
-{
-    double x = 0.0;
-    double y = 0.0;
-    bool operator==(const Bod &) const = default;
-};
 
 // One point of an outline or of an open chain. A point given without radius
 // reads as r = 0 (a straight edge), so there is no separate two-value form.

@@ -1,4 +1,5 @@
 // NC1 file names and ASCII texts for the machines.
+#include "check/nazvy_suborov.h"
 #include "check/samokontrola.h"
 #include "tlac.h"
 

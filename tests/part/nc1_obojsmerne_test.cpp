@@ -4,6 +4,7 @@
 // their places, and a self-check without findings.
 #include "part/dxf_diery.h"
 
+#include "check/nazvy_suborov.h"
 #include "check/samokontrola.h"
 #include "services/dstv_draw/parser.h"
 

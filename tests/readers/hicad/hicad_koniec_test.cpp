@@ -2,6 +2,7 @@
 // --kontrola report --nc1 folder <sheets>. Every sheet was written by
 // make_hicad.py from a part model (<sheet>.json); each part must come out as
 // one NC1 file that passed the self-check and says what the model says.
+#include "check/nazvy_suborov.h"
 #include "check/samokontrola.h"
 #include "services/dstv_draw/parser.h"
 
