@@ -544,12 +544,11 @@ bool blizko(const std::optional<std::vector<double>> &body, double k, double tol
 }
 
 void kontroluj_smer(const Zaznam &r, const MapaPohladu &m, const std::vector<dxf_diery::KotaMapy> &koty,
-                    bool vod, VysledokKot &v)
+                    bool vod, double tv, VysledokKot &v)
 {
     const double s = *m.s;
     const double tol = okno(m);
     const double L = r.dlzka;
-    const double tv = TOLERANCIA_VYROBY.load();
     const double neist = detail::neistota_pohladu(m);
     const QString smer = vod ? QStringLiteral("x") : QStringLiteral("y");
     const QString dir = vod ? QStringLiteral("pozdĺž") : QStringLiteral("naprieč");
@@ -700,7 +699,7 @@ void kontroluj_smer(const Zaznam &r, const MapaPohladu &m, const std::vector<dxf
 
 } // namespace
 
-VysledokKot skontroluj_koty(const Zaznam &r)
+VysledokKot skontroluj_koty(const Zaznam &r, double tolerancia_vyroby)
 {
     VysledokKot v;
     for (const MapaPohladu &m : r.mapa) {
@@ -708,8 +707,8 @@ VysledokKot skontroluj_koty(const Zaznam &r)
         if (!koty || m.plocha == QLatin1String("x") || !detail::pouzitelny(m)) {
             continue;
         }
-        kontroluj_smer(r, m, *koty, true, v);
-        kontroluj_smer(r, m, *koty, false, v);
+        kontroluj_smer(r, m, *koty, true, tolerancia_vyroby, v);
+        kontroluj_smer(r, m, *koty, false, tolerancia_vyroby, v);
     }
     v.chyby = detail::bez_opakovani(v.chyby);
     v.pozor = detail::bez_opakovani(v.pozor);

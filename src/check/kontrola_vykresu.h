@@ -27,7 +27,7 @@
 //
 // A view map without a positive scale or without its conversion values
 // (`X0`, `Y0`, `Y1`) cannot place anything and is passed over by both checks.
-#include "check/samokontrola.h"
+#include "check/kontrola_spolocne.h"
 #include "part/dxf_diery.h"
 
 #include <QString>
@@ -47,8 +47,9 @@ struct VysledokKot
     QStringList info; // findings within the production tolerance
     bool operator==(const VysledokKot &) const = default;
 };
-// Check 5: dimensions of the views against the NC1 features of the record.
-VysledokKot skontroluj_koty(const dxf_diery::Vysledok &r);
+// Check 5: dimensions of the views against the NC1 features of the record;
+// findings within the production tolerance (mm) are notes.
+VysledokKot skontroluj_koty(const dxf_diery::Vysledok &r, double tolerancia_vyroby);
 
 namespace detail {
 

@@ -23,7 +23,7 @@ using dstv_draw::model::ContourPoint;
 using dstv_draw::model::Hole;
 using dstv_draw::model::Part;
 
-std::atomic<double> TOLERANCIA_VYROBY{1.0};
+std::atomic<double> TOLERANCIA_VYROBY{TOLERANCIA_PREDVOLENA};
 const QString KOLIZIA_TELO = QStringLiteral("tak je to nakreslené, overiť");
 const QString KOLIZIA_ZAOBLENIE = QStringLiteral("vrták/ razník overiť");
 
@@ -121,7 +121,8 @@ Vysledok skontroluj_nc1(const dxf_diery::Vysledok &r, const QString &text)
     return {detail::bez_opakovani(chyby), detail::bez_opakovani(pozor)};
 }
 
-Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &text, QStringList *info)
+Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &text, QStringList *info,
+                    double tolerancia_vyroby)
 {
     const QString nc1 =
         text ? *text : dxf_diery::nc1_text(r, QStringLiteral("SAMOKONTROLA"), QStringLiteral("SAMOKONTROLA"));
@@ -129,7 +130,7 @@ Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &
     // the order of the checks, nothing dropped or added here.
     Vysledok v = skontroluj_nc1(r, nc1);
     const Vysledok vykres = skontroluj_vykres(r);
-    const VysledokKot koty = skontroluj_koty(r);
+    const VysledokKot koty = skontroluj_koty(r, tolerancia_vyroby);
     v.chyby << vykres.chyby << koty.chyby;
     v.pozor << vykres.pozor << koty.pozor;
     if (info) {

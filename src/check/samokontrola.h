@@ -5,6 +5,7 @@
 // (`chyby`) send the part to a person, warnings (`pozor`) name a place to
 // verify. The checks 4 and 5 against the drawing's views are in
 // kontrola_vykresu.h, the rules for file names in nazvy_suborov.h.
+#include "check/kontrola_spolocne.h"
 #include "geometry/mnohouholniky.h"
 #include "part/dxf_diery.h"
 #include "services/dstv_draw/model.h"
@@ -20,32 +21,13 @@
 
 namespace samokontrola {
 
-// Geometric tolerance of the checks (mm).
-inline constexpr double TOL = 0.01;
-// Production tolerance (mm): set by the window from the setting "tolerancia",
-// read by checks on the loading worker.
-extern std::atomic<double> TOLERANCIA_VYROBY;
-// Endings of the warnings about a hole that runs into another wall of the
-// profile, or into a root fillet; je_kolizia recognises them.
-extern const QString KOLIZIA_TELO;
-extern const QString KOLIZIA_ZAOBLENIE;
-
-bool je_kolizia(const QString &sprava);
-
-struct Vysledok
-{
-    QStringList chyby;
-    QStringList pozor;
-    bool operator==(const Vysledok &) const = default;
-};
-
 // The self-check of one part record. Without `text` the NC1 text is made from
 // the record; `info` (when given) receives the findings within the production
-// tolerance. Runs checks 1 to 3 (read-back, outlines, holes), then checks 4
+// tolerance `tolerancia_vyroby` (mm). Runs checks 1 to 3 (read-back, outlines, holes), then checks 4
 // and 5 against the drawing's views (kontrola_vykresu.h), always all of them;
 // errors and warnings come in the order of the checks.
 Vysledok skontroluj(const dxf_diery::Vysledok &r, const std::optional<QString> &text = std::nullopt,
-                    QStringList *info = nullptr);
+                    QStringList *info = nullptr, double tolerancia_vyroby = TOLERANCIA_PREDVOLENA);
 // Checks 1 to 3 on the given NC1 text of record r.
 Vysledok skontroluj_nc1(const dxf_diery::Vysledok &r, const QString &text);
 
@@ -139,13 +121,6 @@ std::vector<int> kruhy_diery(const dxf_diery::MapaPohladu &m, const dstv_draw::m
 // Two overlapping holes of one face each have a distinct circle of their own in some view.
 bool nakreslene_zvlast(const dxf_diery::Vysledok &r, const dstv_draw::model::Hole &a,
                        const dstv_draw::model::Hole &c);
-// The circles of a view map (centre x, centre y, radius in drawn units); none
-// when the reader handed no circles over.
-std::optional<std::vector<dxf_diery::KruhMapy>> kruhy_pohladu(const dxf_diery::MapaPohladu &m);
-
-// Keeps the first of equal sentences, in order.
-QStringList bez_opakovani(const QStringList &vety);
-
 } // namespace detail
 
 } // namespace samokontrola

@@ -289,7 +289,7 @@ Diely spracuj(const QString &path, const Nastavenia &n)
         samokontrola::Vysledok v;
         try {
             QStringList najdene;
-            v = samokontrola::skontroluj(r, std::nullopt, &najdene);
+            v = samokontrola::skontroluj(r, std::nullopt, &najdene, n.tolerancia_vyroby);
             for (const QString &veta : najdene)
                 r.info << SAMOKONTROLA + veta;
         } catch (const std::exception &e) {

@@ -74,14 +74,6 @@ MapaPohladu s_kotami(const QString &plocha, double s, std::vector<dxf_diery::Kot
     return m;
 }
 
-// Sets the production tolerance for one test and restores it.
-struct Tolerancia
-{
-    explicit Tolerancia(double t) : predtym(TOLERANCIA_VYROBY.load()) { TOLERANCIA_VYROBY = t; }
-    ~Tolerancia() { TOLERANCIA_VYROBY = predtym; }
-    double predtym;
-};
-
 // ------------------------------------------------------------------ check 4
 
 TEST(KontrolaVykresu, NoViewsWithCirclesChecksNothing)
@@ -361,7 +353,6 @@ Zaznam dve_diery(double vzd)
 
 TEST(KontrolaKot, ValueAgainstTheDistanceOfTheFeatures)
 {
-    Tolerancia t(1.0);
     struct Pripad
     {
         double hodnota, vzd, neistota;
@@ -415,7 +406,7 @@ TEST(KontrolaKot, ValueAgainstTheDistanceOfTheFeatures)
             m.neistota = p.neistota;
         r.mapa = {m};
         SCOPED_TRACE(testing::Message() << p.hodnota << " / " << p.vzd << " / " << p.neistota);
-        EXPECT_EQ(skontroluj_koty(r), (VysledokKot{p.chyby, {}, p.info}));
+        EXPECT_EQ(skontroluj_koty(r, 1.0), (VysledokKot{p.chyby, {}, p.info}));
     }
 }
 
@@ -423,36 +414,36 @@ TEST(KontrolaKot, ProductionToleranceIsReadAtEachCall)
 {
     Zaznam r = dve_diery(102);
     r.mapa = {s_kotami("v", 1, {kota(100, true, 100, 202)})};
-    Tolerancia t(2.0);
-    EXPECT_EQ(skontroluj_koty(r).info,
+    EXPECT_EQ(skontroluj_koty(r, 2.0).info,
               QStringList{"kóta 100 (pozdĺž) ≠ NC1 102.00 (medzi x=100 a 202) — v tolerancii výroby ±2 mm "
                           "(výkres: kóty sa nesčítajú s dĺžkou)"});
-    TOLERANCIA_VYROBY = 1.4;
+    // The check takes the tolerance it is given, never the window's setting.
+    const double okna = TOLERANCIA_VYROBY.exchange(9.0);
+    const VysledokKot v = skontroluj_koty(r, 1.4);
+    TOLERANCIA_VYROBY = okna;
     EXPECT_EQ(
-        skontroluj_koty(r).chyby,
+        v.chyby,
         QStringList{"kóta 100 (pozdĺž) ≠ NC1 102.00 (medzi x=100 a 202) — nad toleranciu výroby ±1.4 mm"});
 }
 
 TEST(KontrolaKot, AcrossThePart)
 {
-    Tolerancia t(1.0);
     Zaznam r = plech();
     r.diery = {Diera("v", 100, 40, 18), Diera("v", 100, 160, 18)};
     r.mapa = {
         s_kotami("v", 1, {kota(120, false, 40, 160), kota(40, false, 0, 40), kota(38, false, 160, 200)})};
     EXPECT_EQ(
-        skontroluj_koty(r),
+        skontroluj_koty(r, 1.0),
         (VysledokKot{
             {"kóta 38 (naprieč) ≠ NC1 40.00 (medzi y=160 a 200) — nad toleranciu výroby ±1 mm"}, {}, {}}));
     // Measured downwards from the upper edge.
     r.mapa.front().ref = "hore";
     r.mapa.front().koty = std::vector<dxf_diery::KotaMapy>{kota(120, false, 960, 840)};
-    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
+    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
 }
 
 TEST(KontrolaKot, OverallDimension)
 {
-    Tolerancia t(1.0);
     struct Pripad
     {
         double L;
@@ -466,27 +457,26 @@ TEST(KontrolaKot, OverallDimension)
         Zaznam r = plech(p.L);
         r.mapa = {s_kotami("v", 1, {kota(6000, true, 0, 6000)})};
         SCOPED_TRACE(p.L);
-        EXPECT_EQ(skontroluj_koty(r), (VysledokKot{{}, p.pozor, p.info}));
+        EXPECT_EQ(skontroluj_koty(r, 1.0), (VysledokKot{{}, p.pozor, p.info}));
     }
     // Feet on other features within the window: compared as any dimension.
     Zaznam r = plech(6001.5);
     r.ak["v"] = {{0, 0}, {6000, 0}, {6001.5, 100}, {6001.5, 200}, {0, 200}};
     r.mapa = {s_kotami("v", 1, {kota(6000, true, 0, 6000)})};
-    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
+    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
     r.mapa = {s_kotami("v", 1, {kota(5998, true, 0, 6000)})};
     EXPECT_EQ(
-        skontroluj_koty(r).chyby,
+        skontroluj_koty(r, 1.0).chyby,
         QStringList{"kóta 5998 (pozdĺž) ≠ NC1 6000.00 (medzi x=0 a 6000) — nad toleranciu výroby ±1 mm"});
     // Drawn across, it is never an overall dimension.
     r = plech(6001.5);
     r.h = 6001.5;
     r.mapa = {s_kotami("v", 1, {kota(6000, false, 0, 6000)})};
-    EXPECT_TRUE(skontroluj_koty(r).pozor.front().startsWith("kóta 6000 (naprieč): päta pri y≈6000"));
+    EXPECT_TRUE(skontroluj_koty(r, 1.0).pozor.front().startsWith("kóta 6000 (naprieč): päta pri y≈6000"));
 }
 
 TEST(KontrolaKot, HoleFromThePartEndHasNoMinusTolerance)
 {
-    Tolerancia t(1.0);
     struct Pripad
     {
         double x;
@@ -508,68 +498,67 @@ TEST(KontrolaKot, HoleFromThePartEndHasNoMinusTolerance)
         r.diery = {Diera("v", p.x, 100, 18)};
         r.mapa = {s_kotami("v", 1, {kota(50, true, 0, p.x)})};
         SCOPED_TRACE(p.x);
-        EXPECT_EQ(skontroluj_koty(r), (VysledokKot{p.chyby, {}, p.info}));
+        EXPECT_EQ(skontroluj_koty(r, 1.0), (VysledokKot{p.chyby, {}, p.info}));
     }
     // From the far end too.
     Zaznam r = plech();
     r.diery = {Diera("v", 452, 100, 18)};
     r.mapa = {s_kotami("v", 1, {kota(50, true, 452, 500)})};
     EXPECT_EQ(
-        skontroluj_koty(r).chyby,
+        skontroluj_koty(r, 1.0).chyby,
         QStringList{"diera 48.00 od konca dielu, kóta 50 — bližšie ku koncu nad toleranciu výroby ±1 mm"});
 }
 
 TEST(KontrolaKot, FootWindowAndFootsWithoutFeature)
 {
-    Tolerancia t(1.0);
     // 1:10: 0.06 drawn units (0.6 mm). A foot 0.8 mm from its feature is a note.
     Zaznam r = dve_diery(100);
     r.mapa = {s_kotami("v", 10, {kota(100, true, 10, 20.05)})};
-    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
+    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
     r.mapa = {s_kotami("v", 10, {kota(100, true, 10, 20.08)})};
     EXPECT_EQ(
-        skontroluj_koty(r),
+        skontroluj_koty(r, 1.0),
         (VysledokKot{
             {}, {}, {"kóta 100 (pozdĺž): päta pri x≈201 je 0.8 mm od prvku NC1 (v tolerancii výroby)"}}));
     // 1:100: 0.02 drawn units, 2 mm.
     r.mapa = {s_kotami("v", 100, {kota(100, true, 1.0, 2.019)})};
-    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
+    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
     r.mapa = {s_kotami("v", 100, {kota(100, true, 1.0, 2.021)})};
-    EXPECT_EQ(skontroluj_koty(r).pozor, QStringList{"kóta 100 (pozdĺž): päta pri x≈202 nemá prvok v NC1"});
+    EXPECT_EQ(skontroluj_koty(r, 1.0).pozor,
+              QStringList{"kóta 100 (pozdĺž): päta pri x≈202 nemá prvok v NC1"});
     // Both feet off: both named, a first.
     r.mapa = {s_kotami("v", 1, {kota(100, true, 97, 204)})};
-    EXPECT_EQ(skontroluj_koty(r).pozor,
+    EXPECT_EQ(skontroluj_koty(r, 1.0).pozor,
               QStringList{"kóta 100 (pozdĺž): päta pri x≈97, x≈204 nemá prvok v NC1"});
     // A view without any feature (every place behind a break) never gives a note.
     r.mapa = {s_kotami("v", 1, {kota(100, true, 100, 200.5)})};
     r.mapa.front().segs = {{5000, 6000, 0}};
-    EXPECT_EQ(skontroluj_koty(r).pozor,
+    EXPECT_EQ(skontroluj_koty(r, 1.0).pozor,
               QStringList{"kóta 100 (pozdĺž): päta pri x≈100, x≈200 nemá prvok v NC1"});
 }
 
 TEST(KontrolaKot, NC1FeatureTwoMillimetresFromItsDimension)
 {
-    Tolerancia t(1.0);
     // The drawing dimensions the second hole 100 from the first and draws it
     // there, but the NC1 has it 2 mm further on.
     Zaznam r = dve_diery(102);
     r.mapa = {s_kotami("v", 1, {kota(100, true, 100, 200)})};
-    EXPECT_EQ(skontroluj_koty(r),
+    EXPECT_EQ(skontroluj_koty(r, 1.0),
               (VysledokKot{{}, {"kóta 100 (pozdĺž): päta pri x≈200 nemá prvok v NC1"}, {}}));
     // With the view's lines known, the empty foot is explained by the hole beside it.
     r.mapa.front().ine["ciary_x"] = QVariantList{0.0, 500.0};
-    EXPECT_EQ(skontroluj_koty(r).pozor,
+    EXPECT_EQ(skontroluj_koty(r, 1.0).pozor,
               QStringList{
                   "kóta 100 (pozdĺž): päta pri x≈200 nemá prvok v NC1 — 2.0 mm vedľa diery Ø18 (x=202): kóta "
                   "a nakreslená diera si protirečia, NC1 podľa nakreslenej diery"});
     // A foot on a drawn line is no empty foot.
     r.mapa.front().ine["ciary_x"] = QVariantList{0.0, 200.0, 500.0};
-    EXPECT_EQ(skontroluj_koty(r).pozor, QStringList{"kóta 100 (pozdĺž): päta pri x≈200 nemá prvok v NC1"});
+    EXPECT_EQ(skontroluj_koty(r, 1.0).pozor,
+              QStringList{"kóta 100 (pozdĺž): päta pri x≈200 nemá prvok v NC1"});
 }
 
 TEST(KontrolaKot, DrawnHolesAndBoltMarks)
 {
-    Tolerancia t(1.0);
     Zaznam r = dve_diery(100); // holes at 100 and 200
     const std::vector<dxf_diery::KotaMapy> koty{kota(150, true, 50, 300)};
     struct Pripad
@@ -604,7 +593,7 @@ TEST(KontrolaKot, DrawnHolesAndBoltMarks)
         m.ine["diery_x"] = p.diery_x;
         m.ine["skrutky_x"] = p.skrutky_x;
         r.mapa = {m};
-        EXPECT_EQ(skontroluj_koty(r), p.ocakavane);
+        EXPECT_EQ(skontroluj_koty(r, 1.0), p.ocakavane);
     }
 }
 
@@ -632,23 +621,22 @@ TEST(KontrolaKot, HoleBesideAFoot)
 
 TEST(KontrolaKot, ViewsThatTakePartAndBreaks)
 {
-    Tolerancia t(1.0);
     Zaznam r = dve_diery(102);
     // No dimensions, a cut-only view, or an empty list: nothing.
     r.mapa = {pohlad("v"), s_kotami("x", 1, {kota(100, true, 100, 200)}), s_kotami("v", 1, {})};
-    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
+    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
     // Two dimensions with the same finding give it once.
     r.mapa = {s_kotami("v", 1, {kota(100, true, 100, 202), kota(100, true, 100, 202)})};
-    EXPECT_EQ(skontroluj_koty(r).chyby.size(), 1);
+    EXPECT_EQ(skontroluj_koty(r, 1.0).chyby.size(), 1);
     // Handed over as the `ine` key, both forms of an entry read the same.
     MapaPohladu ine = pohlad("v", 1);
     ine.ine["koty"] = QVariantList{kota_ine(100, true, 100, 202), QVariantList{100, true, 100, 202}};
     r.mapa = {ine};
-    EXPECT_EQ(skontroluj_koty(r).chyby.size(), 1);
+    EXPECT_EQ(skontroluj_koty(r, 1.0).chyby.size(), 1);
     // The typed field goes before the key.
     ine.koty = std::vector<dxf_diery::KotaMapy>{};
     r.mapa = {ine};
-    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
+    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
     // A broken view: drawn 0..300 is real 0..300, drawn 310..400 is real 1410..1500.
     Zaznam b = plech(1500);
     b.diery = {Diera("v", 200, 100, 18), Diera("v", 1450, 100, 18)};
@@ -656,33 +644,32 @@ TEST(KontrolaKot, ViewsThatTakePartAndBreaks)
     m.segs = {{0, 300, 0}, {310, 400, 1100}};
     b.mapa = {m};
     EXPECT_EQ(
-        skontroluj_koty(b).chyby,
+        skontroluj_koty(b, 1.0).chyby,
         QStringList{"kóta 1248 (pozdĺž) ≠ NC1 1250.00 (medzi x=200 a 1450) — nad toleranciu výroby ±1 mm"});
     b.mapa.front().koty = std::vector<dxf_diery::KotaMapy>{kota(1250, true, 200, 354)};
-    EXPECT_EQ(skontroluj_koty(b).pozor, QStringList{"kóta 1250 (pozdĺž): päta pri x≈1454 nemá prvok v NC1"});
+    EXPECT_EQ(skontroluj_koty(b, 1.0).pozor,
+              QStringList{"kóta 1250 (pozdĺž): päta pri x≈1454 nemá prvok v NC1"});
     // A malformed entry of the `ine` key is a failure of the check, not a silent pass.
     b.mapa.front().koty.reset();
     b.mapa.front().ine["koty"] = QVariantList{QVariantList{1250, true}};
-    EXPECT_THROW(skontroluj_koty(b), std::runtime_error);
+    EXPECT_THROW(skontroluj_koty(b, 1.0), std::runtime_error);
 }
 
 TEST(KontrolaKot, BendLinesAreFeatures)
 {
-    Tolerancia t(1.0);
     Zaznam r = plech();
     MapaPohladu m = s_kotami("v", 1, {kota(150, true, 0, 150), kota(80, false, 0, 80)});
     r.mapa = {m};
-    EXPECT_EQ(skontroluj_koty(r).pozor.size(), 2);
+    EXPECT_EQ(skontroluj_koty(r, 1.0).pozor.size(), 2);
     m.ine["ciary_ohybu"] = QVariantList{QVariantList{80.0}, QVariantList{150.0}};
     r.mapa = {m};
-    EXPECT_EQ(skontroluj_koty(r), VysledokKot{});
+    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
 }
 
 // ------------------------------------------------------ the whole self-check
 
 TEST(SamokontrolaVykresu, DriverJoinsChecksInOrder)
 {
-    Tolerancia t(1.0);
     Zaznam r = dve_diery(102);
     const Vysledok bez_pohladov = skontroluj(r);
     ASSERT_EQ(bez_pohladov, Vysledok{}) << bez_pohladov.chyby.join('|').toStdString();

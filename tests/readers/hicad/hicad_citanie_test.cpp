@@ -246,7 +246,8 @@ TEST(HicadCitanie, KresleneZDruhejStranyVPoloheDstv)
         const samokontrola::Vysledok k4 = samokontrola::skontroluj_vykres(v);
         EXPECT_TRUE(k4.chyby.isEmpty() && k4.pozor.isEmpty())
             << (k4.chyby + k4.pozor).join(QLatin1Char('\n')).toStdString();
-        const samokontrola::VysledokKot k5 = samokontrola::skontroluj_koty(v);
+        const samokontrola::VysledokKot k5 =
+            samokontrola::skontroluj_koty(v, samokontrola::TOLERANCIA_PREDVOLENA);
         EXPECT_TRUE(k5.chyby.isEmpty() && k5.pozor.isEmpty())
             << (k5.chyby + k5.pozor).join(QLatin1Char('\n')).toStdString();
 
