@@ -13,6 +13,7 @@
 #include "readers/tekla/tekla_strany.h"
 #include "readers/tekla/tekla_stroj_prierezy.h"
 #include "readers/tekla/tekla_stroj_diery.h"
+#include "readers/tekla/tekla_stroj_kontroly.h"
 
 #include <algorithm>
 #include <cmath>
@@ -420,10 +421,10 @@ TPohladPtr bez_cudzich_skrutiek(Stroj &st, const TPohladPtr &tv)
     kopia->bolty.clear();
     for (const SkupinaDier &g : tv->bolty) {
         if (mimo(g)) {
+            ++n;
             for (const KruhTyp &k : g.kruhy) {
                 xs_m.push_back(k.cx);
                 ys_m.push_back(k.cy);
-                ++n;
             }
         } else {
             kopia->bolty.push_back(g);
@@ -781,6 +782,7 @@ bool faza_pouzitelne(Stroj &st)
 void faza_znacky(Stroj &st)
 {
     st.znacky = {{QStringLiteral("o"), {}}, {QStringLiteral("u"), {}}};
+    st.useky_bez_koty.clear();
     if (je(st.code, {"I", "U", "M"}))
         for (const PouzityPohlad &e : st.pp) {
             if (e.plocha != QLatin1String("v") && e.plocha != QLatin1String("f"))
@@ -793,9 +795,14 @@ void faza_znacky(Stroj &st)
                 else if (z.ya >= -1.0 && z.yb <= st.tf_t + 1.0)
                     f = QStringLiteral("u");
                 const auto xr = st.realne_x(p, e.posuny, z.x);
+                if (!xr && !f.isEmpty())
+                    st.useky_bez_koty.try_emplace({e.id, p.usek(z.x).value_or(-1), f},
+                                                  UsekBezKoty{st.rozsah_bez_koty(p, e.posuny, z.x),
+                                                              st.kde_bez_koty(p, e.posuny, z.x)});
                 if (xr && !f.isEmpty())
                     st.znacky[f].push_back(*xr);
             }
+            osi_skrutiek_jakla(st, e);
         }
     std::vector<double> rohy_p;
     for (const PouzityPohlad &e : st.pp) {

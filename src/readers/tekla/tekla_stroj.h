@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,14 @@ struct PovodDiery
     bool z_krizika = false;
     // countersink and thread notes of the hole's group (records held by the views)
     std::vector<QVariantMap *> zahl;
+};
+
+// A flange mark in a stretch of a web view that no dimension reaches: the
+// real range of the stretch and its note for the hole messages.
+struct UsekBezKoty
+{
+    std::optional<std::pair<double, double>> rozsah;
+    QString kde;
 };
 
 // One end of a view in real mm: type, x at the bottom and top edge, points
@@ -112,6 +121,9 @@ struct Stroj
     // real x of the hole-edge marks of flange "o" and "u" in the web views,
     // after and before dropping those at flange-view line ends
     std::map<QString, std::vector<double>> znacky, znacky_vsetky;
+    // flange marks without a real x, one entry per (view id, stretch index or
+    // -1, face "o"/"u"): the first mark of the key sets it
+    std::map<std::tuple<int, int, QString>, UsekBezKoty> useky_bez_koty;
     bool bocny = false;
 
     // results of the per-view passes

@@ -1,0 +1,253 @@
+#include "readers/tekla/tekla_stroj_kontroly.h"
+
+#include "stavba.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace tekla_dxf;
+using dxf_diery::Vysledok;
+using tekla_test::Stavba;
+
+namespace {
+
+Vysledok diel(const QString &kod, double dlzka, double h, double b, double tw, double tf)
+{
+    Vysledok r(QStringLiteral("P1"), 1, QString(), dlzka);
+    r.kod = kod;
+    r.h = h;
+    r.b = b;
+    r.tw = tw;
+    r.tf = tf;
+    return r;
+}
+
+QString vsetko(const Vysledok &r)
+{
+    return (r.kontrola + r.varovania + r.info).join(QStringLiteral(" | "));
+}
+
+bool obsahuje(const QStringList &l, const QString &cast)
+{
+    return std::any_of(l.begin(), l.end(), [&](const QString &s) { return s.contains(cast); });
+}
+
+// A 1000 long, 100 wide plate at 1:10 with its length dimensioned.
+Stavba plech(const QString &vid = QStringLiteral("1"))
+{
+    Stavba s(vid);
+    s.obdlznik(0, 0, 100, 10).kota_h(0, 100, 1000);
+    return s;
+}
+
+SkupinaDier skupina(std::vector<KruhTyp> kruhy, std::vector<Usecka> ciary = {})
+{
+    SkupinaDier g;
+    g.kruhy = std::move(kruhy);
+    g.ciary = std::move(ciary);
+    return g;
+}
+
+} // namespace
+
+TEST(StrojMierky, HoleGroupsBeyondThePartEnd)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<SkupinaDier> skupiny;
+        QString veta; // empty: no group is dropped
+    };
+    const QString dve = QStringLiteral("pohľad 1: 1 dier za koncom dielu (iný diel spoja) — vynechané");
+    const std::vector<Pripad> pripady{
+        {"a group right of the end", {skupina({{105, 5, 1.1, {}}, {108, 5, 1.1, {}}})}, dve},
+        {"one circle right, one left: the group counts once", {skupina({{105, 5, 1.1, {}}, {-5, 5, 1.1, {}}})}, dve},
+        {"two groups beyond both ends",
+         {skupina({{105, 5, 1.1, {}}}), skupina({{-5, 5, 1.1, {}}})},
+         QStringLiteral("pohľad 1: 2 dier za koncom dielu (iný diel spoja) — vynechané")},
+        {"a line of the group crosses the part end", {skupina({{105, 5, 1.1, {}}}, {{95, 5, 110, 5}})}, {}},
+        {"lines without circles", {skupina({}, {{103, 3, 107, 7}, {103, 7, 107, 3}})}, {}},
+        {"a circle inside the part", {skupina({{50, 5, 1.1, {}}})}, {}},
+    };
+    for (const Pripad &p : pripady) {
+        Stavba s = plech();
+        s.kota_h(100, 105, 50);
+        auto v = s.ptr();
+        v->bolty = p.skupiny;
+        const auto skupin = v->bolty.size();
+        const auto kot = v->koty.size();
+        Vysledok r = diel(QStringLiteral("B"), 1000, 100, 10, 10, 10);
+        std::vector<TPohladPtr> vs{v};
+        _spracuj_diel(r, vs, std::nullopt);
+        const bool je_veta = obsahuje(r.info, QStringLiteral("za koncom dielu"));
+        if (p.veta.isEmpty()) {
+            EXPECT_FALSE(je_veta) << p.nazov << ": " << vsetko(r).toStdString();
+        } else {
+            EXPECT_TRUE(r.info.contains(p.veta)) << p.nazov << ": " << vsetko(r).toStdString();
+            EXPECT_TRUE(r.diery.empty()) << p.nazov;
+            EXPECT_TRUE(r.kontrola.isEmpty()) << p.nazov << ": " << vsetko(r).toStdString();
+        }
+        // the caller's view keeps its groups and dimensions
+        EXPECT_EQ(v->bolty.size(), skupin) << p.nazov;
+        EXPECT_EQ(v->koty.size(), kot) << p.nazov;
+    }
+}
+
+TEST(StrojMierky, HolesDrawnOnlyAsCrossesNotedOnce)
+{
+    const QString veta = QStringLiteral("diery nakreslené len krížikom (bez kružnice v žiadnom pohľade) — zapísané "
+                                        "podľa výkresu do plochy pohľadu");
+    auto v1 = plech().ptr();
+    auto v2 = plech(QStringLiteral("2")).ptr();
+    for (const auto &v : {v1, v2})
+        v->bolty = {skupina({}, {{48, 3, 52, 7}, {48, 7, 52, 3}})};
+    Vysledok r = diel(QStringLiteral("B"), 1000, 100, 10, 10, 10);
+    std::vector<TPohladPtr> vs{v1, v2};
+    _spracuj_diel(r, vs, std::nullopt);
+    EXPECT_EQ(r.info.count(veta), 1) << vsetko(r).toStdString();
+
+    // a circle in any view: no note
+    v1->bolty.push_back(skupina({{30, 5, 1.1, {}}}));
+    Vysledok r2 = diel(QStringLiteral("B"), 1000, 100, 10, 10, 10);
+    std::vector<TPohladPtr> vs2{v1, v2};
+    _spracuj_diel(r2, vs2, std::nullopt);
+    EXPECT_FALSE(r2.info.contains(veta)) << vsetko(r2).toStdString();
+}
+
+TEST(StrojMierky, ViewsWithoutScale)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        TPohladPtr v;
+        QString veta;
+        bool do_kontroly;
+    };
+    // same length as the dimensioned view, drawn beside it (not in line)
+    Stavba bez_kot(QStringLiteral("2"));
+    bez_kot.obdlznik(300, 50, 400, 57);
+    // an oblique projection: most lines slanted in two directions
+    Stavba axo(QStringLiteral("3"));
+    axo.ciara(300, 50, 330, 93).ciara(330, 93, 340, 83).ciara(340, 83, 310, 40).ciara(310, 40, 300, 50);
+    // a leftover rectangle of a broken view, 7 high (fits neither 100 nor 10)
+    Stavba holy(QStringLiteral("4"));
+    holy.obdlznik(300, 50, 337, 57).ciara(300, 53.5, 337, 53.5, tekla_test::OS);
+    Stavba skryta(QStringLiteral("5"));
+    skryta.obdlznik(300, 50, 337, 57).ciara(300, 53.5, 337, 53.5, tekla_test::SKRYTA);
+    const std::vector<Pripad> pripady{
+        {"scale of another view", bez_kot.ptr(),
+         QStringLiteral("pohľad 2: bez kót — mierka 1:10 z ostatných pohľadov dielu"), false},
+        {"axonometric view", axo.ptr(), QStringLiteral("pohľad 3: axonometrický (3D) bez kót — preskočený"), false},
+        {"bare rectangle", holy.ptr(),
+         QStringLiteral("pohľad 4: bez mierky (prelomený), len obdĺžnik bez dier — preskočený"), false},
+        {"a hidden line is not bare", skryta.ptr(), QStringLiteral("pohľad 5: nezistená mierka"), true},
+    };
+    for (const Pripad &p : pripady) {
+        Vysledok r = diel(QStringLiteral("B"), 1000, 100, 10, 10, 10);
+        std::vector<TPohladPtr> vs{plech().ptr(), p.v};
+        _spracuj_diel(r, vs, std::nullopt);
+        EXPECT_TRUE((p.do_kontroly ? r.kontrola : r.info).contains(p.veta)) << p.nazov << ": "
+                                                                              << vsetko(r).toStdString();
+        EXPECT_FALSE(obsahuje(r.kontrola, QStringLiteral("nezistená mierka")) && !p.do_kontroly)
+            << p.nazov << ": " << vsetko(r).toStdString();
+    }
+}
+
+TEST(StrojMierky, UnknownHoleShapesOfArcs)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        int obluky;
+        bool kruh;
+        bool veta;
+    };
+    const std::vector<Pripad> pripady{
+        {"one arc without a circle", 1, false, true},
+        {"one arc beside a circle (a countersink arc)", 1, true, false},
+        {"two arcs beside a circle", 2, true, true},
+        {"no arcs", 0, false, false},
+    };
+    const QString veta = QStringLiteral("neznámy tvar diery (oblúky) — ručne");
+    for (const Pripad &p : pripady) {
+        auto v = plech().ptr();
+        SkupinaDier g = skupina(p.kruh ? std::vector<KruhTyp>{{50, 5, 1.1, {}}} : std::vector<KruhTyp>{});
+        for (int i = 0; i < p.obluky; ++i)
+            g.oblukyg.push_back({50.0 + 3 * i, 5, 1.5});
+        g.pocet_oblukov = p.obluky;
+        v->bolty = {g, g};
+        Vysledok r = diel(QStringLiteral("B"), 1000, 100, 10, 10, 10);
+        std::vector<TPohladPtr> vs{v};
+        _spracuj_diel(r, vs, std::nullopt);
+        // once for the view, however many groups
+        EXPECT_EQ(r.kontrola.count(veta), p.veta ? 1 : 0) << p.nazov << ": " << vsetko(r).toStdString();
+    }
+}
+
+namespace {
+
+// A 1000 long, 100 high hollow-section side view at 1:10 (walls 5 mm) with
+// one bolt group of lines.
+PouzityPohlad jakel(std::vector<Usecka> ciary)
+{
+    Stavba s(QStringLiteral("1"));
+    s.obdlznik(0, 0, 100, 10).kota_h(0, 100, 1000);
+    auto v = s.ptr();
+    v->bolty = {skupina({}, std::move(ciary))};
+    PouzityPohlad e;
+    e.tv = v;
+    e.p = std::make_shared<Pohlad11>(v, 10.0);
+    e.plocha = QStringLiteral("v");
+    return e;
+}
+
+} // namespace
+
+TEST(StrojZnacky, BoltAxisThroughAHollowSection)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<Usecka> ciary;
+        std::vector<double> o, u; // marks after the step
+        QString info, kontrola;
+    };
+    // hole edges drawn in the top wall (0.5 drawn = 5 mm = one wall)
+    const std::vector<Usecka> hore{{49, 9.5, 49, 10}, {51, 9.5, 51, 10}};
+    auto s_osou = [&](double y1, double y2) {
+        std::vector<Usecka> c = hore;
+        c.push_back({50, y1, 50, y2});
+        return c;
+    };
+    const QString presun = QStringLiteral("pohľad 1: x=500.0: os skrutky presahuje za dolnú stenu, hrany diery sú "
+                                          "kreslené v hornej — diera v dolnej stene (rozhoduje os skrutky, ako Tekla)");
+    const QString rozpor = QStringLiteral("pohľad 1: x=500.0: os skrutky presahuje za dolnú stenu, hrany diery sú v "
+                                          "hornej — bočný pohľad si protirečí, v ktorej stene je diera, ručne");
+    std::vector<Usecka> obe = s_osou(-8, 10);
+    obe.push_back({49, 0, 49, 0.5});
+    const std::vector<Pripad> pripady{
+        {"axis 8 below, 0 above: marks move to the bottom wall", s_osou(-8, 10), {700}, {490, 510}, presun, {}},
+        {"axis 8 below, 3 above: unclear", s_osou(-8, 13), {490, 510, 700}, {}, {}, rozpor},
+        {"axis past the wall of the drawn edges", s_osou(0, 18), {490, 510, 700}, {}, {}, {}},
+        {"edges drawn in both walls", obe, {490, 510, 700}, {}, {}, {}},
+        {"no axis (shorter than the view)", hore, {490, 510, 700}, {}, {}, {}},
+    };
+    for (const Pripad &p : pripady) {
+        Vysledok r = diel(QStringLiteral("M"), 1000, 100, 100, 5, 5);
+        Stroj st(r, {}, std::nullopt, std::nullopt, 1.0);
+        st.znacky = {{QStringLiteral("o"), {490, 510, 700}}, {QStringLiteral("u"), {}}};
+        const PouzityPohlad e = jakel(p.ciary);
+        osi_skrutiek_jakla(st, e);
+        EXPECT_EQ(st.znacky[QStringLiteral("o")], p.o) << p.nazov;
+        EXPECT_EQ(st.znacky[QStringLiteral("u")], p.u) << p.nazov;
+        EXPECT_EQ(r.info, p.info.isEmpty() ? QStringList{} : QStringList{p.info}) << p.nazov;
+        EXPECT_EQ(r.kontrola, p.kontrola.isEmpty() ? QStringList{} : QStringList{p.kontrola}) << p.nazov;
+    }
+    // an I section is never corrected
+    Vysledok r = diel(QStringLiteral("I"), 1000, 100, 100, 5, 5);
+    Stroj st(r, {}, std::nullopt, std::nullopt, 1.0);
+    st.znacky = {{QStringLiteral("o"), {490}}, {QStringLiteral("u"), {}}};
+    osi_skrutiek_jakla(st, jakel(s_osou(-8, 10)));
+    EXPECT_EQ(st.znacky[QStringLiteral("o")], std::vector<double>{490});
+}
