@@ -174,7 +174,7 @@ TEST(StrojMierky, UnknownHoleShapesOfArcs)
         auto v = plech().ptr();
         SkupinaDier g = skupina(p.kruh ? std::vector<KruhTyp>{{50, 5, 1.1, {}}} : std::vector<KruhTyp>{});
         for (int i = 0; i < p.obluky; ++i)
-            g.oblukyg.push_back({50.0 + 3 * i, 5, 1.5});
+            g.oblukyg.push_back({50.0, 5, 1.5 * (i + 1)}); // concentric: no oval
         g.pocet_oblukov = p.obluky;
         v->bolty = {g, g};
         Vysledok r = diel(QStringLiteral("B"), 1000, 100, 10, 10, 10);
