@@ -408,3 +408,114 @@ TEST(TeklaPrvkyBezKoty, CutOutInAStretchWithoutDimension)
     faza_prvky_bez_koty(st2);
     EXPECT_EQ(r2.kontrola.size(), 1);
 }
+
+namespace {
+std::shared_ptr<QVariantMap> poznamka(const char *druh, const char *text, bool vyslovne, std::optional<qint64> bolt,
+                                      std::optional<double> M = std::nullopt)
+{
+    auto z = std::make_shared<QVariantMap>();
+    z->insert(u("druh"), u(druh));
+    z->insert(u("text"), u(text));
+    z->insert(u("norma"), QVariant());
+    z->insert(u("M"), M ? QVariant(*M) : QVariant());
+    z->insert(u("vyslovne"), vyslovne);
+    z->insert(u("bolt"), bolt ? QVariant::fromValue<qint64>(*bolt) : QVariant());
+    z->insert(u("vid"), u("1"));
+    return z;
+}
+} // namespace
+
+TEST(TeklaZahlbeniaDielu, NotesNoHoleTookAreReportedOnce)
+{
+    Pohlad2 a = obdlznik(100, 20, 1.0);
+    a.tv->vid = u("1");
+    a.tv->bolty = {SkupinaDier{{{50, 10, 2, {}}}, {}, 0, {}, 7}, SkupinaDier{{{300, 10, 2, {}}}, {}, 0, {}, 8}};
+    auto bez_odkazu = poznamka("zavit", "TAP M12", true, std::nullopt, 12.0);
+    auto bez_diery = poznamka("zahlbenie", "2*M16 - DIN ISO 10642", true, 7, 16.0);
+    auto naznak = poznamka("zahlbenie", "M16 DIN 7991", false, std::nullopt, 16.0);
+    auto naznak2 = poznamka("zahlbenie", "M16 DIN 7991", false, std::nullopt, 16.0);
+    auto mimo = poznamka("zahlbenie", "2*M16 - DIN ISO 10642", true, 8, 16.0);
+    auto zavit = poznamka("zavit", "Závit M16", true, 7, 16.0);
+    a.tv->zahlbenia = {bez_odkazu, bez_diery, naznak, naznak2, mimo, zavit};
+    auto b = std::make_shared<TPohlad>(u("2"));
+    b->zahlbenia = {bez_odkazu}; // the same record seen through another view
+
+    Vysledok r = profil("B");
+    std::vector<TPohladPtr> vs{a.tv, b};
+    Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+    st.pp = {PouzityPohlad{0, a.tv, a.p, u("v"), std::nullopt, std::nullopt, 0.0}};
+    st.pridaj_dieru(Diera(u("v"), 50, 10, 16));
+    st.povod_dier[0].zahl = {zavit.get()};
+    faza_zahlbenia(st);
+
+    ASSERT_EQ(r.diery.size(), 1u);
+    EXPECT_TRUE(r.diery[0].zavit);
+    EXPECT_EQ(r.kontrola, (QStringList{u("pohľad 1: výkres označuje závit („TAP M12“), ale odkaz nesmeruje na dieru — "
+                                         "ručne"),
+                                       u("pohľad 1: výkres označuje zahĺbenie („2*M16 - DIN ISO 10642“), ale jeho "
+                                         "diera nie je v NC1 — ručne")}));
+    EXPECT_EQ(r.varovania, QStringList{u("pohľad 1: výkres spomína skrutku so zápustnou hlavou („M16 DIN 7991“) — "
+                                         "zahĺbenie nekótuje, NC1 je bez zahĺbenia — overiť")});
+    for (const auto &z : {bez_odkazu, bez_diery, naznak, naznak2, mimo, zavit})
+        EXPECT_TRUE(z->value(u("_vyhodnotene")).toBool()) << z->value(u("text")).toString().toStdString();
+}
+
+TEST(TeklaZahlbeniaDielu, NotesSharedPerPositionAndPlateMarksWithoutAHole)
+{
+    Vysledok r = profil("B");
+    auto a = std::make_shared<QVariantMap>(), b = std::make_shared<QVariantMap>();
+    auto tv = std::make_shared<TPohlad>(u("1"));
+    tv->znacky_dier = {u("4*D18"), u("2 * D 17,5"), u("2*d30"), u("1*D26")};
+    std::vector<TPohladPtr> vs{tv};
+    Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+    st.pridaj_dieru(Diera(u("v"), 100.4, 50, 17.5));
+    st.pridaj_dieru(Diera(u("v"), 99.6, 50.3, 17.5));
+    st.pridaj_dieru(Diera(u("o"), 100, 50, 17.5));
+    st.povod_dier[0].zahl = {a.get()};
+    st.povod_dier[1].zahl = {a.get(), b.get()};
+    faza_pred_duplicitami(st);
+    EXPECT_EQ(st.povod_dier[0].zahl, (std::vector<QVariantMap *>{a.get(), b.get()}));
+    EXPECT_EQ(st.povod_dier[1].zahl, (std::vector<QVariantMap *>{a.get(), b.get()}));
+    EXPECT_TRUE(st.povod_dier[2].zahl.empty()); // another face
+    // 18 and 17.5 lie within 1.0 of the holes; d30 is no mark; 26 has no hole
+    EXPECT_EQ(r.kontrola, QStringList{u("značka diery Ø26 je vo výkrese, ale diera takého priemeru sa v kresbe "
+                                        "nenašla (prerušený pohľad — poloha neznáma) — doplniť ručne")});
+    // a plate already sent to manual work is not checked
+    Vysledok r2 = profil("B");
+    r2.kontrola << u("iné");
+    Stroj st2(r2, vs, std::nullopt, std::nullopt, 1.0);
+    faza_pred_duplicitami(st2);
+    EXPECT_EQ(r2.kontrola.size(), 1);
+}
+
+TEST(TeklaKrizeMimoDielu, BoltAxisBesideTheMaterial)
+{
+    // an angle leg 1000 x 100 drawn 200 x 20 at 1:5; leg thickness 10 (band 10.5)
+    Pohlad2 v = obdlznik(200, 20, 5.0);
+    SkupinaDier kriz_skupina;
+    for (const Usecka &l : std::vector<Usecka>{{50, 6, 50, 8}, {50, 12, 50, 14}, {44, 10, 48, 10}, {52, 10, 56, 10}})
+        kriz_skupina.ciary.push_back(l);
+    SkupinaDier os_vedla, os_cez;
+    os_vedla.ciary = {{150, 5, 150, 15}}; // 25..75 mm: beside both bands
+    os_cez.ciary = {{100, 0, 100, 10}};   // 0..50 mm: through the bottom band
+    v.tv->bolty = {kriz_skupina, os_vedla, os_cez};
+    Vysledok r = profil("L");
+    r.tf = r.tw = 10.0;
+    r.info << u("diery nakreslené len krížikom (bez kružnice v žiadnom pohľade) — zapísané podľa výkresu do plochy "
+                "pohľadu");
+    std::vector<TPohladPtr> vs{v.tv};
+    Stroj st(r, vs, std::nullopt, std::nullopt, 1.0);
+    st.skrutky_bez_kruznice = true;
+    st.pp = {PouzityPohlad{0, v.tv, v.p, u("v"), std::nullopt, std::nullopt, 0.0}};
+    st.pridaj_dieru(Diera(u("v"), 250, 50, 18), true); // its own cross arms are no axis
+    st.pridaj_dieru(Diera(u("v"), 750, 50, 18), true);
+    st.pridaj_dieru(Diera(u("v"), 500, 50, 18), true);
+    faza_pred_duplicitami(st);
+    ASSERT_EQ(r.diery.size(), 2u);
+    EXPECT_EQ(r.diery[0].x, 250.0);
+    EXPECT_EQ(r.diery[1].x, 500.0);
+    EXPECT_EQ(st.povod_dier.size(), 2u);
+    EXPECT_EQ(r.info.size(), 2); // the cross-only sentence stays: cross holes remain
+    EXPECT_EQ(r.info.last(), u("1 značiek skrutiek (krížik bez kružnice) — os skrutky v bočnom pohľade dielom "
+                               "neprechádza, diera v tomto diele nie je (ako Tekla)"));
+}
