@@ -328,129 +328,142 @@ bool v_pase(const std::vector<std::pair<double, double>> &useky, double x)
 
 } // namespace
 
-Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QStringList &pozor)
+namespace {
+
+// Edge bevels: (angle, depth) pairs after the radius.
+void kontroluj_ukosy(const Contour &c, const Hodnoty &hv, const QString &miesto, QStringList &chyby)
 {
-    Obrysy o;
-    for (const Contour &c : P.contours) {
-        if (c.kind != QLatin1String("AK")) {
-            continue;
+    const bool stena = c.face == QLatin1String("v") || c.face == QLatin1String("h");
+    const double hr = hv.code == QLatin1String("B") ? hv.b : (stena ? hv.tw : hv.tf);
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+        const ContourPoint &p = c.points[i];
+        auto pri = [&p] { return QStringLiteral(" pri x=") + g(p.x) + QStringLiteral(" y=") + g(p.y); };
+        for (std::size_t k = 0; k + 1 < p.extra.size(); k += 2) {
+            const double uhol = p.extra[k];
+            const double hlbka = p.extra[k + 1];
+            if (std::abs(uhol) < 1e-09 && std::abs(hlbka) < 1e-09) {
+                continue;
+            }
+            if (i + 1 == c.points.size()) {
+                chyby << miesto + QStringLiteral(": úkos pri uzatváracom bode x=") + g(p.x) +
+                             QStringLiteral(" y=") + g(p.y);
+                continue;
+            }
+            if (!(0 < std::abs(uhol) && std::abs(uhol) < 90)) {
+                chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — uhol ") +
+                             g(uhol) + QStringLiteral("°");
+                continue;
+            }
+            if (hlbka < -TOL || hlbka > hr + TOL) {
+                chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — hĺbka ") +
+                             g(hlbka) + QStringLiteral(" mimo hrúbky ") + g(hr);
+            }
         }
-        const QString miesto = QStringLiteral("AK ") + c.face;
-        Body pts;
-        for (const ContourPoint &p : c.points) {
-            pts.push_back({p.x, p.y});
-        }
-        const bool disk =
-            pts.size() == 3 && std::abs(c.points[0].radius) > 1e-09 && std::abs(c.points[1].radius) > 1e-09;
-        if (pts.size() < 4 && !disk) {
-            chyby << miesto + QStringLiteral(": len %1 body").arg(pts.size());
-            continue;
-        }
-        // Closure, zero edges.
-        if (vzd(pts.front(), pts.back()) > TOL) {
-            chyby << miesto + QStringLiteral(": obrys nie je uzavretý");
-        }
-        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-            if (vzd(pts[i], pts[i + 1]) < TOL) {
-                chyby << miesto + QStringLiteral(": nulová hrana pri x=") + g(pts[i].x) +
-                             QStringLiteral(" y=") + g(pts[i].y);
+    }
+}
+
+// The outline crosses itself, or passes a corner twice (a touching
+// self-intersection): `body` with arcs broken into chords, `pts` the corners.
+bool sam_sa_pretina(const Body &body, const Body &pts)
+{
+    bool sam = false;
+    const std::ptrdiff_t nh = static_cast<std::ptrdiff_t>(body.size()) - 1;
+    for (std::ptrdiff_t i = 0; i < nh && !sam; ++i) {
+        for (std::ptrdiff_t j = i + 2; j < nh; ++j) {
+            if (i == 0 && j == nh - 1) {
+                continue;
+            }
+            const auto bi = static_cast<std::size_t>(i);
+            const auto bj = static_cast<std::size_t>(j);
+            if (pretina(body[bi], body[bi + 1], body[bj], body[bj + 1])) {
+                sam = true;
                 break;
             }
         }
-        // Edge bevels: (angle, depth) pairs after the radius.
-        const bool stena = c.face == QLatin1String("v") || c.face == QLatin1String("h");
-        const double hr = hv.code == QLatin1String("B") ? hv.b : (stena ? hv.tw : hv.tf);
-        for (std::size_t i = 0; i < c.points.size(); ++i) {
-            const ContourPoint &p = c.points[i];
-            auto pri = [&p] { return QStringLiteral(" pri x=") + g(p.x) + QStringLiteral(" y=") + g(p.y); };
-            for (std::size_t k = 0; k + 1 < p.extra.size(); k += 2) {
-                const double uhol = p.extra[k];
-                const double hlbka = p.extra[k + 1];
-                if (std::abs(uhol) < 1e-09 && std::abs(hlbka) < 1e-09) {
-                    continue;
-                }
-                if (i + 1 == c.points.size()) {
-                    chyby << miesto + QStringLiteral(": úkos pri uzatváracom bode x=") + g(p.x) +
-                                 QStringLiteral(" y=") + g(p.y);
-                    continue;
-                }
-                if (!(0 < std::abs(uhol) && std::abs(uhol) < 90)) {
-                    chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — uhol ") +
-                                 g(uhol) + QStringLiteral("°");
-                    continue;
-                }
-                if (hlbka < -TOL || hlbka > hr + TOL) {
-                    chyby << miesto + QStringLiteral(": úkos hrany") + pri() + QStringLiteral(" — hĺbka ") +
-                                 g(hlbka) + QStringLiteral(" mimo hrúbky ") + g(hr);
-                }
-            }
-        }
-        // Arcs too short for their chord.
-        for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
-            const double r = std::abs(c.points[i].radius);
-            if (r > 1e-09 && r < vzd(pts[i], pts[i + 1]) / 2 - TOL) {
-                chyby << miesto + QStringLiteral(": oblúk R") + g(r) +
-                             QStringLiteral(" kratší než polovica tetivy");
-            }
-        }
-        Body body = body_obrysu(c);
-        if (body.size() >= 2 && !(body.front() == body.back())) {
-            body.push_back(body.front());
-        }
-        const double A = plocha_obrysu(body);
-        bool sam = false;
-        const std::ptrdiff_t nh = static_cast<std::ptrdiff_t>(body.size()) - 1;
-        for (std::ptrdiff_t i = 0; i < nh && !sam; ++i) {
-            for (std::ptrdiff_t j = i + 2; j < nh; ++j) {
-                if (i == 0 && j == nh - 1) {
-                    continue;
-                }
-                const auto bi = static_cast<std::size_t>(i);
-                const auto bj = static_cast<std::size_t>(j);
-                if (pretina(body[bi], body[bi + 1], body[bj], body[bj + 1])) {
-                    sam = true;
-                    break;
-                }
-            }
-        }
-        if (!sam) {
-            // A corner passed twice is a touching self-intersection.
-            std::vector<std::pair<double, double>> rohy;
-            for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-                rohy.emplace_back(cisla::zaokruhli(pts[i].x, 2), cisla::zaokruhli(pts[i].y, 2));
-            }
-            std::sort(rohy.begin(), rohy.end());
-            sam = std::adjacent_find(rohy.begin(), rohy.end()) != rohy.end();
-        }
-        if (sam) {
-            chyby << miesto + QStringLiteral(": obrys sa sám pretína");
-        }
-        if (std::abs(A) < 1.0) {
-            chyby << miesto + QStringLiteral(": nulová plocha obrysu");
-            continue;
-        }
-        if (A < 0 && !sam) {
-            chyby << miesto + QStringLiteral(": obrys v smere hodín (DSTV AK = proti smeru hodín)");
-        }
-        const double w = sirka_plochy(hv.code, c.face, hv.h, hv.b);
-        const bool velky_obluk = std::any_of(c.points.begin(), c.points.end(), [](const ContourPoint &p) {
-            return std::abs(p.radius) >= 500.0;
-        });
-        const double tol_o = velky_obluk ? 1.0 : TOL;
-        const auto [x0, x1, y0, y1] = rozsah_bodov(body);
-        if (x0 < -tol_o || x1 > hv.L + tol_o) {
-            chyby << miesto + QStringLiteral(": obrys mimo dĺžky dielu (x ") + g(x0) + QStringLiteral("…") +
-                         g(x1) + QStringLiteral(", dĺžka ") + g(hv.L) + QStringLiteral(")");
-        }
-        if (y0 < -tol_o || y1 > w + tol_o) {
-            chyby << miesto + QStringLiteral(": obrys mimo plochy (y ") + g(y0) + QStringLiteral("…") +
-                         g(y1) + QStringLiteral(", šírka ") + g(w) + QStringLiteral(")");
-        }
-        pridaj_obrys(o.obrysy, c.face, body);
-        pridaj_obrys(o.ostre_obrysy, c.face, body_obrysu(bez_reliefov(c)));
     }
+    if (!sam) {
+        // A corner passed twice is a touching self-intersection.
+        std::vector<std::pair<double, double>> rohy;
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+            rohy.emplace_back(cisla::zaokruhli(pts[i].x, 2), cisla::zaokruhli(pts[i].y, 2));
+        }
+        std::sort(rohy.begin(), rohy.end());
+        sam = std::adjacent_find(rohy.begin(), rohy.end()) != rohy.end();
+    }
+    return sam;
+}
 
-    // The two legs of an angle share the heel: where one has material there, so must the other.
+// One outer outline: closure, zero edges, bevels, arcs, self-crossing, area,
+// direction and extent; a usable one joins the outline maps.
+void kontroluj_vonkajsi_obrys(const Contour &c, const Hodnoty &hv, Obrysy &o, QStringList &chyby)
+{
+    const QString miesto = QStringLiteral("AK ") + c.face;
+    Body pts;
+    for (const ContourPoint &p : c.points) {
+        pts.push_back({p.x, p.y});
+    }
+    const bool disk =
+        pts.size() == 3 && std::abs(c.points[0].radius) > 1e-09 && std::abs(c.points[1].radius) > 1e-09;
+    if (pts.size() < 4 && !disk) {
+        chyby << miesto + QStringLiteral(": len %1 body").arg(pts.size());
+        return;
+    }
+    // Closure, zero edges.
+    if (vzd(pts.front(), pts.back()) > TOL) {
+        chyby << miesto + QStringLiteral(": obrys nie je uzavretý");
+    }
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        if (vzd(pts[i], pts[i + 1]) < TOL) {
+            chyby << miesto + QStringLiteral(": nulová hrana pri x=") + g(pts[i].x) + QStringLiteral(" y=") +
+                         g(pts[i].y);
+            break;
+        }
+    }
+    kontroluj_ukosy(c, hv, miesto, chyby);
+    // Arcs too short for their chord.
+    for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+        const double r = std::abs(c.points[i].radius);
+        if (r > 1e-09 && r < vzd(pts[i], pts[i + 1]) / 2 - TOL) {
+            chyby << miesto + QStringLiteral(": oblúk R") + g(r) +
+                         QStringLiteral(" kratší než polovica tetivy");
+        }
+    }
+    Body body = body_obrysu(c);
+    if (body.size() >= 2 && !(body.front() == body.back())) {
+        body.push_back(body.front());
+    }
+    const double A = plocha_obrysu(body);
+    const bool sam = sam_sa_pretina(body, pts);
+    if (sam) {
+        chyby << miesto + QStringLiteral(": obrys sa sám pretína");
+    }
+    if (std::abs(A) < 1.0) {
+        chyby << miesto + QStringLiteral(": nulová plocha obrysu");
+        return;
+    }
+    if (A < 0 && !sam) {
+        chyby << miesto + QStringLiteral(": obrys v smere hodín (DSTV AK = proti smeru hodín)");
+    }
+    const double w = sirka_plochy(hv.code, c.face, hv.h, hv.b);
+    const bool velky_obluk = std::any_of(c.points.begin(), c.points.end(),
+                                         [](const ContourPoint &p) { return std::abs(p.radius) >= 500.0; });
+    const double tol_o = velky_obluk ? 1.0 : TOL;
+    const auto [x0, x1, y0, y1] = rozsah_bodov(body);
+    if (x0 < -tol_o || x1 > hv.L + tol_o) {
+        chyby << miesto + QStringLiteral(": obrys mimo dĺžky dielu (x ") + g(x0) + QStringLiteral("…") +
+                     g(x1) + QStringLiteral(", dĺžka ") + g(hv.L) + QStringLiteral(")");
+    }
+    if (y0 < -tol_o || y1 > w + tol_o) {
+        chyby << miesto + QStringLiteral(": obrys mimo plochy (y ") + g(y0) + QStringLiteral("…") + g(y1) +
+                     QStringLiteral(", šírka ") + g(w) + QStringLiteral(")");
+    }
+    pridaj_obrys(o.obrysy, c.face, body);
+    pridaj_obrys(o.ostre_obrysy, c.face, body_obrysu(bez_reliefov(c)));
+}
+
+// The two legs of an angle share the heel: where one has material there, so must the other.
+void kontroluj_patu_uholnika(const Obrysy &o, const Hodnoty &hv, QStringList &chyby)
+{
     const auto *ov = obrysy_plochy(o.obrysy, QStringLiteral("v"));
     const auto *ou = obrysy_plochy(o.obrysy, QStringLiteral("u"));
     if (hv.code == QLatin1String("L") && ov && !ov->empty() && ou && !ou->empty()) {
@@ -478,8 +491,11 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
             }
         }
     }
+}
 
-    // At least one outline should reach the header length.
+// At least one outline should reach the header length.
+void kontroluj_dosah_dlzky(const Obrysy &o, const Hodnoty &hv, QStringList &pozor)
+{
     if (!o.obrysy.empty()) {
         bool siaha = false;
         for (const auto &[f, zoznam] : o.obrysy) {
@@ -499,8 +515,11 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
                          QStringLiteral(" z hlavičky");
         }
     }
+}
 
-    // Inner outlines.
+// Inner outlines: closed and inside their face; those of the web are kept.
+void kontroluj_vnutorne_obrysy(const Part &P, const Hodnoty &hv, Obrysy &o, QStringList &chyby)
+{
     for (const Contour &c : P.contours) {
         if (c.kind != QLatin1String("IK")) {
             continue;
@@ -523,6 +542,21 @@ Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QS
             o.ik_v.push_back(pts);
         }
     }
+}
+
+} // namespace
+
+Obrysy kontroluj_obrysy(const Part &P, const Hodnoty &hv, QStringList &chyby, QStringList &pozor)
+{
+    Obrysy o;
+    for (const Contour &c : P.contours) {
+        if (c.kind == QLatin1String("AK")) {
+            kontroluj_vonkajsi_obrys(c, hv, o, chyby);
+        }
+    }
+    kontroluj_patu_uholnika(o, hv, chyby);
+    kontroluj_dosah_dlzky(o, hv, pozor);
+    kontroluj_vnutorne_obrysy(P, hv, o, chyby);
     return o;
 }
 
