@@ -251,3 +251,30 @@ TEST(StrojZnacky, BoltAxisThroughAHollowSection)
     osi_skrutiek_jakla(st, jakel(s_osou(-8, 10)));
     EXPECT_EQ(st.znacky[QStringLiteral("o")], std::vector<double>{490});
 }
+
+TEST(StrojZnacky, MarksInStretchesWithoutDimension)
+{
+    Vysledok r = diel(QStringLiteral("I"), 2000, 200, 100, 6, 2);
+    Stroj st(r, {}, 1.0, std::nullopt, 1.0);
+    Stavba s(QStringLiteral("1"));
+    s.obdlznik(0, 0, 400, 10);
+    auto p = std::make_shared<Pohlad11>(s.ptr(), 1.0);
+    p->useky = {{0, 100}, {110, 200}, {210, 300}, {310, 400}};
+    const Posuny pos = std::vector<std::optional<double>>{0.0, std::nullopt, 500.0, 500.0};
+    p->nastav_x(pos, 2000, false);
+    // top band: two marks in the unplaced stretch, one in a placed one; a
+    // mark over the whole height belongs to no flange
+    p->znacky = {{150, 8.5, 10}, {160, 8.5, 10}, {50, 8.5, 10}, {170, 0, 10}, {180, 0, 1.5}};
+    st.pp.push_back({7, s.ptr(), p, QStringLiteral("v"), std::nullopt, pos, 0.0});
+    faza_znacky(st);
+    ASSERT_EQ(st.useky_bez_koty.size(), 2u);
+    const auto hore = st.useky_bez_koty.find({7, 1, QStringLiteral("o")});
+    ASSERT_NE(hore, st.useky_bez_koty.end());
+    // the first mark of the stretch sets the entry
+    EXPECT_EQ(hore->second.rozsah, std::make_optional(std::pair{140.0, 660.0}));
+    EXPECT_EQ(hore->second.kde, QStringLiteral(" (x medzi 140 a 660 — výkres polohu neudáva), ručne"));
+    EXPECT_TRUE(st.useky_bez_koty.count({7, 1, QStringLiteral("u")}));
+    EXPECT_EQ(st.znacky[QStringLiteral("o")].size(), 1u);
+    EXPECT_TRUE(st.znacky[QStringLiteral("u")].empty());
+    EXPECT_TRUE(st.bocny);
+}
