@@ -35,7 +35,7 @@ bool faza_kotuc(Stroj &st)
     const double R = kt->first;
     const double D = cisla::zaokruhli(2.0 * R, 1);
     QString veta = QStringLiteral("kotúč Ø%1 (záslepka) — obrys AK dva polkruhy ako Tekla").arg(cisla::g(D));
-    if (r.dlzka > 0.0 && std::abs(r.dlzka - D) > 0.05)
+    if (r.dlzka > 0.0 && std::abs(r.dlzka - D) >= 0.05)
         veta += QStringLiteral("; kusovník %1").arg(cisla::g(r.dlzka));
     r.info << veta;
     r.dlzka = D;

@@ -278,3 +278,47 @@ TEST(StrojZnacky, MarksInStretchesWithoutDimension)
     EXPECT_TRUE(st.znacky[QStringLiteral("u")].empty());
     EXPECT_TRUE(st.bocny);
 }
+
+TEST(StrojVstup, DiscPlate)
+{
+    // one circle of two half arcs, drawn radius 7.3 at 1:5: a disc of Ø73
+    auto kruh = [] {
+        auto v = std::make_shared<TPohlad>(QStringLiteral("7"));
+        v->arcs.push_back({0, 0, 7.3, 240, 60});
+        v->arcs.push_back({0, 0, 7.3, 60, 240});
+        return v;
+    };
+    struct Pripad
+    {
+        const char *nazov;
+        double dlzka, h;
+        QString veta; // empty: not a disc
+    };
+    const QString disk = QStringLiteral("kotúč Ø73 (záslepka) — obrys AK dva polkruhy ako Tekla");
+    const std::vector<Pripad> pripady{
+        {"listed with its diameter", 73, 73, disk},
+        {"listed 75 long", 75, 73, disk + QStringLiteral("; kusovník 75")},
+        {"diameter 2 mm off the width", 73, 75, disk},
+        {"diameter more than 2 mm off the width", 73, 75.5, {}},
+    };
+    for (const Pripad &p : pripady) {
+        Vysledok r = diel(QStringLiteral("B"), p.dlzka, p.h, 10, 10, 10);
+        std::vector<TPohladPtr> vs{kruh()};
+        _spracuj_diel(r, vs, 5.0);
+        if (p.veta.isEmpty()) {
+            EXPECT_FALSE(obsahuje(r.info, QStringLiteral("záslepka"))) << p.nazov << ": " << vsetko(r).toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.info, QStringList{p.veta}) << p.nazov << ": " << vsetko(r).toStdString();
+        EXPECT_DOUBLE_EQ(r.dlzka, 73.0) << p.nazov;
+        EXPECT_DOUBLE_EQ(r.h, 73.0) << p.nazov;
+        ASSERT_EQ(r.ak.size(), 1u) << p.nazov;
+        EXPECT_EQ(r.ak.at(QStringLiteral("v")), (dxf_diery::Obrys{{0.0, 36.5, 36.5}, {73.0, 36.5, 36.5}})) << p.nazov;
+        EXPECT_TRUE(r.diery.empty()) << p.nazov;
+    }
+    // a flat drawing is never read as a disc
+    Vysledok r = diel(QStringLiteral("B"), 73, 73, 10, 10, 10);
+    std::vector<TPohladPtr> vs{kruh()};
+    _spracuj_diel(r, vs, 5.0, 2);
+    EXPECT_FALSE(obsahuje(r.info, QStringLiteral("záslepka"))) << vsetko(r).toStdString();
+}
