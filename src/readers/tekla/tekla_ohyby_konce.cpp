@@ -107,6 +107,30 @@ struct Konce
                 sikme.push_back(g);
         rovneL = konce_detail::cely_koniec(plF, Fx0);
         rovneR = konce_detail::cely_koniec(plF, Fx1);
+        // Full lines alone also find a plane cut through legs lying behind
+        // one another straight (the near leg hides the others): an end stays
+        // straight only when its plane explains the lines drawn at that end.
+        if (rovneL && rovneR) {
+            const bool L = rovny_vysvetli(true), R = rovny_vysvetli(false);
+            rovneL = L;
+            rovneR = R;
+        }
+    }
+
+    bool rovny_vysvetli(bool lavy) const
+    {
+        const std::vector<RovinaKonca> pl{{lavy ? Fx0 : Fx1, 0.0}};
+        for (const Seg &g : F.segs)
+            if (!_os(g.typ) && std::abs(g.x1 - g.x2) <= 0.005 && na_konci(g.x1, lavy) &&
+                !vysvetleny(g.x1, std::min(g.y1, g.y2), std::max(g.y1, g.y2), pl, lavy, {}))
+                return false;
+        for (const Seg &g : sikme) {
+            if (na_konci(g.x1, lavy) && !vysvetleny(g.x1, g.y1, g.y1, pl, lavy, {}))
+                return false;
+            if (na_konci(g.x2, lavy) && !vysvetleny(g.x2, g.y2, g.y2, pl, lavy, {}))
+                return false;
+        }
+        return true;
     }
 
     // Whether a drawn edge at x spanning y_lo..y_hi is explained by the planes:

@@ -4,6 +4,7 @@
 #include "core/cisla.h"
 #include "readers/tekla/tekla_diery.h"
 #include "readers/tekla/tekla_mierka.h"
+#include "readers/tekla/tekla_ohyby_konce.h"
 #include "readers/tekla/tekla_ohyby_plechu.h"
 #include "readers/tekla/tekla_zlomy.h"
 
@@ -20,6 +21,25 @@ using dxf_diery::Vysledok;
 using ohyb_plech::Profil;
 
 namespace {
+
+// Whether two edges of a closed outline that do not share a point cross.
+bool obrys_sa_krizi(const std::vector<BodKonca> &bod)
+{
+    const std::size_t n = bod.size();
+    const auto strana_ = [](const BodKonca &a, const BodKonca &b, const BodKonca &c) {
+        const double v = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        return std::abs(v) < 1e-09 ? 0 : (v > 0 ? 1 : -1);
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const BodKonca &a = bod[i], &b = bod[(i + 1) % n], &c = bod[j], &d = bod[(j + 1) % n];
+            if (strana_(a, b, c) * strana_(a, b, d) < 0 && strana_(c, d, a) * strana_(c, d, b) < 0)
+                return true;
+        }
+    return false;
+}
 
 const QString PREDPONA = QStringLiteral("ohýbaný plech: ");
 const QString RUCNE = QStringLiteral(" — ručne");
@@ -142,6 +162,10 @@ private:
     std::vector<CeleRameno> cele, cele_x;
     bool rez_vlavo = false;
     bool prekryv = false, rovne = false;
+    // ends cut by planes through overlapping legs: the developed outline and
+    // the other surface's offset at each of its points
+    std::vector<BodRozvinu> sikmy;
+    std::vector<OdsadenieBodu> ods_;
     bool rastie = true;
     double W_ = 0.0;
     std::set<double> hranice_ohyb;
@@ -415,13 +439,72 @@ private:
     }
 
     // ---- observer's side and overlapping legs
+    // A section drawn away from the view does not tell from which side the
+    // view looks at it: for each side the plate's ends are read as seen from
+    // there, and the holes decide (a hole covered by the nearest leg must be
+    // drawn hidden, an uncovered one solid, each within its own leg's ends).
     bool strana()
     {
-        // A section drawn away from the view tells the observer's side only
-        // through the holes tested against the plane-cut ends of the legs;
-        // that reading of the ends is not available, so no side passes.
-        if (rez_mimo)
-            return rucne(QStringLiteral("rez mimo pohľadu — strana pozorovateľa sa z dier nedá určiť"));
+        if (rez_mimo) {
+            const double t_k = t / sS;
+            std::vector<bool> strany;
+            for (const bool zlava : {true, false}) {
+                const CeleRameno *bl_r = &cele_x.front();
+                for (const CeleRameno &c : cele_x)
+                    if (zlava ? c.ux < bl_r->ux : c.ux > bl_r->ux)
+                        bl_r = &c;
+                const auto sik = _konce_rovinami(*F, pr, cele_x, Fx0, Fx1, t_k, bl_r->ux + (zlava ? -t_k : t_k) / 2.0);
+                if (!sik || cele_x.size() < 2)
+                    continue;
+                const auto xs_ramena = [&](const CeleRameno &c) {
+                    const double d0 = std::min(c.da, c.db) / sS, d1 = std::max(c.da, c.db) / sS;
+                    std::vector<double> xs;
+                    for (const BodRozvinu &b : *sik)
+                        if (d0 - 0.05 <= b.dev && b.dev <= d1 + 0.05)
+                            xs.push_back(b.x);
+                    return xs;
+                };
+                const auto xs_bl = xs_ramena(*bl_r);
+                bool ok = true;
+                int overene = 0;
+                for (std::size_t i = 0; i < F->bolty.size(); ++i) {
+                    const SkupinaDier &bb = F->bolty[i];
+                    std::vector<KruhTyp> diery_ = bb.kruhy;
+                    for (const Kruh &k : _krize(bb.ciary))
+                        if (std::none_of(bb.kruhy.begin(), bb.kruhy.end(), [&](const KruhTyp &q) {
+                                return std::hypot(q.cx - k.cx, q.cy - k.cy) < 0.05;
+                            }))
+                            diery_.push_back({k.cx, k.cy, k.r, QStringLiteral("SKRYTA")});
+                    if (diery_.empty())
+                        continue;
+                    const auto ram = _rameno_skupiny(*F, *S, int(i), cele_x, t_k);
+                    if (!ram)
+                        continue;
+                    const CeleRameno &c = cele_x[std::size_t(ram->rameno)];
+                    const bool blizke = std::abs(c.ux - bl_r->ux) < 1e-06;
+                    const auto xs_r = xs_ramena(c);
+                    for (const KruhTyp &d : diery_) {
+                        std::optional<bool> kryta;
+                        if (blizke)
+                            kryta = false;
+                        else if (!xs_bl.empty())
+                            kryta = *std::min_element(xs_bl.begin(), xs_bl.end()) - 0.05 <= d.cx &&
+                                    d.cx <= *std::max_element(xs_bl.begin(), xs_bl.end()) + 0.05;
+                        ++overene;
+                        const bool plna = _plna(d.typ);
+                        if ((kryta && *kryta == plna) || xs_r.empty() ||
+                            d.cx < *std::min_element(xs_r.begin(), xs_r.end()) ||
+                            d.cx > *std::max_element(xs_r.begin(), xs_r.end()))
+                            ok = false;
+                    }
+                }
+                if (ok && overene > 0)
+                    strany.push_back(zlava);
+            }
+            if (strany.size() != 1)
+                return rucne(QStringLiteral("rez mimo pohľadu — strana pozorovateľa sa z dier nedá určiť"));
+            rez_vlavo = strany.front();
+        }
         const auto kluc = [](const CeleRameno &c) { return std::make_tuple(c.lo, c.hi, c.ya, c.yb, c.da, c.db); };
         std::sort(cele.begin(), cele.end(), [&](const CeleRameno &a, const CeleRameno &b) { return kluc(a) < kluc(b); });
         for (std::size_t i = 0; i + 1 < cele.size(); ++i)
@@ -443,9 +526,14 @@ private:
         if (!rovne && slza.match(r.akost).hasMatch())
             return rucne(QStringLiteral("slzičkový plech s ramenami, ktoré sa v pohľade kryjú — strana vzoru (plocha "
                                         "v) sa z výkresu nedá určiť"));
-        // ends cut by planes through overlapping legs are not read here
-        if (!rovne)
-            return rucne(QStringLiteral("ramená sa v pohľade prekrývajú a koniec nie je rovný ani rez jednou rovinou"));
+        if (!rovne) {
+            const double t_k = t / sS;
+            auto o = _konce_rovinami(*F, pr, cele_x, Fx0, Fx1, t_k, bl->ux + (rez_vlavo ? -t_k : t_k) / 2.0, &ods_);
+            if (!o)
+                return rucne(
+                    QStringLiteral("ramená sa v pohľade prekrývajú a koniec nie je rovný ani rez jednou rovinou"));
+            sikmy = std::move(*o);
+        }
         CeleRameno b = *bl;
         cele = {b};
         return true;
@@ -496,6 +584,8 @@ private:
     // ---- lines of the developed view
     bool ciary()
     {
+        if (prekryv && !rovne)
+            return obrys_koncov();
         std::vector<Seg> zdroj;
         if (!prekryv) {
             zdroj = F->segs;
@@ -521,12 +611,123 @@ private:
         return true;
     }
 
+    // ---- developed outline of ends cut by planes, bevels of the cuts
+    bool obrys_koncov()
+    {
+        double dmax = 0.0;
+        for (const BodRozvinu &b : sikmy)
+            dmax = std::max(dmax, b.dev);
+        // a zero developed range would divide by zero below
+        if (sikmy.size() < 3 || sikmy.size() != ods_.size() || !(dmax > 0.0))
+            return rucne(QStringLiteral("rozvinutý obrys koncov má najväčšiu súradnicu 0"));
+        std::vector<BodKonca> bod;
+        for (std::size_t i = 0; i < sikmy.size(); ++i) {
+            const double yd = sikmy[i].dev / dmax * W_;
+            bod.push_back({sikmy[i].x, FY0 + (rastie ? yd : W_ - yd) / sS, ods_[i].koniec,
+                           ods_[i].ods.value_or(std::nan(""))});
+        }
+        if (obrys_sa_krizi(bod))
+            return rucne(QStringLiteral("rozvinutý obrys koncov pretína sám seba"));
+        std::vector<Seg> segs;
+        for (std::size_t i = 0; i < bod.size(); ++i) {
+            const BodKonca &a = bod[i], &b = bod[(i + 1) % bod.size()];
+            if (std::hypot(b.x - a.x, b.y - a.y) > 1e-09)
+                segs.push_back({a.x, a.y, b.x, b.y, QStringLiteral("Continuous")});
+        }
+        w->segs = std::move(segs);
+        w->presnost = 2;
+        double plocha = 0.0;
+        for (std::size_t i = 0; i < bod.size(); ++i) {
+            const BodKonca &a = bod[i], &b = bod[(i + 1) % bod.size()];
+            plocha += a.x * b.y - b.x * a.y;
+        }
+        if (!(plocha > 0.0))
+            std::reverse(bod.begin(), bod.end());
+        std::vector<double> uk = _ukos_rezu_ohybu(bod);
+        const double t_k = t / sS;
+        const auto uhol_ods = [&](double o) { return std::atan(std::abs(o) / t_k) * 180.0 / std::numbers::pi; };
+        // the largest twist of a bend facet: the bevel changing along one edge
+        std::tuple<double, double, double> skrut{0.0, 0.0, 0.0};
+        for (std::size_t i = 0; i < bod.size(); ++i) {
+            const BodKonca &a = bod[i], &b = bod[(i + 1) % bod.size()];
+            if (a.koniec == b.koniec && !std::isnan(a.ods) && !std::isnan(b.ods))
+                skrut = std::max(skrut, std::tuple{std::abs(uhol_ods(a.ods) - uhol_ods(b.ods)), a.ods, b.ods});
+        }
+        // points within 0.1 mm of the chord of their neighbours go, their two
+        // edges merge
+        for (bool zmena = bod.size() > 3; zmena && bod.size() > 3;) {
+            zmena = false;
+            const std::size_t n = bod.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const BodKonca &a = bod[(i + n - 1) % n], &q = bod[i], &c = bod[(i + 1) % n];
+                const double L = std::hypot(c.x - a.x, c.y - a.y);
+                if (!(L > 1e-09 &&
+                      std::abs((q.x - a.x) * (c.y - a.y) - (q.y - a.y) * (c.x - a.x)) / L * sS <= 0.1))
+                    continue;
+                const std::size_t i1 = (i + n - 1) % n;
+                const double o1 = uk[i1], o2 = uk[i];
+                double o;
+                if (std::isnan(o1) || std::isnan(o2) ||
+                    (o1 * o2 < 0 && std::min(std::abs(o1), std::abs(o2)) > 0.001))
+                    o = std::nan("");
+                else
+                    o = std::abs(o2) > std::abs(o1) ? o2 : o1;
+                uk[i1] = o;
+                bod.erase(bod.begin() + std::ptrdiff_t(i));
+                uk.erase(uk.begin() + std::ptrdiff_t(i));
+                zmena = true;
+                break;
+            }
+        }
+        std::vector<double> uhly;
+        for (std::size_t k = 0; k < bod.size(); ++k) {
+            const BodKonca &a = bod[k], &c = bod[(k + 1) % bod.size()];
+            const double L = std::hypot(c.x - a.x, c.y - a.y);
+            const double o = uk[k];
+            double u;
+            if (std::isnan(o))
+                u = o;
+            else if (L < 1e-09)
+                u = 0.0;
+            else
+                u = std::copysign(std::atan(std::abs(o) * std::abs(c.y - a.y) / L / t_k) * 180.0 / std::numbers::pi,
+                                  o);
+            uhly.push_back(std::isnan(u) || std::abs(u) >= 0.05 ? u : 0.0);
+        }
+        if (std::any_of(uhly.begin(), uhly.end(), [](double u) { return std::isnan(u); }))
+            return rucne(QStringLiteral("úkos rezu cez hrúbku na konci sa mení zo strany na stranu (alebo strana "
+                                        "pozorovateľa neurčená) — úkos v AK sa nedá zapísať jednou hodnotou"));
+        double naj = 0.0;
+        for (double u : uhly)
+            naj = std::max(naj, std::abs(u));
+        if (naj > 0.0) {
+            r.info << PREDPONA + QStringLiteral("úkos rezu cez hrúbku na koncoch (rovina rezu šikmo k ramenu) → AK "
+                                                "4./5. stĺpec, najväčší %1°")
+                                     .arg(cisla::f(naj, 2));
+            if (std::get<0>(skrut) > 0.5) {
+                const double u1 = uhol_ods(std::get<1>(skrut)), u2 = uhol_ods(std::get<2>(skrut));
+                r.varovania << PREDPONA + QStringLiteral("úkos rezu cez oblúk ohybu len približne — plocha rezu je "
+                                                         "na fazete v rozvinutí skrútená (na jednej hrane %1° … "
+                                                         "%2°), v NC1 jeden uhol na hranu — skosenie na oblúku "
+                                                         "ohybu podľa výkresu")
+                                                  .arg(cisla::f(std::min(u1, u2), 1), cisla::f(std::max(u1, u2), 1));
+            }
+        }
+        // the outline as traced here, each point with the bevel of the edge
+        // that starts at it
+        w->obrys_kresba.clear();
+        for (std::size_t k = 0; k < bod.size(); ++k)
+            w->obrys_kresba.push_back({bod[k].x, bod[k].y, 0.0, uhly[k]});
+        return true;
+    }
+
     // ---- arcs and hole groups
     bool diery()
     {
         w->arcs.clear();
-        for (const Oblk &a : F->arcs)
-            w->arcs.push_back({a.cx, y_syn(a.cy), a.r, a.a0, a.a1});
+        if (!(prekryv && !rovne))
+            for (const Oblk &a : F->arcs)
+                w->arcs.push_back({a.cx, y_syn(a.cy), a.r, a.a0, a.a1});
         const double t_k = t / sS;
         for (std::size_t i = 0; i < F->bolty.size(); ++i) {
             const SkupinaDier &bb = F->bolty[i];

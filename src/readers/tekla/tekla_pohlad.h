@@ -117,6 +117,10 @@ struct TPohlad
     // Set by later stages; unset or 0 means not set.
     std::optional<double> mierka_pevna;
     std::optional<int> presnost;
+    // An outline already traced (drawn units): per point x, y, radius and the
+    // bevel in degrees of the edge that starts at it (0: none). The plate's
+    // outline is taken from it instead of being traced from the lines.
+    std::vector<std::array<double, 4>> obrys_kresba;
     // The view was redrawn in true scale along x from its dimensions.
     bool rozbaleny = false;
     // Bend lines of a view drawn unfolded: drawn y of the horizontal ones,

@@ -1071,6 +1071,14 @@ void obrys_pohladu(Stroj &st, const PouzityPohlad &e, StavPohladu &sp)
         for (const Seg &g : e.tv->segs)
             if (!_plna(g.typ) && !_os(g.typ))
                 skryte.push_back(usecka(g));
+    if (!e.tv->obrys_kresba.empty()) {
+        rezy::Obrys body;
+        for (const auto &b : e.tv->obrys_kresba)
+            body.push_back({b[0], b[1], b[2], b[3] != 0.0 ? std::optional<double>(b[3]) : std::nullopt});
+        sp.obrys = rezy::prevod_obrys(body, prevod_x(st, e), prevod_y(e), p.s,
+                                      e.ref && *e.ref == QLatin1String("hore"), des);
+        return;
+    }
     std::vector<dxf_diery::PoznamkaUkosu> ukosy;
     sp.obrys = dxf_diery::_kontura(usecky(p.plne), obluky(e.tv->arcs), {p.X0, p.X1, p.Y0, p.Y1}, st.code,
                                    st.tf_t, prevod_x(st, e), prevod_y(e), p.s,

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <functional>
 #include <numbers>
 
@@ -94,6 +96,22 @@ TEST(TeklaOhybyKonce, RovinyKoncov)
             EXPECT_NEAR(p.a, 100.0, 1e-09);
             EXPECT_NEAR(p.b, -2.0, 1e-09);
         }
+    }
+    {
+        // the near leg's full end line covering the whole height: the hidden
+        // lines of the legs behind still make it a cut end
+        TPohlad F = pohlad_u();
+        F.segs[2] = {0, 15, 101, 15, kPlna};
+        F.segs[5] = zvisla(101, -0.5, 15);
+        F.segs.erase(F.segs.begin() + 8);
+        std::vector<Seg> plne;
+        std::copy_if(F.segs.begin(), F.segs.end(), std::back_inserter(plne), [](const Seg &g) { return g.typ == kPlna; });
+        ASSERT_TRUE(konce_detail::cely_koniec(plne, 101));
+        const auto r = konce_detail::roviny_koncov(F, pr, cele, 0, 101, 1.0, -0.5);
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->R.size(), 2u);
+        EXPECT_NEAR(r->R[1].a, 100.0, 1e-09);
+        EXPECT_NEAR(r->R[1].b, -2.0, 1e-09);
     }
     {
         // both ends straight: a single plane at each end

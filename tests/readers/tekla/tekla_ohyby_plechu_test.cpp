@@ -751,3 +751,110 @@ TEST(OhybyPlech, VykresOhybovNc1)
         EXPECT_NEAR(p.header.length, m.dlzka, 1e-9);
     }
 }
+
+namespace {
+
+// The U of the test above: flanges 50 high at x 0 and 40 of the section, web
+// 40 at the bottom, 3 mm plate; the section moved by (dx, dy).
+Stavba rez_u(double dx, double dy)
+{
+    Stavba rez(QStringLiteral("1"));
+    const auto c = [&](double x1, double y1, double x2, double y2) { rez.ciara(x1 + dx, y1 + dy, x2 + dx, y2 + dy); };
+    c(0, 50, 0, 0);
+    c(0, 0, 40, 0);
+    c(40, 0, 40, 50);
+    c(3, 50, 3, 3);
+    c(3, 3, 37, 3);
+    c(37, 3, 37, 50);
+    c(0, 50, 3, 50);
+    c(37, 50, 40, 50);
+    rez.pevna(1.0);
+    return rez;
+}
+
+std::vector<Usecka> posun(std::vector<Usecka> c, double dx, double dy)
+{
+    for (Usecka &u : c) {
+        u.x1 += dx;
+        u.x2 += dx;
+        u.y1 += dy;
+        u.y2 += dy;
+    }
+    return c;
+}
+
+} // namespace
+
+TEST(OhybyPlech, RezMimoPohladuStranaZDier)
+{
+    // the section drawn 100 higher and right of the leg view: the holes tell
+    // the side (the solid hole uncovered on the flange at section x 0, the
+    // hidden cross behind it on the other flange)
+    auto rez = rez_u(600, 100);
+    Stavba noha(QStringLiteral("2"));
+    noha.obdlznik(100, 0, 500, 50).ciara(100, 3, 500, 3, tekla_test::SKRYTA).kota_h(100, 500, 400.0).pevna(1.0);
+    const std::vector<Usecka> kriz{{300, 17, 300, 19}, {300, 21, 300, 23}, {297, 20, 299, 20}, {301, 20, 303, 20}};
+    auto F = noha.ptr();
+    F->bolty = {skupina(1, {}, {{200, 30, 2, {}}}), skupina(2, kriz)};
+    auto S = rez.ptr();
+    S->bolty = {skupina(1, posun(prehod(z_hrany({{30, 2}}, 0, 3)), 600, 100)),
+                skupina(2, posun(prehod(z_hrany({{20, 2}}, 37, 40)), 600, 100))};
+    auto r = plech(134, 3, 400);
+    const auto w = _ohyb_plechu(r, {rez.ptr(), noha.ptr()}, std::nullopt);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->size(), 1u) << qPrintable(r.kontrola.join(QLatin1Char('\n')));
+    EXPECT_TRUE(r.info.contains(QStringLiteral("ohýbaný plech: rez 1 je mimo pohľadu 2 — zarovnaný podľa výšky")));
+    const TPohlad &d = *w->front();
+    ASSERT_EQ(d.bolty.size(), 2u);
+    ASSERT_EQ(d.bolty[0].kruhy.size(), 1u);
+    EXPECT_NEAR(d.bolty[0].kruhy[0].cy, 114.0, 1e-9);
+    ASSERT_EQ(d.bolty[1].kruhy.size(), 1u);
+    EXPECT_NEAR(d.bolty[1].kruhy[0].cy, 30.0, 1e-9);
+
+    // the far flange's hole drawn solid: no side fits the holes, by hand
+    F->bolty[1] = skupina(2, {}, {{300, 20, 2, {}}});
+    auto r2 = plech(134, 3, 400);
+    EXPECT_TRUE(_ohyb_plechu(r2, {rez.ptr(), noha.ptr()}, std::nullopt)->empty());
+    EXPECT_EQ(r2.kontrola, QStringList{QStringLiteral("ohýbaný plech: rez mimo pohľadu — strana pozorovateľa sa z dier "
+                                                      "nedá určiť — ručne")});
+}
+
+TEST(OhybyPlech, KonceRezaneRovinami)
+{
+    // the U cut at the right end by two planes meeting in the middle of the
+    // web: x = 480 + u/2 through the flange at section x 0..3 and
+    // x = 500 - u/2 through the other; seen from section x 0, the near
+    // flange ends at 480 (its back face at 481.5, seen), the web's tip at 490
+    auto rez = rez_u(0, 0);
+    Stavba noha(QStringLiteral("2"));
+    noha.ciara(100, 0, 100, 50).ciara(100, 50, 481.5, 50).ciara(100, 0, 490, 0).ciara(481.5, 3, 490, 3);
+    noha.ciara(480, 0, 480, 50).ciara(481.5, 0, 481.5, 50).ciara(490, 0, 490, 3);
+    noha.ciara(100, 3, 481.5, 3, tekla_test::SKRYTA).kota_h(100, 490, 390.0).pevna(1.0);
+    auto r = plech(134, 3, 390);
+    const auto w = _ohyb_plechu(r, {rez.ptr(), noha.ptr()}, std::nullopt);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->size(), 1u) << qPrintable(r.kontrola.join(QLatin1Char('\n')));
+    EXPECT_TRUE(r.kontrola.isEmpty());
+    const TPohlad &d = *w->front();
+    EXPECT_EQ(d.presnost, 2);
+    ASSERT_FALSE(d.obrys_kresba.empty());
+    // the left end straight at 100, the right end at 481.5 on the flanges
+    // and the tip at 490 halfway across the developed width
+    double naj_x = 0.0, naj_ukos = 0.0;
+    int vlavo = 0;
+    for (const auto &b : d.obrys_kresba) {
+        naj_x = std::max(naj_x, b[0]);
+        naj_ukos = std::max(naj_ukos, std::abs(b[3]));
+        vlavo += std::abs(b[0] - 100.0) < 1e-9;
+    }
+    EXPECT_NEAR(naj_x, 490.0, 1e-9);
+    EXPECT_GE(vlavo, 2);
+    // the flanges' cut runs 1.5 along the length through the 3 mm plate
+    EXPECT_NEAR(naj_ukos, std::atan(0.5) * 180.0 / std::numbers::pi, 1e-6);
+    EXPECT_TRUE(r.info.contains(QStringLiteral("ohýbaný plech: úkos rezu cez hrúbku na koncoch (rovina rezu šikmo k "
+                                               "ramenu) → AK 4./5. stĺpec, najväčší 26.57°")))
+        << qPrintable(r.info.join(QLatin1Char('\n')));
+    // its segments trace the same outline, no arcs
+    EXPECT_TRUE(d.arcs.empty());
+    EXPECT_GE(d.segs.size(), 5u);
+}
