@@ -106,33 +106,7 @@ double skutocne(const MapaPohladu &m, double k, bool vod)
 
 std::optional<std::vector<dxf_diery::KotaMapy>> koty_pohladu(const MapaPohladu &m)
 {
-    if (m.koty) {
-        return m.koty;
-    }
-    // A reader that still hands the dimensions over as the `ine` key "koty".
-    const auto it = m.ine.constFind(QStringLiteral("koty"));
-    if (it == m.ine.constEnd() || it->isNull()) {
-        return std::nullopt;
-    }
-    std::vector<dxf_diery::KotaMapy> koty;
-    for (const QVariant &v : it->toList()) {
-        const QVariantList t = v.toList();
-        dxf_diery::KotaMapy k;
-        if (t.size() == 3 && t[2].toList().size() == 2) {
-            const QVariantList paty = t[2].toList();
-            k.a = cislo(paty[0], "päta kóty");
-            k.b = cislo(paty[1], "päta kóty");
-        } else if (t.size() == 4) {
-            k.a = cislo(t[2], "päta kóty");
-            k.b = cislo(t[3], "päta kóty");
-        } else {
-            throw std::runtime_error("mapa pohľadu: kóta nemá hodnotu, smer a dve päty");
-        }
-        k.hodnota = cislo(t[0], "hodnota kóty");
-        k.vodorovna = t[1].toBool();
-        koty.push_back(k);
-    }
-    return koty;
+    return m.koty;
 }
 
 std::optional<std::vector<double>> suradnice_pohladu(const MapaPohladu &m, const QString &kluc)
@@ -150,15 +124,7 @@ std::optional<std::vector<double>> suradnice_pohladu(const MapaPohladu &m, const
 
 double neistota_pohladu(const MapaPohladu &m)
 {
-    if (m.neistota != 0.0) {
-        return m.neistota;
-    }
-    // A reader that still hands it over as the `ine` key "neistota".
-    const auto it = m.ine.constFind(QStringLiteral("neistota"));
-    if (it == m.ine.constEnd() || it->isNull()) {
-        return 0.0;
-    }
-    return cislo(*it, "neistota");
+    return m.neistota;
 }
 
 std::vector<double> vrcholy_rury(double D)

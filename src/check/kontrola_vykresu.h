@@ -11,13 +11,7 @@
 //
 // A view takes part in check 4 only when its map has circles (`kruhy`), in
 // check 5 only when it has dimensions (`koty`); `neistota` widens check 5's
-// tolerance. A reader may still hand these over as `ine` keys instead of the
-// typed fields (read only when the typed field is not set):
-//   "kruhy"       list of [centre x, centre y, radius] in drawn units
-//   "koty"        list of [value mm, horizontal flag, [foot a, foot b]] (the
-//                 flat form [value, flag, a, b] reads the same)
-//   "neistota"    mm
-// Further keys of a view map's `ine` that these checks read (all optional; an
+// tolerance. Further keys of a view map's `ine` that these checks read (all optional; an
 // absent key counts as empty, except where said):
 //   "diery_x", "diery_y", "skrutky_x", "skrutky_y"   drawn coordinates of
 //                 drawn holes and of bolt marks without a hole

@@ -892,24 +892,7 @@ void kontroluj_text(const Part &P, const Hodnoty &hv, const Kresba &kresba, QStr
 
 std::optional<std::vector<dxf_diery::KruhMapy>> kruhy_pohladu(const dxf_diery::MapaPohladu &m)
 {
-    if (m.kruhy) {
-        return m.kruhy;
-    }
-    // A reader that still hands the circles over as the `ine` key "kruhy":
-    // a list of [centre x, centre y, radius].
-    const auto it = m.ine.constFind(QStringLiteral("kruhy"));
-    if (it == m.ine.constEnd() || it->isNull()) {
-        return std::nullopt;
-    }
-    std::vector<dxf_diery::KruhMapy> kruhy;
-    for (const QVariant &k : it->toList()) {
-        const QVariantList t = k.toList();
-        if (t.size() < 3) {
-            continue;
-        }
-        kruhy.push_back({t[0].toDouble(), t[1].toDouble(), t[2].toDouble()});
-    }
-    return kruhy;
+    return m.kruhy;
 }
 
 std::vector<const dxf_diery::MapaPohladu *> pohlady_plochy(const dxf_diery::Vysledok &r, const QString &face)

@@ -60,13 +60,6 @@ dxf_diery::KotaMapy kota(double hodnota, bool vodorovna, double a, double b)
     return {hodnota, vodorovna, a, b};
 }
 
-// A dimension as a reader that hands dimensions over as the `ine` key "koty"
-// writes it (a QVariant: `{kota_ine(...)}` must be a list of one entry).
-QVariant kota_ine(double hodnota, bool vodorovna, double a, double b)
-{
-    return QVariantList{hodnota, vodorovna, QVariantList{a, b}};
-}
-
 MapaPohladu s_kotami(const QString &plocha, double s, std::vector<dxf_diery::KotaMapy> koty)
 {
     MapaPohladu m = pohlad(plocha, s);
@@ -628,15 +621,6 @@ TEST(KontrolaKot, ViewsThatTakePartAndBreaks)
     // Two dimensions with the same finding give it once.
     r.mapa = {s_kotami("v", 1, {kota(100, true, 100, 202), kota(100, true, 100, 202)})};
     EXPECT_EQ(skontroluj_koty(r, 1.0).chyby.size(), 1);
-    // Handed over as the `ine` key, both forms of an entry read the same.
-    MapaPohladu ine = pohlad("v", 1);
-    ine.ine["koty"] = QVariantList{kota_ine(100, true, 100, 202), QVariantList{100, true, 100, 202}};
-    r.mapa = {ine};
-    EXPECT_EQ(skontroluj_koty(r, 1.0).chyby.size(), 1);
-    // The typed field goes before the key.
-    ine.koty = std::vector<dxf_diery::KotaMapy>{};
-    r.mapa = {ine};
-    EXPECT_EQ(skontroluj_koty(r, 1.0), VysledokKot{});
     // A broken view: drawn 0..300 is real 0..300, drawn 310..400 is real 1410..1500.
     Zaznam b = plech(1500);
     b.diery = {Diera("v", 200, 100, 18), Diera("v", 1450, 100, 18)};
@@ -649,10 +633,6 @@ TEST(KontrolaKot, ViewsThatTakePartAndBreaks)
     b.mapa.front().koty = std::vector<dxf_diery::KotaMapy>{kota(1250, true, 200, 354)};
     EXPECT_EQ(skontroluj_koty(b, 1.0).pozor,
               QStringList{"kóta 1250 (pozdĺž): päta pri x≈1454 nemá prvok v NC1"});
-    // A malformed entry of the `ine` key is a failure of the check, not a silent pass.
-    b.mapa.front().koty.reset();
-    b.mapa.front().ine["koty"] = QVariantList{QVariantList{1250, true}};
-    EXPECT_THROW(skontroluj_koty(b, 1.0), std::runtime_error);
 }
 
 TEST(KontrolaKot, BendLinesAreFeatures)

@@ -338,7 +338,7 @@ TEST(Zaznam, GivenTextIsCheckedUnchanged)
     EXPECT_EQ(info, QStringList{"skôr"});
 }
 
-MapaPohladu pohlad(const QString &plocha, double s, QVariantList kruhy)
+MapaPohladu pohlad(const QString &plocha, double s, std::vector<dxf_diery::KruhMapy> kruhy)
 {
     MapaPohladu m;
     m.segs = {{0, 100000, 0}};
@@ -348,15 +348,13 @@ MapaPohladu pohlad(const QString &plocha, double s, QVariantList kruhy)
     m.Y1 = 1000;
     m.plocha = plocha;
     m.ref = "dole";
-    m.ine["kruhy"] = kruhy;
+    m.kruhy = std::move(kruhy);
     return m;
 }
 
-// A QVariant, not a list: `{kruh(...)}` must be a list of one circle with
-// every compiler (a braced list of one QVariantList may copy that list).
-QVariant kruh(double x, double y, double r)
+dxf_diery::KruhMapy kruh(double x, double y, double r)
 {
-    return QVariantList{x, y, r};
+    return {x, y, r};
 }
 
 Hole diera(const QString &f, double x, double y, double d)
@@ -401,7 +399,7 @@ TEST(Pohlady, FacesOfViewsAndOverlapDrawnSeparately)
     EXPECT_FALSE(nakreslene_zvlast(r, diera("v", 100, 50, 22), diera("v", 115, 50, 22)));
 
     MapaPohladu bez_kruhov = pohlad("v", 1, {});
-    bez_kruhov.ine.remove("kruhy");
+    bez_kruhov.kruhy.reset();
     r.mapa = {bez_kruhov, pohlad("x", 1, {kruh(100, 50, 11)}), pohlad("v", 1, {})};
     EXPECT_EQ(pohlady_plochy(r, "v").size(), 1u); // an empty list of circles counts
     EXPECT_TRUE(pohlady_plochy(r, "o").empty());

@@ -912,10 +912,12 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
         mapa->ref = e.ref.value_or(QString());
         QVariantMap &ine = mapa->ine;
         ine[QStringLiteral("vid")] = e.tv->vid;
-        QVariantList kruhy, koty, dx, dy, cx, cy;
+        QVariantList dx, dy, cx, cy;
+        std::vector<dxf_diery::KruhMapy> kruhy;
+        std::vector<dxf_diery::KotaMapy> koty;
         for (const KruhTyp &k : sp.kruhy)
             if (!mimo_dielu(p, k.cx - k.r, k.cy - k.r, k.cx + k.r, k.cy + k.r))
-                kruhy << QVariant(QVariantList{k.cx, k.cy, k.r});
+                kruhy.push_back({k.cx, k.cy, k.r});
         // bolt positions: the drawn circles, then the middles of the bolt
         // groups' near-vertical (x) and near-horizontal (y) lines on the part
         for (const SkupinaDier &g : e.tv->bolty)
@@ -937,15 +939,15 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
             const double u1 = k.vodorovna ? k.a.x : k.a.y, u2 = k.vodorovna ? k.b.x : k.b.y;
             if (k.vodorovna && !(p.X0 - 0.6 <= std::min(u1, u2) && std::max(u1, u2) <= p.X1 + 0.6))
                 continue;
-            koty << QVariant(QVariantList{k.hodnota, k.vodorovna, QVariantList{u1, u2}});
+            koty.push_back({k.hodnota, k.vodorovna, u1, u2});
         }
         for (const Seg &g : e.tv->segs) {
             cx << g.x1 << g.x2;
             cy << g.y1 << g.y2;
         }
-        ine[QStringLiteral("kruhy")] = kruhy;
-        ine[QStringLiteral("koty")] = koty;
-        ine[QStringLiteral("neistota")] = e.zvysok;
+        mapa->kruhy = std::move(kruhy);
+        mapa->koty = std::move(koty);
+        mapa->neistota = e.zvysok;
         ine[QStringLiteral("diery_x")] = dx;
         ine[QStringLiteral("diery_y")] = dy;
         ine[QStringLiteral("ciary_x")] = cx;
