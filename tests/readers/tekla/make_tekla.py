@@ -549,7 +549,10 @@ def sheet_bent(path):
     B3 PL6*200 600 long drawn unfolded with one bend line at y 100, a Ø18
     at x 100, y 50; its bent shape in a second view.
     B4 PL10*80 484 long, a flat bar bent across its length: legs 300 and
-    200 (outer), inner radius 10; developed length 483.56, bend x 291.78."""
+    200 (outer), inner radius 10; developed length 483.56, bend x 291.78.
+    B5 PL3*134 390 long, a U with sharp bends (flanges 50, web 40) whose
+    flanges overlap in the leg view; the right end cut by two planes, the
+    cut through the flanges bevelled atan(1.5/3) = 26.57 deg."""
     s = Sheet()
     k = 5.0
     # ---- B1 section (view 1) left of the leg view (view 2)
@@ -639,8 +642,27 @@ def sheet_bent(path):
     s.mark(8, ["PL10*80 ... 484 Pos. B4"], leader=(ox + 20, -24))
     s.dim_h(8, ox, ox + 40, -50, 200, foot=-40)
     s.title("B4", 1, ox + 20, 70)
+    # ---- B5 U of 3 mm plate, section (view 9) left of the leg view (view 10):
+    # the flanges lie behind one another; the right end is cut by two planes
+    # meeting in the middle of the web (x = 380 + u/2 through the near
+    # flange, 400 - u/2 through the far one, u the depth in the section)
+    ox, oy = 0.0, 200.0
+    bent_section(s, 9, ox, oy,
+                 [[(0, 50), (0, 0), (40, 0), (40, 50)], [(3, 50), (3, 3), (37, 3), (37, 50)]],
+                 [((0, 50), (3, 50)), ((37, 50), (40, 50))], [])
+    s.mark(9, ["PL3*134 ... 390 Pos. B5"], leader=(ox + 1, oy + 5))
+    s.dim_v(9, oy, oy + 10, ox - 5, 50, foot=ox)
+    fx = 20.0
+    s.part(10, [(fx, oy, fx, oy + 10), (fx, oy + 10, fx + 76.3, oy + 10), (fx, oy, fx + 78, oy),
+                (fx + 76.3, oy + 0.6, fx + 78, oy + 0.6), (fx + 76, oy, fx + 76, oy + 10),
+                (fx + 76.3, oy, fx + 76.3, oy + 10), (fx + 78, oy, fx + 78, oy + 0.6),
+                (fx, oy + 0.6, fx + 76.3, oy + 0.6, "HIDDEN")])
+    s.mark(10, ["PL3*134 ... 390 Pos. B5"], leader=(fx + 40, oy + 10))
+    s.dim_h(10, fx, fx + 78, oy - 10, 390, foot=oy)
+    s.title("B5", 1, fx + 40, oy + 20)
     s.material_list([("B1", "PL8*147", "S235", "1", "1000"), ("B2", "PL8*270", "S235", "1", "800"),
-                     ("B3", "PL6*200", "S235", "1", "600"), ("B4", "PL10*80", "S235", "1", "484")],
+                     ("B3", "PL6*200", "S235", "1", "600"), ("B4", "PL10*80", "S235", "1", "484"),
+                     ("B5", "PL3*134", "S235", "1", "390")],
                     1, x=1000, y=0)
     s.scale_text("1:5", x=1000, y=-100)
     s.save(path)

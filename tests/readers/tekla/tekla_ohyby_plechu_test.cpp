@@ -687,7 +687,7 @@ TEST(OhybyPlech, VykresOhybovNc1)
     std::map<QString, dxf_diery::Vysledok> podla;
     for (const auto &d : diely)
         podla[d.pozicia] = d;
-    ASSERT_EQ(podla.size(), 4u);
+    ASSERT_EQ(podla.size(), 5u);
     struct Diera
     {
         double x, y, d;
@@ -857,4 +857,43 @@ TEST(OhybyPlech, KonceRezaneRovinami)
     // its segments trace the same outline, no arcs
     EXPECT_TRUE(d.arcs.empty());
     EXPECT_GE(d.segs.size(), 5u);
+}
+
+TEST(OhybyPlech, HarokKonceRezaneRovinami)
+{
+    // B5 of the sheet: a U whose flanges overlap in the leg view, the right
+    // end cut by two planes; the NC1 carries the developed outline with the
+    // tip of the web and the bevel of the cut through the flanges
+    const auto diely = dxf_diery::spracuj(QStringLiteral(TEKLA_VYKRESY "/tekla_ohyby.dxf"));
+    const auto it = std::find_if(diely.begin(), diely.end(),
+                                 [](const dxf_diery::Vysledok &d) { return d.pozicia == QLatin1String("B5"); });
+    ASSERT_NE(it, diely.end());
+    const auto &r = *it;
+    EXPECT_TRUE(r.kontrola.isEmpty()) << qPrintable(r.kontrola.join(QLatin1Char('\n')));
+    EXPECT_NEAR(r.dlzka, 390.0, 1e-9);
+    EXPECT_NEAR(r.h, 134.0, 1e-9);
+    ASSERT_EQ(r.ka.size(), 2u);
+    const QString text = dxf_diery::nc1_text(r);
+    const auto k = samokontrola::skontroluj(r, text);
+    EXPECT_TRUE(k.chyby.isEmpty()) << qPrintable(k.chyby.join(QLatin1Char('\n')));
+    // the outline: left end straight, the flanges' ends at 381.5 (the outer
+    // of the two faces) bevelled, the web's tip at 390 halfway across it
+    QStringList ak;
+    bool v_ak = false;
+    for (const QString &l : text.split(QLatin1Char('\n'))) {
+        if (!l.isEmpty() && !l.front().isSpace())
+            v_ak = l.trimmed() == QLatin1String("AK");
+        else if (v_ak)
+            ak << l.simplified();
+    }
+    const QStringList cakane = {
+        QStringLiteral("v 0.00u 0.00 0.00 0.00 0.00 0.00 0.00"), QStringLiteral("381.50 0.00 0.00 26.57 0.00 0.00 0.00"),
+        QStringLiteral("381.50 48.50 0.00 0.00 0.00 0.00 0.00"), QStringLiteral("390.00 67.00 0.00 0.00 0.00 0.00 0.00"),
+        QStringLiteral("381.50 85.50 0.00 26.57 0.00 0.00 0.00"), QStringLiteral("381.50 134.00 0.00 0.00 0.00 0.00 0.00"),
+        QStringLiteral("0.00 134.00 0.00 0.00 0.00 0.00 0.00"),    QStringLiteral("0.00 0.00 0.00 0.00 0.00 0.00 0.00")};
+    EXPECT_EQ(ak, cakane);
+    EXPECT_TRUE(r.info.contains(QStringLiteral("ohýbaný plech: úkos rezu cez hrúbku na koncoch (rovina rezu šikmo k "
+                                               "ramenu) → AK 4./5. stĺpec, najväčší 26.57°")));
+    // the bevel changes from 0 at the tip to 26.6 on the web's facet
+    EXPECT_EQ(r.varovania.size(), 1);
 }
