@@ -22,24 +22,6 @@ using ohyb_plech::Profil;
 
 namespace {
 
-// Whether two edges of a closed outline that do not share a point cross.
-bool obrys_sa_krizi(const std::vector<BodKonca> &bod)
-{
-    const std::size_t n = bod.size();
-    const auto strana_ = [](const BodKonca &a, const BodKonca &b, const BodKonca &c) {
-        const double v = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        return std::abs(v) < 1e-09 ? 0 : (v > 0 ? 1 : -1);
-    };
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1)
-                continue;
-            const BodKonca &a = bod[i], &b = bod[(i + 1) % n], &c = bod[j], &d = bod[(j + 1) % n];
-            if (strana_(a, b, c) * strana_(a, b, d) < 0 && strana_(c, d, a) * strana_(c, d, b) < 0)
-                return true;
-        }
-    return false;
-}
 
 const QString PREDPONA = QStringLiteral("ohýbaný plech: ");
 const QString RUCNE = QStringLiteral(" — ručne");
@@ -626,7 +608,7 @@ private:
             bod.push_back({sikmy[i].x, FY0 + (rastie ? yd : W_ - yd) / sS, ods_[i].koniec,
                            ods_[i].ods.value_or(std::nan(""))});
         }
-        if (obrys_sa_krizi(bod))
+        if (_obrys_sa_krizi(bod))
             return rucne(QStringLiteral("rozvinutý obrys koncov pretína sám seba"));
         std::vector<Seg> segs;
         for (std::size_t i = 0; i < bod.size(); ++i) {
@@ -1177,6 +1159,24 @@ bool faza_ohyby(Stroj &st)
     st.vs = std::move(*nove);
     st.h = st.r.h;
     return true;
+}
+
+bool _obrys_sa_krizi(const std::vector<BodKonca> &bod)
+{
+    const std::size_t n = bod.size();
+    const auto strana_ = [](const BodKonca &a, const BodKonca &b, const BodKonca &c) {
+        const double v = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        return std::abs(v) < 1e-09 ? 0 : (v > 0 ? 1 : -1);
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const BodKonca &a = bod[i], &b = bod[(i + 1) % n], &c = bod[j], &d = bod[(j + 1) % n];
+            if (strana_(a, b, c) * strana_(a, b, d) < 0 && strana_(c, d, a) * strana_(c, d, b) < 0)
+                return true;
+        }
+    return false;
 }
 
 } // namespace tekla_dxf

@@ -41,6 +41,8 @@ struct BodKonca
 };
 // One offset per outline edge (the last edge closes the outline).
 std::vector<double> _ukos_rezu_ohybu(const std::vector<BodKonca> &bod);
+// Whether two edges of a closed outline that share no point cross.
+bool _obrys_sa_krizi(const std::vector<BodKonca> &bod);
 
 // ---- helpers of the bent plate reader
 // Holes in an edge-on strip lo..hi: (axis x, half size along), or nothing.

@@ -897,3 +897,29 @@ TEST(OhybyPlech, HarokKonceRezaneRovinami)
     // the bevel changes from 0 at the tip to 26.6 on the web's facet
     EXPECT_EQ(r.varovania.size(), 1);
 }
+
+TEST(OhybyPlech, ObrysSaKrizi)
+{
+    const auto obrys = [](std::vector<std::pair<double, double>> b) {
+        std::vector<BodKonca> out;
+        for (const auto &[x, y] : b)
+            out.push_back({x, y, QStringLiteral("L"), 0.0});
+        return out;
+    };
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<std::pair<double, double>> body;
+        bool krizi;
+    };
+    const std::vector<Pripad> pripady = {
+        {"rectangle", {{0, 0}, {10, 0}, {10, 5}, {0, 5}}, false},
+        {"end with a tip", {{0, 0}, {10, 0}, {12, 2.5}, {10, 5}, {0, 5}}, false},
+        {"bow tie", {{0, 0}, {10, 5}, {10, 0}, {0, 5}}, true},
+        // the right end reaching back past the left end
+        {"ends crossing", {{0, 0}, {10, 0}, {-2, 2.5}, {10, 5}, {0, 5}}, true},
+        {"collinear points", {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {0, 5}}, false},
+    };
+    for (const Pripad &p : pripady)
+        EXPECT_EQ(_obrys_sa_krizi(obrys(p.body)), p.krizi) << p.nazov;
+}
