@@ -303,3 +303,25 @@ TEST(TeklaOhybyKonce, SpickaDvochRovin)
     EXPECT_EQ(o->size(), 9u);
     EXPECT_EQ(ods.size(), 9u);
 }
+
+TEST(TeklaOhybyKonce, StranaPozorovatelaNeurcena)
+{
+    // no section vertex on the near leg's neutral line (the leg record lies
+    // 0.05 beside it): which face looks at the viewer is unknown, so a cut
+    // whose two faces end apart has no offset; the straight end has 0
+    auto pr = profil_u();
+    pr.B[0].x = 0.6;
+    pr.B[1].x = 0.6;
+    pr.ramena[0].od.x = 0.05;
+    pr.ramena[0].do_.x = 0.05;
+    pr.ramena[1].od.x = 0.05;
+    std::vector<OdsadenieBodu> ods;
+    const auto o = _konce_rovinami(pohlad_u(), pr, cele_u(), 0, 101, 1.0, -0.5, &ods);
+    ASSERT_TRUE(o);
+    ASSERT_EQ(ods.size(), 8u);
+    for (std::size_t i = 0; i < ods.size(); ++i)
+        if (i < 4)
+            EXPECT_EQ(ods[i].ods, std::optional<double>(0.0)) << i;
+        else
+            EXPECT_FALSE(ods[i].ods) << i;
+}
