@@ -322,3 +322,25 @@ TEST(StrojVstup, DiscPlate)
     _spracuj_diel(r, vs, 5.0, 2);
     EXPECT_FALSE(obsahuje(r.info, QStringLiteral("záslepka"))) << vsetko(r).toStdString();
 }
+
+TEST(StrojMierky, EndViewOfAnISectionSkippedSilently)
+{
+    // a 180 long I section 200 high, 100 wide at 1:5; its end view 100 wide
+    // (not shorter than half the part) is no length contradiction when its
+    // root arcs are drawn
+    for (const bool s_oblukmi : {true, false}) {
+        Stavba bok(QStringLiteral("1"));
+        bok.nosnik(0, 0, 36, 40, 2).kota_h(0, 36, 180);
+        Stavba cel(QStringLiteral("2"));
+        cel.obdlznik(100, 0, 120, 40).kota_h(100, 120, 100);
+        if (s_oblukmi) {
+            cel.ptr()->arcs.push_back({108.4, 3, 1, 0, 90});
+            cel.ptr()->arcs.push_back({111.6, 3, 1, 90, 180});
+        }
+        Vysledok r = diel(QStringLiteral("I"), 180, 200, 100, 6, 10);
+        std::vector<TPohladPtr> vs{bok.ptr(), cel.ptr()};
+        _spracuj_diel(r, vs, std::nullopt);
+        const QString veta = QStringLiteral("pohľad 2: dĺžka v mierke 100.0 ≠ 180");
+        EXPECT_EQ(r.kontrola.contains(veta), !s_oblukmi) << vsetko(r).toStdString();
+    }
+}
