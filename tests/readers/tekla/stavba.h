@@ -1,6 +1,7 @@
 #pragma once
 // A small builder of Tekla views for tests of single engine phases: outlines,
 // breaks, dimension chains, hole groups.
+#include "part/dxf_diery.h"
 #include "readers/tekla/tekla_pohlad.h"
 
 #include <memory>
@@ -81,5 +82,17 @@ public:
 private:
     std::shared_ptr<TPohlad> v_;
 };
+
+// A part record of one section (code, length, h, b, tw, tf) for an engine run.
+inline dxf_diery::Vysledok diel(const QString &kod, double dlzka, double h, double b, double tw, double tf)
+{
+    dxf_diery::Vysledok r(QStringLiteral("P1"), 1, QString(), dlzka);
+    r.kod = kod;
+    r.h = h;
+    r.b = b;
+    r.tw = tw;
+    r.tf = tf;
+    return r;
+}
 
 } // namespace tekla_test

@@ -9,19 +9,9 @@
 using namespace tekla_dxf;
 using dxf_diery::Vysledok;
 using tekla_test::Stavba;
+using tekla_test::diel;
 
 namespace {
-
-Vysledok diel(const QString &kod, double dlzka, double h, double b, double tw, double tf)
-{
-    Vysledok r(QStringLiteral("P1"), 1, QString(), dlzka);
-    r.kod = kod;
-    r.h = h;
-    r.b = b;
-    r.tw = tw;
-    r.tf = tf;
-    return r;
-}
 
 QString vsetko(const Vysledok &r)
 {

@@ -22,19 +22,9 @@ using namespace tekla_dxf;
 using dxf_diery::Vysledok;
 using rezy::Zarez;
 using tekla_test::Stavba;
+using tekla_test::diel;
 
 namespace {
-
-Vysledok diel(const QString &kod, double dlzka, double h, double b, double tw, double tf)
-{
-    Vysledok r(QStringLiteral("P1"), 1, QString(), dlzka);
-    r.kod = kod;
-    r.h = h;
-    r.b = b;
-    r.tw = tw;
-    r.tf = tf;
-    return r;
-}
 
 Zarez zarez(double x1, double x2, int okraj, double d, double y1 = 0.0, double y2 = 0.0)
 {
