@@ -3,6 +3,7 @@
 // the self-check.
 #include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
+#include "tekla_vykres.h"
 #include "tlac_qstring.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,6 @@ namespace {
 std::string t(const QString &s)
 {
     return s.toStdString();
-}
-
-QString vykres(const char *meno)
-{
-    return QStringLiteral(TEKLA_VYKRESY "/") + QLatin1String(meno);
-}
-
-const Vysledok &pozicia(const Diely &d, const char *poz)
-{
-    for (const Vysledok &r : d)
-        if (r.pozicia == QLatin1String(poz))
-            return r;
-    throw std::runtime_error(std::string("position missing: ") + poz);
 }
 
 // One line of the BO block: face, numbers and the letter after each number

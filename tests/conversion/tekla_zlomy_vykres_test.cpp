@@ -4,6 +4,7 @@
 // real positions, and their NC1 passes the self-check.
 #include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
+#include "tekla_vykres.h"
 #include "tlac_qstring.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,6 @@
 using namespace dxf_diery;
 
 namespace {
-
-QString vykres(const char *meno)
-{
-    return QStringLiteral(TEKLA_VYKRESY "/") + QLatin1String(meno);
-}
-
-const Vysledok &pozicia(const Diely &d, const char *poz)
-{
-    for (const Vysledok &r : d)
-        if (r.pozicia == QLatin1String(poz))
-            return r;
-    throw std::runtime_error(std::string("position missing: ") + poz);
-}
 
 } // namespace
 
