@@ -36,6 +36,15 @@
 
 namespace app {
 
+std::atomic<double> TOLERANCIA_VYROBY{samokontrola::TOLERANCIA_PREDVOLENA};
+
+dxf_diery::Nastavenia nastavenia_prevodu()
+{
+    dxf_diery::Nastavenia n;
+    n.tolerancia_vyroby = TOLERANCIA_VYROBY.load();
+    return n;
+}
+
 namespace {
 
 QString meno_suboru(const QString &path)
@@ -87,7 +96,7 @@ PrevedenyVykres preved(const QString &path, const QString &profil)
 {
     PrevedenyVykres v;
     try {
-        v.rs = dxf_diery::spracuj(path);
+        v.rs = dxf_diery::spracuj(path, nastavenia_prevodu());
         if (!profil.isEmpty()) {
             QMap<QString, QString> mapa;
             for (const auto &r : v.rs)
@@ -96,7 +105,7 @@ PrevedenyVykres preved(const QString &path, const QString &profil)
                     mapa.insert(dxf_diery::kluc_zameny(r.profil), profil);
             if (!mapa.isEmpty()) {
                 dxf_diery::ZAMENY().zluc(mapa);
-                v.rs = dxf_diery::spracuj(path);
+                v.rs = dxf_diery::spracuj(path, nastavenia_prevodu());
             }
         }
         const QString stem = QFileInfo(meno_suboru(path)).completeBaseName();

@@ -4,12 +4,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
+
+namespace dxf_diery {
+struct Nastavenia;
+}
 
 namespace app {
 
 // The product title.
 inline const QString NAZOV = QStringLiteral("Dralquin Vodirezez — DXF → NC1");
+
+// The production tolerance (mm) of the setting "tolerancia": the window sets
+// it, every conversion the program starts is handed it.
+extern std::atomic<double> TOLERANCIA_VYROBY;
+// The settings a conversion started now is handed.
+dxf_diery::Nastavenia nastavenia_prevodu();
 
 // The diagnostics run: converts the drawings named in `subory` (options
 // first) without a window and writes the summary `vystup`. Returns the exit

@@ -1,7 +1,7 @@
 #include "app/nacitanie.h"
+#include "app/app.h"
 
 #include "app/dwg_vstup.h"
-#include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
 #include "core/vynimky.h"
 #include "loading/dxf_chyby.h"
@@ -51,9 +51,7 @@ Nacitanie::Nacitanie(const QStringList &cesty_, const dxf_diery::Nastavenia &nas
 
 dxf_diery::Nastavenia Nacitanie::aktualne_nastavenia()
 {
-    dxf_diery::Nastavenia n;
-    n.tolerancia_vyroby = samokontrola::TOLERANCIA_VYROBY.load();
-    return n;
+    return nastavenia_prevodu();
 }
 
 void Nacitanie::run()

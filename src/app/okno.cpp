@@ -153,8 +153,8 @@ Okno::Okno() : QMainWindow(nullptr)
         "zákazky). Rozdiel kót v tolerancii = len ℹ, nad ňou chyba. Platí pre ďalšie otvorenie výkresu.")));
     if (_nast)
         if (const auto v = ui_tema::kluc::tolerancia(_nast.get()))
-            samokontrola::TOLERANCIA_VYROBY.store(*v);
-    tol->setValue(samokontrola::TOLERANCIA_VYROBY.load());
+            TOLERANCIA_VYROBY.store(*v);
+    tol->setValue(TOLERANCIA_VYROBY.load());
     connect(tol, &QDoubleSpinBox::valueChanged, this, [this](double v) { _zmena_tolerancie(v); });
     tb->addWidget(tol);
     chk_kolizie = new QCheckBox(ui_preklad::tr(QStringLiteral("kolízie dier")));
@@ -505,7 +505,7 @@ void Okno::_obnov_vykroj_akcie()
 
 void Okno::_zmena_tolerancie(double v)
 {
-    samokontrola::TOLERANCIA_VYROBY.store(v);
+    TOLERANCIA_VYROBY.store(v);
     if (_nast)
         _nast->setValue(QStringLiteral("tolerancia"), v);
     statusBar()->showMessage(vyplnene(

@@ -2,6 +2,7 @@
 // panes, the red marks, edit mode with undo, the header form, the hole table
 // and profile substitution with re-reading of the drawing.
 #include "app/okno.h"
+#include "app/app.h"
 #include "app/akosti.h"
 
 #include "app/panel_dielu.h"
@@ -622,7 +623,7 @@ void Okno::_znova_vykres(const DielPtr &d_)
         dxf_diely::DOCS_.odstran(*kluc);
         auto novy = std::make_shared<Original>(path);
         novy->zdroj = stary->zdroj;
-        const auto rs = dxf_diery::spracuj(path);
+        const auto rs = dxf_diery::spracuj(path, nastavenia_prevodu());
         std::shared_ptr<const Original> spolocny = std::move(novy);
         for (const auto &r : rs)
             nove.push_back(std::make_shared<Diel>(d->vykres, r, spolocny));

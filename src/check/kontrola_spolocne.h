@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -16,10 +15,6 @@ namespace samokontrola {
 inline constexpr double TOL = 0.01;
 // Production tolerance (mm) of the setting "tolerancia" when nothing else is set.
 inline constexpr double TOLERANCIA_PREDVOLENA = 1.0;
-// The window's production tolerance (mm), from the setting "tolerancia"; the
-// window hands it to the conversion. The checks take the tolerance as an
-// argument and never read this.
-extern std::atomic<double> TOLERANCIA_VYROBY;
 // Endings of the warnings about a hole that runs into another wall of the
 // profile, or into a root fillet; je_kolizia recognises them.
 extern const QString KOLIZIA_TELO;

@@ -23,7 +23,6 @@ using dstv_draw::model::ContourPoint;
 using dstv_draw::model::Hole;
 using dstv_draw::model::Part;
 
-std::atomic<double> TOLERANCIA_VYROBY{TOLERANCIA_PREDVOLENA};
 const QString KOLIZIA_TELO = QStringLiteral("tak je to nakreslené, overiť");
 const QString KOLIZIA_ZAOBLENIE = QStringLiteral("vrták/ razník overiť");
 

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <utility>

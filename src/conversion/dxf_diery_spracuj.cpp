@@ -222,7 +222,7 @@ bool je_hicad(const QString &path)
 
 Diely spracuj(const QString &path)
 {
-    return spracuj(path, Nastavenia{samokontrola::TOLERANCIA_VYROBY.load()});
+    return spracuj(path, Nastavenia{});
 }
 
 Diely spracuj(const QString &path, const Nastavenia &n)

@@ -33,7 +33,7 @@ int _proxy_objekty(const dxf::Document &doc);
 // The public entry: read and finish. Exceptions of the loader and the readers
 // reach the caller.
 Diely spracuj(const QString &path, const Nastavenia &n);
-// The same with the production tolerance the self-check holds.
+// The same with the default settings.
 Diely spracuj(const QString &path);
 
 // Whether the producing program of the loaded drawing is HiCAD; false on any

@@ -1,6 +1,7 @@
 // The loading worker with the real loader, dispatcher and readers: good,
 // damaged, non-DXF, part-less and block-bomb drawings, the exact order of its
 // signals, stopping part-way, and a run on its own thread.
+#include "app/app.h"
 #include "app/nacitanie.h"
 #include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
@@ -265,11 +266,11 @@ TEST(Nacitanie, TolerancaBehuIdeCitatelom)
                                 return dxf_diery::Diely{};
                             }));
     dxf_diery::nastav_citatelov(c);
-    const double stara = samokontrola::TOLERANCIA_VYROBY.exchange(2.5);
+    const double stara = app::TOLERANCIA_VYROBY.exchange(2.5);
     app::Nacitanie w({vykres}); // takes the tolerance of the moment it is made
-    samokontrola::TOLERANCIA_VYROBY.store(0.5);
+    app::TOLERANCIA_VYROBY.store(0.5);
     w.run();
-    samokontrola::TOLERANCIA_VYROBY.store(stara);
+    app::TOLERANCIA_VYROBY.store(stara);
     dxf_diery::nastav_citatelov(povodne);
     EXPECT_EQ(videne, std::vector<double>{2.5});
 }

@@ -1,6 +1,7 @@
 // The settings dialog (what OK applies, per edition, with and without a
 // settings store) and the grades per profile and plate thickness.
 #include "app/akosti.h"
+#include "app/app.h"
 #include "app/nastavenia.h"
 #include "app/okno.h"
 #include "check/samokontrola.h"
@@ -58,7 +59,7 @@ struct Nastavenia : ::testing::Test
 {
     dialogy::ZaznamDialogov z;
     dialogy::NahradaDialogov g{z};
-    const double tolerancia = samokontrola::TOLERANCIA_VYROBY.load();
+    const double tolerancia = app::TOLERANCIA_VYROBY.load();
     const QString tema = ui_tema::current_theme();
     test_okno::Kolizie kolizie{false};
     std::unique_ptr<app::Okno> w;
@@ -74,7 +75,7 @@ struct Nastavenia : ::testing::Test
     }
     void TearDown() override
     {
-        samokontrola::TOLERANCIA_VYROBY.store(tolerancia);
+        app::TOLERANCIA_VYROBY.store(tolerancia);
         ui_tema::set_theme(tema);
     }
     QStringList vlastne() const { return ui_tema::kluc::akosti_vlastne(w->_nast.get()); }
@@ -235,7 +236,7 @@ TEST_F(Nastavenia, ToleranciaKolizieTemaAZrusenie)
         Spustenie s(nastav, QDialog::Rejected);
         w->act_nastavenia->trigger();
     }
-    EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), 1.0);
+    EXPECT_DOUBLE_EQ(app::TOLERANCIA_VYROBY.load(), 1.0);
     EXPECT_FALSE(w->chk_kolizie->isChecked());
     EXPECT_FALSE(app::UKAZ_KOLIZIE.load());
     EXPECT_EQ(ui_tema::current_theme(), tema);
@@ -245,7 +246,7 @@ TEST_F(Nastavenia, ToleranciaKolizieTemaAZrusenie)
         Spustenie s(nastav, QDialog::Accepted);
         w->act_nastavenia->trigger();
     }
-    EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), 1.5);
+    EXPECT_DOUBLE_EQ(app::TOLERANCIA_VYROBY.load(), 1.5);
     EXPECT_EQ(w->_nast->value(QStringLiteral("tolerancia")).toDouble(), 1.5);
     EXPECT_TRUE(w->chk_kolizie->isChecked());
     EXPECT_TRUE(app::UKAZ_KOLIZIE.load());
@@ -257,7 +258,7 @@ TEST_F(Nastavenia, ToleranciaKolizieTemaAZrusenie)
               QStringLiteral("Tolerancia výroby ±1.5 mm — platí pre ďalšie otvorenie výkresu."));
     // the toolbar spin box alone does the same
     w->tol->setValue(2.5);
-    EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), 2.5);
+    EXPECT_DOUBLE_EQ(app::TOLERANCIA_VYROBY.load(), 2.5);
     EXPECT_EQ(w->_nast->value(QStringLiteral("tolerancia")).toDouble(), 2.5);
 }
 
@@ -286,7 +287,7 @@ TEST_F(Nastavenia, BezUlozista)
     EXPECT_TRUE(aktualizacie);
     EXPECT_TRUE(statistika);
     EXPECT_TRUE(akost.isEmpty());
-    EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), 0.5);
+    EXPECT_DOUBLE_EQ(app::TOLERANCIA_VYROBY.load(), 0.5);
     EXPECT_TRUE(w->akost_vsetky->currentText().isEmpty());
     EXPECT_TRUE(z.poziadavky.empty());
     EXPECT_FALSE(nast->contains(QStringLiteral("akost")));

@@ -1,6 +1,7 @@
 // The main window offscreen: its construction, loading through the real
 // worker (states, summary, queue, duplicates, closing during a run), drag and
 // drop, and the part list's rebuilds (selection kept, groups, counters).
+#include "app/app.h"
 #include "app/okno.h"
 #include "check/samokontrola.h"
 #include "conversion/dxf_diery_spracuj.h"
@@ -459,7 +460,7 @@ struct Prepinace
     ~Prepinace()
     {
         app::UKAZ_KOLIZIE.store(false);
-        samokontrola::TOLERANCIA_VYROBY.store(1.0);
+        app::TOLERANCIA_VYROBY.store(1.0);
     }
 };
 
@@ -496,7 +497,7 @@ TEST(Okno, NastaveniaPriKonstrukcii)
         EXPECT_EQ(w.chk_skrat->isChecked(), p.skrat);
         EXPECT_EQ(w.chk_zozadu->isChecked(), p.zozadu);
         EXPECT_EQ(w.cmb_koty->currentIndex(), p.koty);
-        EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), p.tol);
+        EXPECT_DOUBLE_EQ(app::TOLERANCIA_VYROBY.load(), p.tol);
         EXPECT_DOUBLE_EQ(w.tol->value(), p.tol);
         EXPECT_EQ(w.akost_vsetky->currentText(), p.akost);
         // building the window writes nothing and says nothing of the tolerance
@@ -519,7 +520,7 @@ TEST(Okno, ZmenaKoliziiATolerancieSaUlozi)
     EXPECT_TRUE(app::UKAZ_KOLIZIE.load());
     EXPECT_TRUE(w.zoznam->item(0)->text().startsWith(QStringLiteral("⚠")));
     w.tol->setValue(2.0);
-    EXPECT_DOUBLE_EQ(samokontrola::TOLERANCIA_VYROBY.load(), 2.0);
+    EXPECT_DOUBLE_EQ(app::TOLERANCIA_VYROBY.load(), 2.0);
     EXPECT_EQ(w.statusBar()->currentMessage(),
               QStringLiteral("Tolerancia výroby ±2 mm — platí pre ďalšie otvorenie výkresu."));
     QSettings s(ini.cesta, QSettings::IniFormat);

@@ -410,10 +410,7 @@ TEST(KontrolaKot, ProductionToleranceIsReadAtEachCall)
     EXPECT_EQ(skontroluj_koty(r, 2.0).info,
               QStringList{"kóta 100 (pozdĺž) ≠ NC1 102.00 (medzi x=100 a 202) — v tolerancii výroby ±2 mm "
                           "(výkres: kóty sa nesčítajú s dĺžkou)"});
-    // The check takes the tolerance it is given, never the window's setting.
-    const double okna = TOLERANCIA_VYROBY.exchange(9.0);
     const VysledokKot v = skontroluj_koty(r, 1.4);
-    TOLERANCIA_VYROBY = okna;
     EXPECT_EQ(
         v.chyby,
         QStringList{"kóta 100 (pozdĺž) ≠ NC1 102.00 (medzi x=100 a 202) — nad toleranciu výroby ±1.4 mm"});
