@@ -783,6 +783,7 @@ void faza_znacky(Stroj &st)
 {
     st.znacky = {{QStringLiteral("o"), {}}, {QStringLiteral("u"), {}}};
     st.useky_bez_koty.clear();
+    st.useky_poradie.clear();
     if (je(st.code, {"I", "U", "M"}))
         for (const PouzityPohlad &e : st.pp) {
             if (e.plocha != QLatin1String("v") && e.plocha != QLatin1String("f"))
@@ -795,10 +796,14 @@ void faza_znacky(Stroj &st)
                 else if (z.ya >= -1.0 && z.yb <= st.tf_t + 1.0)
                     f = QStringLiteral("u");
                 const auto xr = st.realne_x(p, e.posuny, z.x);
-                if (!xr && !f.isEmpty())
-                    st.useky_bez_koty.try_emplace({e.id, p.usek(z.x).value_or(-1), f},
-                                                  UsekBezKoty{st.rozsah_bez_koty(p, e.posuny, z.x),
-                                                              st.kde_bez_koty(p, e.posuny, z.x)});
+                if (!xr && !f.isEmpty()) {
+                    const std::tuple<int, int, QString> kluc{e.id, p.usek(z.x).value_or(-1), f};
+                    if (st.useky_bez_koty
+                            .try_emplace(kluc, UsekBezKoty{st.rozsah_bez_koty(p, e.posuny, z.x),
+                                                           st.kde_bez_koty(p, e.posuny, z.x)})
+                            .second)
+                        st.useky_poradie.push_back(kluc);
+                }
                 if (xr && !f.isEmpty())
                     st.znacky[f].push_back(*xr);
             }
@@ -1355,6 +1360,7 @@ void _spracuj_diel(Vysledok &r, std::vector<TPohladPtr> &vs, std::optional<doubl
         faza_hrany_stien(st);
         faza_pohlady(st);
         faza_prvky_bez_koty(st);
+        faza_pasnice_bez_koty(st);
         faza_pasnice_zboku(st);
         faza_steny_jakla(st);
         faza_pred_duplicitami(st);

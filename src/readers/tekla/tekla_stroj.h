@@ -124,6 +124,8 @@ struct Stroj
     // flange marks without a real x, one entry per (view id, stretch index or
     // -1, face "o"/"u"): the first mark of the key sets it
     std::map<std::tuple<int, int, QString>, UsekBezKoty> useky_bez_koty;
+    // the keys of useky_bez_koty in the order the marks were found
+    std::vector<std::tuple<int, int, QString>> useky_poradie;
     bool bocny = false;
 
     // results of the per-view passes

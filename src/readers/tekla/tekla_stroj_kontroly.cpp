@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace tekla_dxf {
@@ -84,6 +85,31 @@ void osi_skrutiek_jakla(Stroj &st, const PouzityPohlad &e)
                                                      .arg(x, strana, stena));
             }
         }
+    }
+}
+
+// ------------------------------------------------------------------ flange marks without dimension
+
+void faza_pasnice_bez_koty(Stroj &st)
+{
+    for (const auto &kluc : st.useky_poradie) {
+        const auto it = st.useky_bez_koty.find(kluc);
+        if (it == st.useky_bez_koty.end())
+            continue;
+        const QString &f = std::get<2>(kluc);
+        const UsekBezKoty &u = it->second;
+        std::vector<double> xs;
+        for (const dxf_diery::Diera &d : st.r.diery)
+            if (d.plocha == f)
+                xs.push_back(d.x);
+        const bool umiestnena =
+            u.rozsah ? std::any_of(xs.begin(), xs.end(),
+                                   [&](double x) { return x >= u.rozsah->first - 2.0 && x <= u.rozsah->second + 2.0; })
+                     : !xs.empty();
+        if (umiestnena)
+            continue;
+        st.r.kontrola << QStringLiteral("diera pásnice (bočný pohľad) v úseku bez kóty") +
+                             (u.kde.isEmpty() ? QStringLiteral(", ručne") : u.kde);
     }
 }
 

@@ -242,6 +242,87 @@ TEST(StrojZnacky, BoltAxisThroughAHollowSection)
     EXPECT_EQ(st.znacky[QStringLiteral("o")], std::vector<double>{490});
 }
 
+TEST(StrojZnacky, WallEdgeBelongsToTheFirstOfEquallyNearAxes)
+{
+    // axes at drawn x 10 (past the bottom wall) and 12 (past the top wall), an
+    // edge line in the top wall at 11: it belongs to the first axis listed
+    const Usecka hrana{11, 9.5, 11, 10};
+    const Usecka dole{10, -8, 10, 10}, hore{12, 0, 12, 18};
+    const QString presun = QStringLiteral("pohľad 1: x=100.0: os skrutky presahuje za dolnú stenu, hrany diery sú "
+                                          "kreslené v hornej — diera v dolnej stene (rozhoduje os skrutky, ako Tekla)");
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<Usecka> ciary;
+        std::vector<double> o, u;
+        QStringList info;
+    };
+    const std::vector<Pripad> pripady{
+        {"axis past the bottom first: marks move down", {dole, hore, hrana}, {700}, {95}, {presun}},
+        {"axis past the top first: the edge agrees with it", {hore, dole, hrana}, {95, 700}, {}, {}},
+    };
+    for (const Pripad &c : pripady) {
+        Vysledok r = diel(QStringLiteral("M"), 1000, 100, 100, 5, 5);
+        Stroj st(r, {}, std::nullopt, std::nullopt, 1.0);
+        st.znacky = {{QStringLiteral("o"), {95, 700}}, {QStringLiteral("u"), {}}};
+        osi_skrutiek_jakla(st, jakel(c.ciary));
+        EXPECT_EQ(st.znacky[QStringLiteral("o")], c.o) << c.nazov;
+        EXPECT_EQ(st.znacky[QStringLiteral("u")], c.u) << c.nazov;
+        EXPECT_EQ(r.info, c.info) << c.nazov;
+        EXPECT_TRUE(r.kontrola.isEmpty()) << c.nazov;
+    }
+}
+
+TEST(StrojZnacky, FlangeTestOfAHole)
+{
+    struct Pripad
+    {
+        std::vector<double> znacky;
+        double x, d;
+        bool hore;
+    };
+    const std::vector<Pripad> pripady{
+        {{488.0, 512.1}, 500, 22, true},  // edges 1.0 and 1.1 from the marks
+        {{488.0, 512.1}, 500, 26, true},  // 1.0 and 0.9
+        {{488.0, 512.1}, 500, 30, false}, // left edge 3.0 from the nearest mark
+        {{488.0}, 500, 22, false},        // one mark is not both edges
+        {{100.0}, 100, 2, true},          // a hole of at most 3 may use one mark twice
+        {{93.5, 106.5}, 100, 13, true},   // half of 13 is 6.5
+        {{}, 100, 2, false},
+    };
+    for (const Pripad &c : pripady) {
+        Vysledok r = diel(QStringLiteral("I"), 1000, 200, 100, 6, 10);
+        Stroj st(r, {}, std::nullopt, std::nullopt, 1.0);
+        st.znacky_vsetky = {{QStringLiteral("o"), c.znacky}, {QStringLiteral("u"), {}}};
+        EXPECT_EQ(st.v_pasnici(QStringLiteral("o"), c.x, c.d), c.hore) << c.x << " d" << c.d;
+        EXPECT_FALSE(st.v_pasnici(QStringLiteral("u"), c.x, c.d));
+    }
+}
+
+TEST(StrojZnacky, MarksAtFlangeViewCornersDropped)
+{
+    for (const bool s_pasnicou : {true, false}) {
+        Vysledok r = diel(QStringLiteral("I"), 6000, 200, 100, 6, 10);
+        Stroj st(r, {}, std::nullopt, std::nullopt, 1.0);
+        Stavba s(QStringLiteral("1"));
+        s.obdlznik(0, 0, 600, 20);
+        auto p = std::make_shared<Pohlad11>(s.ptr(), 10.0);
+        p->znacky = {{0.6, 0, 10}, {44, 0, 10}, {5999.2, 0, 10}};
+        st.pp.push_back({1, s.ptr(), p, QStringLiteral("v"), std::nullopt, std::nullopt, 0.0});
+        Stavba sp(QStringLiteral("2"));
+        sp.obdlznik(0, 0, 600, 10);
+        if (s_pasnicou)
+            st.pp.push_back({2, sp.ptr(), std::make_shared<Pohlad11>(sp.ptr(), 10.0), QStringLiteral("p"),
+                             std::nullopt, std::nullopt, 0.0});
+        faza_znacky(st);
+        const std::vector<double> vsetky{0.6, 44, 5999.2};
+        EXPECT_EQ(st.znacky[QStringLiteral("u")], s_pasnicou ? std::vector<double>{44} : vsetky);
+        EXPECT_EQ(st.znacky_vsetky[QStringLiteral("u")], vsetky);
+        EXPECT_TRUE(st.v_pasnici(QStringLiteral("u"), 0.6, 1.0));
+        EXPECT_TRUE(st.bocny);
+    }
+}
+
 TEST(StrojZnacky, MarksInStretchesWithoutDimension)
 {
     Vysledok r = diel(QStringLiteral("I"), 2000, 200, 100, 6, 2);
@@ -267,6 +348,49 @@ TEST(StrojZnacky, MarksInStretchesWithoutDimension)
     EXPECT_EQ(st.znacky[QStringLiteral("o")].size(), 1u);
     EXPECT_TRUE(st.znacky[QStringLiteral("u")].empty());
     EXPECT_TRUE(st.bocny);
+}
+
+TEST(StrojZnacky, FlangeMarksWithoutDimensionReported)
+{
+    // stretches 1 and 3 of a broken web view are unplaced; stretch 3 has no
+    // placed neighbour on its right, so its range is unknown
+    const QString o1 = QStringLiteral("diera pásnice (bočný pohľad) v úseku bez kóty (x medzi 140 a 660 — výkres "
+                                      "polohu neudáva), ručne");
+    const QString u1 = QStringLiteral("diera pásnice (bočný pohľad) v úseku bez kóty (x medzi 170 a 690 — výkres "
+                                      "polohu neudáva), ručne");
+    const QString o3 = QStringLiteral("diera pásnice (bočný pohľad) v úseku bez kóty, ručne");
+    struct Pripad
+    {
+        const char *nazov;
+        std::vector<dxf_diery::Diera> diery;
+        QStringList kontrola;
+    };
+    const std::vector<Pripad> pripady{
+        {"no hole: every stretch, in the order the marks were found", {}, {o3, o1, u1}},
+        {"top hole 1.5 past the range end", {{QStringLiteral("o"), 661.5, 50, 22}}, {u1}},
+        {"top hole 3 past the range end", {{QStringLiteral("o"), 663, 50, 22}}, {o1, u1}},
+        {"top hole 1.5 before the range start", {{QStringLiteral("o"), 138.5, 50, 22}}, {u1}},
+        {"holes of the other flange and of the web do not count",
+         {{QStringLiteral("u"), 500, 50, 22}, {QStringLiteral("v"), 500, 50, 22}},
+         {o3, o1}},
+    };
+    for (const Pripad &c : pripady) {
+        Vysledok r = diel(QStringLiteral("I"), 2000, 200, 100, 6, 2);
+        r.diery = c.diery;
+        Stroj st(r, {}, 1.0, std::nullopt, 1.0);
+        Stavba s(QStringLiteral("1"));
+        s.obdlznik(0, 0, 400, 10);
+        auto p = std::make_shared<Pohlad11>(s.ptr(), 1.0);
+        p->useky = {{0, 100}, {110, 200}, {210, 300}, {310, 400}};
+        const Posuny pos = std::vector<std::optional<double>>{0.0, std::nullopt, 500.0, std::nullopt};
+        p->nastav_x(pos, 2000, false);
+        p->znacky = {{350, 8.5, 10}, {150, 8.5, 10}, {180, 0, 1.5}};
+        st.pp.push_back({7, s.ptr(), p, QStringLiteral("v"), std::nullopt, pos, 0.0});
+        faza_znacky(st);
+        ASSERT_EQ(st.useky_bez_koty.size(), 3u) << c.nazov;
+        faza_pasnice_bez_koty(st);
+        EXPECT_EQ(r.kontrola, c.kontrola) << c.nazov;
+    }
 }
 
 TEST(StrojVstup, DiscPlate)
