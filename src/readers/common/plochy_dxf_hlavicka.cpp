@@ -352,19 +352,48 @@ TabulkaPelva _tabulka_pelva(const Texty &tx)
 
 // ------------------------------------------------------------- title block
 
-Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::optional<Texty> &tx_)
-{
-    const Texty tx = tx_ ? *tx_ : _texty(doc);
-    Hlavicka out;
+namespace {
 
+// A position mark ("POS. 12") and its text.
+struct Poz
+{
+    QString znacka;
+    const TextZaznam *r;
+};
+
+// What the title-block rules share: the drawing, its texts, the heading being
+// filled, and the facts one rule finds for the rules after it.
+struct HlavickaKontext
+{
+    const dxf::Document &doc;
+    const Texty tx;
+    // the file name without its extension
+    const QString stem;
+    Hlavicka out;
+    // a column title block (a "DESIGNATION" column) is on the sheet
+    bool stlpce = false;
+    // the position marks (rule 12)
+    std::vector<Poz> pos;
+    // the text that gave the description (rule 12)
+    const TextZaznam *popis = nullptr;
+
+    HlavickaKontext(const dxf::Document &d, const QString &path, Texty t)
+        : doc(d), tx(std::move(t)), stem(QFileInfo(path).completeBaseName())
+    {}
+};
+
+// 1. column title block
+void stlpcova_hlavicka(HlavickaKontext &k)
+{
+    const Texty &tx = k.tx;
+    Hlavicka &out = k.out;
     std::vector<const TextZaznam *> hl;
     for (const TextZaznam &r : tx)
         if (r.t.toUpper() == QLatin1String("DESIGNATION"))
             hl.push_back(&r);
-    const bool stlpce = !hl.empty();
+    k.stlpce = !hl.empty();
 
-    // 1. column title block
-    if (stlpce) {
+    if (k.stlpce) {
         const double hy = hl.front()->y;
         std::vector<const TextZaznam *> riadok;
         std::map<QString, double> stlp;
@@ -393,16 +422,25 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
         out.pocet_z = q && *q != 0;
         out.material = pod("MATIERE");
     }
+}
 
-    // 2. profile from the description
+// 2. profile from the description
+void profil_z_popisu(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
     static const QRegularExpression z_popisu(
         QStringLiteral("\\b(IPE|IPN|HEA|HEB|HEM|UPN|UPE|UAP|L)\\s*(\\d+(?:[.,]\\d+)?(?:\\s*[x×*]\\s*\\d+(?:[."
                        ",]\\d+)?)*)"),
         CI);
     if (const auto m = z_popisu.match(out.nazov); m.hasMatch())
         out.profil = m.captured(1).toUpper() + QLatin1Char(' ') + bodky(m.captured(2));
+}
 
-    // 3. scale
+// 3. scale
+void mierka_vykresu(HlavickaKontext &k)
+{
+    const Texty &tx = k.tx;
+    Hlavicka &out = k.out;
     if (const QString v = _vedla(tx, QStringLiteral("Ech"), 4.0); !v.isEmpty())
         out.mierka = mierka_z(v);
     if (!out.mierka || *out.mierka == 0) {
@@ -416,24 +454,28 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
             }
         }
     }
+}
 
-    // 4. file name
-    const QString stem = QFileInfo(path).completeBaseName();
-    {
-        const QString pred = texty::strip(stem.section(QStringLiteral(" - "), 0, 0));
-        out.pozicia = pred.isEmpty() ? stem : pred;
-    }
+// 4. file name
+void pozicia_z_nazvu(HlavickaKontext &k)
+{
+    const QString pred = texty::strip(k.stem.section(QStringLiteral(" - "), 0, 0));
+    k.out.pozicia = pred.isEmpty() ? k.stem : pred;
+}
 
-    // 5. The Advance Steel one-part heading and its bill of materials are not
-    // read here: no heading.
+// 5. The Advance Steel one-part heading and its bill of materials are not
+// read here: no rule.
 
-    // 6. count, section and length in one text
+// 6. count, section and length in one text
+void pocet_prierez_dlzka(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
     if (out.profil.isEmpty()) {
         static const QRegularExpression re(
             QStringLiteral(
                 "\\s*(\\d+)\\s*[x×]\\s*(\\d+(?:[.,]\\d+)?(?:\\s*[x×*]\\s*\\d+(?:[.,]\\d+)?){1,2})\\s+L\\s*="),
             CI);
-        for (const TextZaznam &r : tx) {
+        for (const TextZaznam &r : k.tx) {
             const QRegularExpressionMatch m = na_zaciatku(re, r.t);
             if (!m.hasMatch() || !znamy_prierez(m.captured(2)))
                 continue;
@@ -445,10 +487,14 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
             break;
         }
     }
+}
 
-    // 7. profile text
+// 7. profile text
+void text_profilu(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
     if (out.profil.isEmpty()) {
-        for (const TextZaznam &r : tx) {
+        for (const TextZaznam &r : k.tx) {
             const QRegularExpressionMatch m = PROFIL_RE().match(r.t);
             if (!m.hasMatch() || !znamy_prierez(m.captured(0)))
                 continue;
@@ -466,10 +512,14 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
             break;
         }
     }
+}
 
-    // 8. plate text
+// 8. plate text
+void text_plechu(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
     if (out.profil.isEmpty()) {
-        for (const TextZaznam &r : tx) {
+        for (const TextZaznam &r : k.tx) {
             const QRegularExpressionMatch m = slovnik::PLECH_RE().match(r.t);
             if (!m.hasMatch())
                 continue;
@@ -506,10 +556,14 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
             break;
         }
     }
+}
 
-    // 9. profile from the file name
+// 9. profile from the file name
+void profil_zo_suboru(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
     if (out.profil.isEmpty() && !out.plech_t) {
-        QString s = stem;
+        QString s = k.stem;
         s.replace(QRegularExpression(QStringLiteral("_+")), QStringLiteral(" "));
         const QRegularExpressionMatch m = PROFIL_RE().match(s);
         if (m.hasMatch()) {
@@ -521,7 +575,7 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
                     if (v != 0)
                         rozmery.insert(cisla::g(v, 6));
                 QSet<QString> vsetky;
-                for (const TextZaznam &r : tx)
+                for (const TextZaznam &r : k.tx)
                     vsetky.insert(bodky(texty::strip(r.t)));
                 out.profil_z_nazvu = (!rozmery.isEmpty() && vsetky.contains(rozmery))
                                          ? QStringLiteral("potvrdený")
@@ -529,13 +583,17 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
             }
         }
     }
+}
 
-    // 10. one pass over all texts
+// 10. one pass over all texts
+void prechod_textami(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
     static const QRegularExpression item(QStringLiteral("\\s*ITEM\\b\\s*[:.]?\\s*([^\\s,]+)"), CI);
     static const QRegularExpression qty(QStringLiteral("\\bQTY\\.?\\s*[:.]?\\s*(\\d+)\\b"), CI);
     static const QRegularExpression dlzka(QStringLiteral("(?<![A-Za-z])L\\s*=\\s*(\\d+(?:[.,]\\d+)?)"), UNI);
-    for (const TextZaznam &r : tx) {
-        if (!stlpce) {
+    for (const TextZaznam &r : k.tx) {
+        if (!k.stlpce) {
             if (const auto m = na_zaciatku(slovnik::POZICIA_RE(), r.t); m.hasMatch())
                 out.pozicia = m.captured(1);
             else if (const auto m2 = na_zaciatku(item, r.t); m2.hasMatch())
@@ -556,35 +614,39 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
             }
         }
     }
+}
 
-    // 11. other grades
+// 11. other grades
+void ine_akosti(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
     if (out.material.isEmpty())
-        for (const TextZaznam &r : tx) {
+        for (const TextZaznam &r : k.tx) {
             out.material = slovnik::akost_ina(r.t);
             if (!out.material.isEmpty())
                 break;
         }
+}
 
-    // 12. position marks and the description record
-    struct Poz
-    {
-        QString znacka;
-        const TextZaznam *r;
-    };
-    std::vector<Poz> pos;
-    for (const TextZaznam &r : tx)
+// 12. position marks and the description record
+void znacky_a_popis(HlavickaKontext &k)
+{
+    for (const TextZaznam &r : k.tx)
         if (const auto m = na_zaciatku(slovnik::POZICIA_RE(), r.t); m.hasMatch())
-            pos.push_back({m.captured(1), &r});
-    const TextZaznam *popis = nullptr;
-    if (!out.nazov.isEmpty())
-        for (const TextZaznam &r : tx)
-            if (r.t == out.nazov) {
-                popis = &r;
+            k.pos.push_back({m.captured(1), &r});
+    if (!k.out.nazov.isEmpty())
+        for (const TextZaznam &r : k.tx)
+            if (r.t == k.out.nazov) {
+                k.popis = &r;
                 break;
             }
+}
 
-    // 13. count from count words
-    if (!out.pocet_z && !stlpce) {
+// 13. count from count words
+void pocet_zo_slov_vykresu(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
+    if (!out.pocet_z && !k.stlpce) {
         struct Kand
         {
             slovnik::Pocet p;
@@ -592,18 +654,18 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
         };
         std::vector<Kand> kand;
         std::set<int> hodnoty;
-        for (const TextZaznam &r : tx)
+        for (const TextZaznam &r : k.tx)
             if (const auto p = slovnik::pocet_z_textu(r.t)) {
                 kand.push_back({*p, &r});
                 hodnoty.insert(p->pocet);
             }
-        const TextZaznam *kotva = popis ? popis : (pos.empty() ? nullptr : pos.front().r);
+        const TextZaznam *kotva = k.popis ? k.popis : (k.pos.empty() ? nullptr : k.pos.front().r);
         if (hodnoty.size() == 1 || (!hodnoty.empty() && kotva)) {
             const Kand *v = &kand.front();
             if (hodnoty.size() > 1)
-                for (const Kand &k : kand)
-                    if (vzdialenost(*k.r, *kotva) < vzdialenost(*v->r, *kotva))
-                        v = &k;
+                for (const Kand &c : kand)
+                    if (vzdialenost(*c.r, *kotva) < vzdialenost(*v->r, *kotva))
+                        v = &c;
             out.pocet = v->p.pocet;
             out.pocet_text = v->p.text;
             out.pocet_z = true;
@@ -617,27 +679,34 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
         } else if (!hodnoty.empty()) {
             out.pocet_nejasny = std::vector<int>(hodnoty.begin(), hodnoty.end());
         } else {
-            _pocet_samostatny(tx, out, popis, stem);
+            _pocet_samostatny(k.tx, out, k.popis, k.stem);
         }
     }
+}
 
-    // 14. the mark nearest to the description
-    if (!stlpce && popis) {
+// 14. the mark nearest to the description
+void znacka_pri_popise(HlavickaKontext &k)
+{
+    if (!k.stlpce && k.popis) {
         std::set<QString> roz;
-        for (const Poz &p : pos)
+        for (const Poz &p : k.pos)
             roz.insert(p.znacka);
         if (roz.size() > 1) {
             const Poz *b = nullptr;
-            for (const Poz &p : pos)
-                if (!b || vzdialenost(*p.r, *popis) < vzdialenost(*b->r, *popis))
+            for (const Poz &p : k.pos)
+                if (!b || vzdialenost(*p.r, *k.popis) < vzdialenost(*b->r, *k.popis))
                     b = &p;
-            out.pozicia = b->znacka;
+            k.out.pozicia = b->znacka;
         }
     }
+}
 
-    // 15. part table of a one-part sheet
-    if (!stlpce) {
-        const TabulkaPelva t = _tabulka_pelva(_texty_s_blokmi(doc, tx));
+// 15. part table of a one-part sheet
+void tabulka_dielu(HlavickaKontext &k)
+{
+    Hlavicka &out = k.out;
+    if (!k.stlpce) {
+        const TabulkaPelva t = _tabulka_pelva(_texty_s_blokmi(k.doc, k.tx));
         if (!t.prazdna()) {
             out.plech_t.reset();
             out.plech_rozmery.reset();
@@ -664,7 +733,25 @@ Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::opti
                 out.material = *t.material;
         }
     }
-    return out;
+}
+
+// The rules in the order they run: a later rule sees what the earlier ones
+// found and may overwrite it.
+using PravidloHlavicky = void (*)(HlavickaKontext &);
+constexpr PravidloHlavicky PRAVIDLA_HLAVICKY[] = {
+    stlpcova_hlavicka, profil_z_popisu,       mierka_vykresu,    pozicia_z_nazvu, pocet_prierez_dlzka,
+    text_profilu,      text_plechu,           profil_zo_suboru,  prechod_textami, ine_akosti,
+    znacky_a_popis,    pocet_zo_slov_vykresu, znacka_pri_popise, tabulka_dielu,
+};
+
+} // namespace
+
+Hlavicka hlavicka(const dxf::Document &doc, const QString &path, const std::optional<Texty> &tx_)
+{
+    HlavickaKontext k(doc, path, tx_ ? *tx_ : _texty(doc));
+    for (PravidloHlavicky pravidlo : PRAVIDLA_HLAVICKY)
+        pravidlo(k);
+    return std::move(k.out);
 }
 
 } // namespace plochy_dxf
