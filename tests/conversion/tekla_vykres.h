@@ -7,13 +7,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 inline QString vykres(const char *meno)
 {
     return QStringLiteral(TEKLA_VYKRESY "/") + QLatin1String(meno);
 }
 
-inline const dxf_diery::Vysledok &pozicia(const dxf_diery::Diely &d, const char *poz)
+inline const dxf_diery::Vysledok &pozicia(const std::vector<dxf_diery::Vysledok> &d, const char *poz)
 {
     for (const dxf_diery::Vysledok &r : d)
         if (r.pozicia == QLatin1String(poz))
