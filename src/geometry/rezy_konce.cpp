@@ -326,8 +326,15 @@ void _konce_pasnic_z_hran(Vysledok &r, const std::vector<Zaznam> &zaznamy, MapaS
     }
 }
 
-void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitania *kontext)
+namespace {
+
+// The state of evaluating a part's end cuts, shared by the phases below: the
+// section, the two cut planes and what the views have told about each end.
+struct VyhodnotenieRezov
 {
+    Vysledok &r;
+    std::vector<Zaznam> &zaznamy;
+    const KontextCitania *kontext;
     const QString code = r.kod;
     const double h = r.h, b = r.b, tw = r.tw, tf = r.tf;
     Rez zac, kon;
@@ -337,8 +344,42 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
     std::array<bool, 2> urcene{false, false};
     std::array<std::vector<double>, 2> stredy;
     std::array<std::vector<SedloKonca>, 2> sedla;
-    auto sklon = [&](double k) { return sklon_z_textu(k, kontext); };
+    std::array<std::vector<Prizma>, 2> prizmy_k, spice;
+    MapaLomenych lomene;
+    MapaKontur kontury, kontury_sur;
+    std::array<std::optional<std::pair<double, double>>, 2> rozsah_ky;
+    std::array<std::optional<std::pair<double, double>>, 2> pokos;
+    const double ri_ = (0 < tw && tw < h / 2.0) ? h / 2.0 - tw : h / 2.0;
+    std::array<std::optional<Prizma>, 2> prizmy;
+    std::array<bool, 2> klin{};
+    bool klin_zahodeny = false;
+    std::vector<double> povolene;
+    MapaSkratenia skrat;
+    std::vector<std::pair<double, double>> v_obluku;
 
+    VyhodnotenieRezov(Vysledok &r_, std::vector<Zaznam> &zaznamy_, const KontextCitania *kontext_)
+        : r(r_), zaznamy(zaznamy_), kontext(kontext_)
+    {}
+    VyhodnotenieRezov(const VyhodnotenieRezov &) = delete;
+    VyhodnotenieRezov &operator=(const VyhodnotenieRezov &) = delete;
+
+    double sklon(double k) const { return sklon_z_textu(k, kontext); }
+
+    void faza_sedla();
+    void faza_kontury();
+    void faza_sikme_pasnice();
+    void faza_pokosy();
+    void faza_konce_pohladov();
+    void faza_konce_rury();
+    void faza_povolene();
+    void faza_skratene_pasnice();
+    void faza_oblukov();
+    void faza_hrany();
+    void faza_vysledok();
+};
+
+void VyhodnotenieRezov::faza_sedla()
+{
     // Saddles of tube ends, every view in order.
     if (rura)
         for (const Zaznam &z : zaznamy)
@@ -358,11 +399,10 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
                 }
                 sedla[i].push_back(s);
             }
+}
 
-    std::array<std::vector<Prizma>, 2> prizmy_k, spice;
-    MapaLomenych lomene;
-    MapaKontur kontury, kontury_sur;
-
+void VyhodnotenieRezov::faza_kontury()
+{
     // Face outlines of plates and angles taken whole from a view.
     for (Zaznam &z : zaznamy) {
         const auto face = lomene_plocha(code, z.plocha);
@@ -382,9 +422,11 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
             kontury_sur.emplace_back(*face, *z.obrys);
         z._kontura = true;
     }
+}
 
+void VyhodnotenieRezov::faza_sikme_pasnice()
+{
     // x range of a slanted flange cut at z = 0 across the flange width.
-    std::array<std::optional<std::pair<double, double>>, 2> rozsah_ky;
     if (code == QLatin1String("I") || code == QLatin1String("U"))
         for (const Zaznam &z : zaznamy) {
             if (z.plocha != QLatin1String("p"))
@@ -400,9 +442,11 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
                 rozsah_ky[i] = std::pair{std::min(x0, x1), std::max(x0, x1)};
             }
         }
+}
 
+void VyhodnotenieRezov::faza_pokosy()
+{
     // Mitres of hollow sections across the view depth: the first view wins.
-    std::array<std::optional<std::pair<double, double>>, 2> pokos;
     if (code == QLatin1String("M") && b > 0)
         for (const Zaznam &z : zaznamy) {
             if (!z.pokos_hlbka)
@@ -423,7 +467,12 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
                     std::pair{std::min(ph->xe, ph->xe + s * ph->w), std::max(ph->xe, ph->xe + s * ph->w)};
             }
         }
+}
 
+// Each view's ends: cut planes, shaped ends and the checks that send a view
+// to manual work.
+void VyhodnotenieRezov::faza_konce_pohladov()
+{
     for (Zaznam &z : zaznamy) {
         std::array<KoniecZaznamu, 2> konce = z.konce;
         for (int i = 0; i < 2; ++i)
@@ -544,16 +593,15 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
             }
         }
     }
+}
 
-    const double ri_ = (0 < tw && tw < h / 2.0) ? h / 2.0 - tw : h / 2.0;
-    std::array<std::optional<Prizma>, 2> prizmy;
-    std::array<bool, 2> klin{};
+// Wedge saddles, then the tube ends.
+void VyhodnotenieRezov::faza_konce_rury()
+{
     for (int i = 0; i < 2; ++i)
         klin[i] = !sedla[i].empty() &&
                   std::all_of(sedla[i].begin(), sedla[i].end(), [](const SedloKonca &s) { return s.klin; });
-    bool klin_zahodeny = false;
     const char *kde[2] = {"začiatku", "konci"};
-
     // Tube ends settled by a spike or by a prism that another view confirms.
     for (int i = 0; i < 2 && rura; ++i) {
         if (!spice[i].empty() && (sedla[i].empty() || klin[i])) {
@@ -605,9 +653,10 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
             P[i]->a = xc - (P[i]->kz + P[i]->ky) * R;
         }
     }
-    if (kon.rovny())
-        kon.a = r.dlzka;
+}
 
+void VyhodnotenieRezov::faza_povolene()
+{
     // x positions where an edge drawn across a view is explained.
     std::vector<double> hlbky;
     if (code == QLatin1String("I"))
@@ -625,7 +674,6 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
     std::vector<double> vysky{0, tf, h - tf, h};
     if (rura)
         vysky.push_back(h / 2);
-    std::vector<double> povolene;
     for (const Rez *p : P)
         for (double zz : vysky)
             for (double yy : hlbky)
@@ -638,9 +686,11 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
     for (const auto &[f, o] : kontury)
         for (const BodObrysu &p : o)
             povolene.push_back(p.x);
+}
 
+void VyhodnotenieRezov::faza_skratene_pasnice()
+{
     // Flanges that stop short of the web end.
-    MapaSkratenia skrat;
     const KoniecVPase koniec_v_pase = [&](int i, const QString &f) -> std::optional<double> {
         const Rez &p = *P[i];
         if (std::abs(p.ky) > 1e-6)
@@ -680,9 +730,11 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
         for (const auto &x : s)
             if (x)
                 povolene.push_back(*x);
+}
 
+void VyhodnotenieRezov::faza_oblukov()
+{
     // x ranges of arcs and slanted edges of shaped ends.
-    std::vector<std::pair<double, double>> v_obluku;
     for (const auto &[f, dvojica] : lomene)
         for (const auto &o : dvojica) {
             if (!o)
@@ -694,7 +746,11 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
                         {BodObrysu{p.x, p.y, p.r, std::nullopt}, BodObrysu{q.x, q.y, 0.0, std::nullopt}}));
             }
         }
+}
 
+// Edges drawn across the views that the cut shape does not explain.
+void VyhodnotenieRezov::faza_hrany()
+{
     auto v_rozsahu = [](const auto &rozsahy, double x, double tol) {
         return std::any_of(rozsahy.begin(), rozsahy.end(), [&](const auto &e) {
             if constexpr (std::is_same_v<std::decay_t<decltype(e)>, std::pair<double, double>>)
@@ -751,7 +807,12 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
                               QStringLiteral(": skrytá hrana druhej pásnice x≈") +
                               zle.join(QStringLiteral(", ")) + QStringLiteral(" — neznámy tvar, ručne");
     }
+}
 
+// The cut record: tube ends, shaped ends, or the plane cuts with their
+// outlines, length check and angles.
+void VyhodnotenieRezov::faza_vysledok()
+{
     if (rura) {
         const bool sedlo_text = sedlo && (!sedla[0].empty() || !sedla[1].empty() || !klin_zahodeny);
         _rura_vysledok(r, zac, kon, sedla, sedlo_text, prizmy);
@@ -816,6 +877,26 @@ void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitan
         us << cisla::g(a) + QStringLiteral("°");
     r.info << QStringLiteral("šikmý rez: uhly ") + us.join(QStringLiteral(" / ")) +
                   (zlozeny(zac) || zlozeny(kon) ? QStringLiteral(" (zložený rez)") : QString());
+}
+
+} // namespace
+
+void vyhodnot_rezy(Vysledok &r, std::vector<Zaznam> &zaznamy, const KontextCitania *kontext)
+{
+    VyhodnotenieRezov v(r, zaznamy, kontext);
+    v.faza_sedla();
+    v.faza_kontury();
+    v.faza_sikme_pasnice();
+    v.faza_pokosy();
+    v.faza_konce_pohladov();
+    v.faza_konce_rury();
+    if (v.kon.rovny())
+        v.kon.a = r.dlzka;
+    v.faza_povolene();
+    v.faza_skratene_pasnice();
+    v.faza_oblukov();
+    v.faza_hrany();
+    v.faza_vysledok();
 }
 
 } // namespace rezy
