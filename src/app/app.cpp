@@ -151,43 +151,68 @@ void preved_vsetky(const QStringList &vykresy, const QString &profil, int vlakna
     }
     const int okno = 4 * vlakna;
     std::mutex m;
-    std::condition_variable cv;
+    // Two conditions, so that a finished drawing wakes the calling thread only
+    // when it waits for exactly that drawing, and the calling thread wakes the
+    // workers only when some wait for room in the window.
+    std::condition_variable cv_vysledok;
+    std::condition_variable cv_okno;
     std::vector<std::optional<PrevedenyVykres>> vysledky(static_cast<std::size_t>(n));
     int dalsi = 0;     // next drawing to take
     int odovzdane = 0; // drawings handed over in order
+    int caka_na = -1;  // the drawing the calling thread waits for
+    int stoja = 0;     // workers waiting for room in the window
     auto pracuj = [&] {
         for (;;) {
             int i;
             {
                 std::unique_lock l(m);
-                cv.wait(l, [&] { return dalsi >= n || dalsi < odovzdane + okno; });
+                while (dalsi < n && dalsi >= odovzdane + okno) {
+                    ++stoja;
+                    cv_okno.wait(l);
+                    --stoja;
+                }
                 if (dalsi >= n)
                     return;
                 i = dalsi++;
             }
             PrevedenyVykres v = preved(vykresy[i], profil);
             dxf_diely::uvolni(vykresy[i]);
+            bool zobud;
             {
                 std::lock_guard l(m);
                 vysledky[std::size_t(i)] = std::move(v);
+                zobud = i == caka_na;
             }
-            cv.notify_all();
+            if (zobud)
+                cv_vysledok.notify_one();
         }
     };
     std::vector<std::thread> pracovnici;
     for (int t = 0; t < std::min(vlakna, n); ++t)
         pracovnici.emplace_back(pracuj);
-    for (int i = 0; i < n; ++i) {
-        PrevedenyVykres v;
+    // Every result that is ready in order is taken in one go.
+    std::vector<PrevedenyVykres> davka;
+    for (int i = 0; i < n;) {
+        bool zobud;
         {
             std::unique_lock l(m);
-            cv.wait(l, [&] { return vysledky[std::size_t(i)].has_value(); });
-            v = std::move(*vysledky[std::size_t(i)]);
-            vysledky[std::size_t(i)].reset();
-            odovzdane = i + 1;
+            if (!vysledky[std::size_t(i)]) {
+                caka_na = i;
+                cv_vysledok.wait(l, [&] { return vysledky[std::size_t(i)].has_value(); });
+                caka_na = -1;
+            }
+            for (int j = i; j < n && vysledky[std::size_t(j)]; ++j) {
+                davka.push_back(std::move(*vysledky[std::size_t(j)]));
+                vysledky[std::size_t(j)].reset();
+            }
+            odovzdane = i + int(davka.size());
+            zobud = stoja > 0;
         }
-        cv.notify_all();
-        hotovy(vykresy[i], v);
+        if (zobud)
+            cv_okno.notify_all();
+        for (const PrevedenyVykres &v : davka)
+            hotovy(vykresy[i++], v);
+        davka.clear();
     }
     for (std::thread &t : pracovnici)
         t.join();
@@ -227,11 +252,14 @@ public:
             uloha();
             return out;
         }
+        bool zobud;
         {
             std::lock_guard l(m_);
             fronta_.push_back(std::move(uloha));
+            zobud = necinne_ > 0;
         }
-        cv_.notify_one();
+        if (zobud)
+            cv_.notify_one();
         return out;
     }
 
@@ -242,7 +270,11 @@ private:
             std::packaged_task<Vysledok()> uloha;
             {
                 std::unique_lock l(m_);
-                cv_.wait(l, [&] { return koniec_ || !fronta_.empty(); });
+                while (!koniec_ && fronta_.empty()) {
+                    ++necinne_;
+                    cv_.wait(l);
+                    --necinne_;
+                }
                 if (fronta_.empty())
                     return;
                 uloha = std::move(fronta_.front());
@@ -257,6 +289,7 @@ private:
     std::condition_variable cv_;
     std::deque<std::packaged_task<Vysledok()>> fronta_;
     bool koniec_ = false;
+    int necinne_ = 0; // threads waiting for work
     std::vector<std::thread> vlakna_prace_;
 };
 
@@ -365,15 +398,15 @@ void VystupNc1::uvolni(const Miesto &m)
     drzitelia_.remove(kluc(m.cesta));
 }
 
-bool VystupNc1::caka_na_zapis(const QString &priecinok, const QString &nazov, int vykres) const
+std::optional<int> VystupNc1::caka_na_zapis(const QString &priecinok, const QString &nazov, int vykres) const
 {
     if (rozpisane_.isEmpty())
-        return false;
-    bool caka = false;
+        return std::nullopt;
+    std::optional<int> caka;
     miesta(priecinok, nazov, [&](const QString &cesta) {
         const auto it = rozpisane_.constFind(kluc(cesta));
         if (it != rozpisane_.constEnd() && *it != vykres) {
-            caka = true;
+            caka = *it;
             return false;
         }
         return drzitelia_.contains(kluc(cesta));
@@ -472,6 +505,8 @@ int _kontrola(const QString &vystup, const QStringList &subory)
         std::vector<Subor> subory;
         std::optional<QString> chyba;
         std::future<std::pair<std::size_t, std::optional<QString>>> zapis;
+        bool vyriesene = false;  // the outcome of the writes is taken in
+        std::size_t zapisane = 0; // files written, once taken in
     };
     // Writes a drawing's files in order and stops at the first failure: how
     // many were written, and the failure's trace.
@@ -495,23 +530,32 @@ int _kontrola(const QString &vystup, const QStringList &subory)
                                ? std::min(pocet_vlakien(), int(vykresy.size()))
                                : 1);
     std::deque<Cakajuci> cakajuci;
-    auto dokonci = [&](Cakajuci &c) {
-        const QString meno = meno_suboru(c.path);
-        riadky << c.riadky;
-        std::size_t zapisane = c.subory.size();
-        std::optional<QString> chyba = c.chyba;
+    // Takes in the outcome of a drawing's writes: the places written stay
+    // taken, the others are free again. Waits for the writes if they still run.
+    auto vyries = [&](Cakajuci &c) {
+        if (c.vyriesene)
+            return;
+        c.vyriesene = true;
+        c.zapisane = c.subory.size();
         if (c.zapis.valid()) {
             auto [n, ch] = c.zapis.get();
-            zapisane = n;
+            c.zapisane = n;
             if (ch)
-                chyba = ch;
+                c.chyba = ch;
         }
         for (std::size_t k = 0; k < c.subory.size(); ++k) {
-            if (k < zapisane)
+            if (k < c.zapisane)
                 vystup_nc1.potvrd(c.subory[k].miesto);
             else
                 vystup_nc1.uvolni(c.subory[k].miesto);
         }
+    };
+    auto dokonci = [&](Cakajuci &c) {
+        const QString meno = meno_suboru(c.path);
+        riadky << c.riadky;
+        vyries(c);
+        const std::size_t zapisane = c.zapisane;
+        const std::optional<QString> &chyba = c.chyba;
         for (std::size_t k = 0; k < zapisane; ++k) {
             const auto &miesto = c.subory[k].miesto;
             if (miesto.drzitel)
@@ -576,8 +620,9 @@ int _kontrola(const QString &vystup, const QStringList &subory)
                         const dxf_diery::Vysledok &r = v.rs[i];
                         const QString kto = QStringLiteral("diel „%1“ (výkres %2)").arg(r.pozicia, meno);
                         const QString nazov = samokontrola::nazov_suboru({r.pozicia});
-                        if (vystup_nc1.caka_na_zapis(cielovy, nazov, c.index))
-                            dokonci_vsetky();
+                        // only the drawing whose write is pending is waited for
+                        while (const auto k = vystup_nc1.caka_na_zapis(cielovy, nazov, c.index))
+                            vyries(cakajuci[std::size_t(*k - cakajuci.front().index)]);
                         Subor s{vystup_nc1.pridel(cielovy, nazov, kto), bajty};
                         vystup_nc1.zaber(s.miesto, c.index);
                         c.subory.push_back(std::move(s));

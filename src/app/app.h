@@ -68,10 +68,10 @@ public:
     void potvrd(const Miesto &m);
     // The file was not written: the place is free again.
     void uvolni(const Miesto &m);
-    // Whether handing out `nazov` would look at a place that another drawing
-    // than `vykres` has taken and not yet written; the caller then waits for
-    // those writes first, so names follow what was really written.
-    bool caka_na_zapis(const QString &priecinok, const QString &nazov, int vykres) const;
+    // The drawing other than `vykres` that has taken, and not yet written, a
+    // place that handing out `nazov` would look at; the caller then waits for
+    // that write first, so names follow what was really written.
+    std::optional<int> caka_na_zapis(const QString &priecinok, const QString &nazov, int vykres) const;
 
 private:
     static QString kluc(const QString &cesta);
