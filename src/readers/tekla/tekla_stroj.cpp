@@ -953,6 +953,20 @@ void mapa_a_strana(Stroj &st, PouzityPohlad &e, StavPohladu &sp)
         mapa->kruhy = std::move(kruhy);
         mapa->koty = std::move(koty);
         mapa->neistota = e.zvysok;
+        if (st.skrutky_bez_kruznice) {
+            // Bolt marks of every group (on the part or not), kept apart
+            // until the crosses are settled: they become "skrutky_x"/"skrutky_y"
+            // only when no cross stands for a hole.
+            QVariantList sx, sy;
+            for (const SkupinaDier &g : e.tv->bolty)
+                for (const Usecka &c : g.ciary) {
+                    if (std::abs(c.x1 - c.x2) <= 0.02 * std::abs(c.y1 - c.y2) + 0.001)
+                        sx << (c.x1 + c.x2) / 2.0;
+                    if (std::abs(c.y1 - c.y2) <= 0.02 * std::abs(c.x1 - c.x2) + 0.001)
+                        sy << (c.y1 + c.y2) / 2.0;
+                }
+            ine[QStringLiteral("_skrutky")] = QVariantList{QVariant(sx), QVariant(sy)};
+        }
         ine[QStringLiteral("diery_x")] = dx;
         ine[QStringLiteral("diery_y")] = dy;
         ine[QStringLiteral("ciary_x")] = cx;

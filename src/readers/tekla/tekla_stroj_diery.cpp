@@ -675,6 +675,17 @@ void faza_pred_duplicitami(Stroj &st)
                     if (!t.startsWith(QStringLiteral("diery nakreslené len krížikom")))
                         info << t;
                 r.info = info;
+                // No cross stands for a hole any more: the bolt marks become
+                // positions the dimension check may land on.
+                for (dxf_diery::MapaPohladu &m : r.mapa) {
+                    const auto it = m.ine.constFind(QStringLiteral("_skrutky"));
+                    if (it == m.ine.constEnd())
+                        continue;
+                    const QVariantList xy = it->toList();
+                    m.ine.remove(QStringLiteral("_skrutky"));
+                    m.ine[QStringLiteral("skrutky_x")] = xy.value(0);
+                    m.ine[QStringLiteral("skrutky_y")] = xy.value(1);
+                }
             }
             r.info << QStringLiteral("%1 značiek skrutiek (krížik bez kružnice) — os skrutky v bočnom pohľade dielom "
                                      "neprechádza, diera v tomto diele nie je (ako Tekla)")

@@ -518,4 +518,26 @@ TEST(TeklaKrizeMimoDielu, BoltAxisBesideTheMaterial)
     EXPECT_EQ(r.info.size(), 2); // the cross-only sentence stays: cross holes remain
     EXPECT_EQ(r.info.last(), u("1 značiek skrutiek (krížik bez kružnice) — os skrutky v bočnom pohľade dielom "
                                "neprechádza, diera v tomto diele nie je (ako Tekla)"));
+
+    // When no cross hole is left, the cross-only sentence goes and the views'
+    // bolt marks become positions the dimension check may land on.
+    Vysledok r2 = profil("L");
+    r2.tf = r2.tw = 10.0;
+    r2.info = r.info.mid(0, 1);
+    dxf_diery::MapaPohladu so_znackami, bez_znaciek;
+    so_znackami.ine[u("_skrutky")] = QVariantList{QVariant(QVariantList{150.0}), QVariant(QVariantList{10.0})};
+    r2.mapa = {so_znackami, bez_znaciek};
+    Stroj st2(r2, vs, std::nullopt, std::nullopt, 1.0);
+    st2.skrutky_bez_kruznice = true;
+    st2.pp = st.pp;
+    st2.pridaj_dieru(Diera(u("v"), 750, 50, 18), true);
+    st2.pridaj_dieru(Diera(u("v"), 500, 50, 18), false);
+    faza_pred_duplicitami(st2);
+    ASSERT_EQ(r2.diery.size(), 1u);
+    EXPECT_EQ(r2.info, QStringList{u("1 značiek skrutiek (krížik bez kružnice) — os skrutky v bočnom pohľade dielom "
+                                     "neprechádza, diera v tomto diele nie je (ako Tekla)")});
+    EXPECT_FALSE(r2.mapa[0].ine.contains(u("_skrutky")));
+    EXPECT_EQ(r2.mapa[0].ine.value(u("skrutky_x")), QVariant(QVariantList{150.0}));
+    EXPECT_EQ(r2.mapa[0].ine.value(u("skrutky_y")), QVariant(QVariantList{10.0}));
+    EXPECT_FALSE(r2.mapa[1].ine.contains(u("skrutky_x")));
 }
